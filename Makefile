@@ -1,0 +1,33 @@
+# Commands for users and CI: make run, make test, make bench.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+SHELL := /bin/bash
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@scripts/deps
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	scripts/demo $(BUILD)
+
+test: build
+	@set -e; \
+	eval "$$(scripts/pg-sandbox start $(BUILD)/pg)"; \
+	trap 'scripts/pg-sandbox stop $(BUILD)/pg' EXIT; \
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@set -e; \
+	eval "$$(scripts/pg-sandbox start $(BUILD)/pg)"; \
+	trap 'scripts/pg-sandbox stop $(BUILD)/pg' EXIT; \
+	$(BUILD)/bin/ostrivo_bench
+
+clean:
+	rm -rf $(BUILD)

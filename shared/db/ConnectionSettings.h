@@ -1,0 +1,25 @@
+#pragma once
+// Where the application database lives, as read from [SQLConf] of ayarlar.ini.
+#include <QString>
+
+namespace ostrivo::db {
+
+enum class Engine { SQLite, PostgreSQL };
+
+QString engineName(Engine engine);                 // "SQLite" / "PostgreSQL"
+Engine engineFromName(const QString &name);        // case-blind; anything else is SQLite
+
+struct ConnectionSettings {
+    Engine engine = Engine::SQLite;
+    QString server;    // PostgreSQL: host or host:port (usql)
+    QString user;      // PostgreSQL login (uname)
+    QString password;  // clear text, only ever held in memory
+    QString database;  // application database name (udb)
+    QString dataDir;   // SQLite: folder of <database>.sqlite (dbpath)
+
+    QString host() const;  // server without the port
+    int port() const;      // port of server, 5432 when none is given
+    QString sqliteFile() const;  // dataDir + "/" + database + ".sqlite"
+};
+
+} // namespace ostrivo::db

@@ -1,0 +1,220 @@
+#include "shared/db/Database.h"
+
+#include "shared/db/Dialect.h"
+
+#include <QAtomicInteger>
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace ostrivo::db {
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("ostrivo_db_%1").arg(++counter);
+}
+
+QString errorText(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    return text;
+}
+
+} // namespace
+
+Database::Database(ConnectionSettings settings)
+    : m_settings(std::move(settings)), m_dialect(makeDialect(m_settings.engine)),
+      m_name(nextConnectionName())
+{
+}
+
+Database::~Database()
+{
+    close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && connection().isOpen();
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = connection();
+        if (db.isOpen())
+            db.close();
+    }
+    m_onApplication = false;
+    m_transactionDepth = 0;
+}
+
+Status Database::open(bool application)
+{
+    close();
+    QSqlDatabase db = QSqlDatabase::contains(m_name)
+                          ? QSqlDatabase::database(m_name, false)
+                          : QSqlDatabase::addDatabase(m_dialect->driverName(), m_name);
+    if (!db.isValid())
+        return Status::failure(QStringLiteral("Veri tabanı sürücüsü yüklenemedi: %1")
+                                   .arg(m_dialect->driverName()));
+    if (Status configured = m_dialect->configure(db, m_settings, application); !configured)
+        return configured;
+    if (!db.open())
+        return Status::failure(errorText(db.lastError()), QStringLiteral("connect"));
+    m_onApplication = application;
+    for (const QString &statement : m_dialect->sessionSetup()) {
+        if (auto done = exec(statement); !done) {
+            close();
+            return done.status();
+        }
+    }
+    return {};
+}
+
+Status Database::openMaintenance()
+{
+    return open(false);
+}
+
+Status Database::openApplication()
+{
+    return open(true);
+}
+
+Result<bool> Database::applicationDatabaseExists()
+{
+    return m_dialect->databaseExists(*this);
+}
+
+Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
+{
+    if (!isOpen())
+        return DbError{QStringLiteral("Veri tabanı bağlantısı yok."), sql};
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    ++m_statements;
+    // Statements without values run unprepared: PostgreSQL cannot prepare DDL.
+    if (params.isEmpty()) {
+        if (!query.exec(sql))
+            return DbError{errorText(query.lastError()), sql};
+        return query;
+    }
+    if (!query.prepare(sql))
+        return DbError{errorText(query.lastError()), sql};
+    for (const QVariant &value : params)
+        query.addBindValue(m_dialect->bindable(value));
+    if (!query.exec())
+        return DbError{errorText(query.lastError()), sql};
+    return query;
+}
+
+Result<int> Database::exec(const QString &sql, const QVariantList &params)
+{
+    auto query = run(sql, params);
+    if (!query)
+        return query.error();
+    const int affected = query.value().numRowsAffected();
+    query.value().finish();
+    return affected;
+}
+
+Result<QVariant> Database::scalar(const QString &sql, const QVariantList &params)
+{
+    auto query = run(sql, params);
+    if (!query)
+        return query.error();
+    QVariant value;
+    if (query.value().next())
+        value = query.value().value(0);
+    query.value().finish();
+    return value;
+}
+
+Result<std::vector<QSqlRecord>> Database::rows(const QString &sql, const QVariantList &params)
+{
+    auto query = run(sql, params);
+    if (!query)
+        return query.error();
+    std::vector<QSqlRecord> result;
+    while (query.value().next())
+        result.push_back(query.value().record());
+    query.value().finish();
+    return result;
+}
+
+Status Database::begin()
+{
+    if (m_transactionDepth++ > 0)
+        return {};
+    if (auto started = exec(m_dialect->beginTransactionSql()); !started) {
+        m_transactionDepth = 0;
+        return started.status();
+    }
+    return {};
+}
+
+Status Database::commit()
+{
+    if (m_transactionDepth == 0)
+        return Status::failure(QStringLiteral("Açık işlem yok."), QStringLiteral("COMMIT"));
+    if (--m_transactionDepth > 0)
+        return {};
+    if (auto done = exec(QStringLiteral("COMMIT")); !done) {
+        rollback();
+        return done.status();
+    }
+    return {};
+}
+
+void Database::rollback()
+{
+    m_transactionDepth = 0;
+    if (isOpen())
+        (void)exec(QStringLiteral("ROLLBACK"));
+}
+
+Status Database::transaction(const std::function<Status()> &work)
+{
+    Transaction scope(*this);
+    if (!scope.started())
+        return scope.started();
+    if (Status done = work(); !done)
+        return done;
+    return scope.commit();
+}
+
+Transaction::Transaction(Database &db) : m_db(db), m_started(db.begin())
+{
+    m_done = !m_started.ok();
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        m_db.rollback();
+}
+
+Status Transaction::commit()
+{
+    if (m_done)
+        return m_started.ok() ? Status::failure(QStringLiteral("İşlem zaten bitti.")) : m_started;
+    m_done = true;
+    return m_db.commit();
+}
+
+} // namespace ostrivo::db

@@ -1,0 +1,94 @@
+#pragma once
+// The one door to the database. A Database owns one named Qt SQL connection
+// (never the default one), runs statements with bound values only, counts the
+// statements it runs and hides the engine behind its dialect.
+#include "shared/db/ConnectionSettings.h"
+#include "shared/db/DbResult.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ostrivo::db {
+
+class Dialect;
+
+class Database {
+public:
+    explicit Database(ConnectionSettings settings);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const ConnectionSettings &settings() const { return m_settings; }
+    Engine engine() const { return m_settings.engine; }
+    const Dialect &dialect() const { return *m_dialect; }
+
+    // Server-level connection used before the application database is known to
+    // exist (PostgreSQL: the "postgres" database; SQLite: an in-memory database).
+    Status openMaintenance();
+    // Does the application database named in the settings exist?
+    Result<bool> applicationDatabaseExists();
+    // Connects to the application database (closing any other connection first).
+    Status openApplication();
+    void close();
+    bool isOpen() const;
+    bool isApplicationOpen() const { return isOpen() && m_onApplication; }
+
+    // Runs one statement with positional (?) bound values; the query is positioned
+    // before its first row and reads forward only.
+    Result<QSqlQuery> run(const QString &sql, const QVariantList &params = {});
+    // Runs a statement that returns no rows; the number of rows it touched.
+    Result<int> exec(const QString &sql, const QVariantList &params = {});
+    // First column of the first row; an invalid QVariant when there is no row.
+    Result<QVariant> scalar(const QString &sql, const QVariantList &params = {});
+    // Every row, for small result sets.
+    Result<std::vector<QSqlRecord>> rows(const QString &sql, const QVariantList &params = {});
+
+    // Runs work inside one transaction: committed when it returns success, rolled
+    // back otherwise. A call inside another transaction joins it.
+    Status transaction(const std::function<Status()> &work);
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+    qint64 statementCount() const { return m_statements; }
+    QSqlDatabase connection() const;
+    QString connectionName() const { return m_name; }
+
+private:
+    friend class Transaction;
+    Status open(bool application);
+    Status begin();
+    Status commit();
+    void rollback();
+
+    ConnectionSettings m_settings;
+    std::unique_ptr<Dialect> m_dialect;
+    QString m_name;
+    bool m_onApplication = false;
+    int m_transactionDepth = 0;
+    qint64 m_statements = 0;
+};
+
+// Scoped transaction: rolls back on destruction unless commit() succeeded.
+// Nested scopes join the outermost one.
+class Transaction {
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    const Status &started() const { return m_started; }
+    Status commit();
+
+private:
+    Database &m_db;
+    Status m_started;
+    bool m_done = false;
+};
+
+} // namespace ostrivo::db

@@ -1,0 +1,48 @@
+#pragma once
+// Everything that differs between the engines. All engine-specific SQL of the
+// system lives in the two dialect files.
+#include "shared/db/ConnectionSettings.h"
+#include "shared/db/DbResult.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace ostrivo::db {
+
+class Database;
+
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    virtual Engine engine() const = 0;
+    virtual QString driverName() const = 0;
+    // Sets the connection values; `application` picks the application database
+    // instead of the maintenance one.
+    virtual Status configure(QSqlDatabase &db, const ConnectionSettings &settings,
+                             bool application) const = 0;
+    // Statements run once after every connect.
+    virtual QStringList sessionSetup() const = 0;
+    virtual QString beginTransactionSql() const = 0;
+
+    virtual Result<bool> databaseExists(Database &db) const = 0;
+    // Reserves `count` consecutive keys of one numbered table; the last key.
+    virtual Result<int> drawKeys(Database &db, const QString &table, int count) const = 0;
+    // The remaining-quantity statement of one order: one bound value, the order key;
+    // columns xMRID, xURID, xCINSI, xMIKTAR, xTESLIM_MIK, xTEDMIK.
+    virtual QString remainingQuantitiesSql() const = 0;
+    // Checks that the server reads `dateText` as a date.
+    virtual Status castDate(Database &db, const QString &dateText) const = 0;
+    virtual Status backup(Database &db, const QString &file) const = 0;
+
+    // A value as the engine should receive it when bound.
+    virtual QVariant bindable(const QVariant &value) const { return value; }
+    // Folder name of the engine's scripts under sql/.
+    virtual QString scriptFolder() const = 0;
+};
+
+std::unique_ptr<Dialect> makeDialect(Engine engine);
+
+} // namespace ostrivo::db

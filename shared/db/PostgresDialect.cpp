@@ -1,0 +1,100 @@
+#include "shared/db/PostgresDialect.h"
+
+#include "shared/db/Database.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace ostrivo::db {
+
+Status PostgresDialect::configure(QSqlDatabase &db, const ConnectionSettings &settings,
+                                  bool application) const
+{
+    if (settings.host().isEmpty())
+        return Status::failure(QStringLiteral("Sunucu adı boş."), QStringLiteral("connect"));
+    db.setHostName(settings.host());
+    db.setPort(settings.port());
+    db.setUserName(settings.user);
+    db.setPassword(settings.password);
+    db.setDatabaseName(application ? settings.database : QStringLiteral("postgres"));
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    return {};
+}
+
+QStringList PostgresDialect::sessionSetup() const
+{
+    return {QStringLiteral("SET client_encoding = 'UTF8'"),
+            QStringLiteral("SET DateStyle = 'ISO, YMD'")};
+}
+
+Result<bool> PostgresDialect::databaseExists(Database &db) const
+{
+    auto count = db.scalar(
+        QStringLiteral("SELECT COUNT(*) AS RCX FROM pg_database WHERE datname = ?"),
+        {db.settings().database});
+    if (!count)
+        return count.error();
+    return count.value().toInt() > 0;
+}
+
+Result<int> PostgresDialect::drawKeys(Database &db, const QString &table, int count) const
+{
+    const QString sql = QStringLiteral("SELECT GetRef%1(?)").arg(table);
+    auto last = db.scalar(sql, {count});
+    if (!last)
+        return last.error();
+    return last.value().toInt();
+}
+
+QString PostgresDialect::remainingQuantitiesSql() const
+{
+    return QStringLiteral("SELECT xMRID, xURID, xCINSI, xMIKTAR, xTESLIM_MIK, xTEDMIK "
+                          "FROM DENEME(?) AS DENEME_1");
+}
+
+Status PostgresDialect::castDate(Database &db, const QString &dateText) const
+{
+    return db.scalar(QStringLiteral("SELECT CAST(CAST(? AS text) AS timestamp) AS alan"),
+                     {dateText})
+        .status();
+}
+
+QString pgDumpProgram()
+{
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    if (!onPath.isEmpty())
+        return onPath;
+    const QString server = QStringLiteral("/usr/lib/postgresql/15/bin/pg_dump");
+    return QFileInfo::exists(server) ? server : QString();
+}
+
+Status PostgresDialect::backup(Database &db, const QString &file) const
+{
+    const QString program = pgDumpProgram();
+    if (program.isEmpty())
+        return Status::failure(QStringLiteral("pg_dump bulunamadı."), QStringLiteral("pg_dump"));
+    const ConnectionSettings &s = db.settings();
+    QProcess dump;
+    // The password travels in the child's environment, never on its command line.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), s.password);
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("10"));
+    dump.setProcessEnvironment(env);
+    dump.start(program, {QStringLiteral("-Fc"), QStringLiteral("--no-password"),
+                         QStringLiteral("-h"), s.host(), QStringLiteral("-p"),
+                         QString::number(s.port()), QStringLiteral("-U"), s.user,
+                         QStringLiteral("-f"), file, QStringLiteral("--dbname"), s.database});
+    if (!dump.waitForStarted(10000))
+        return Status::failure(dump.errorString(), QStringLiteral("pg_dump"));
+    dump.waitForFinished(-1);
+    if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+        const QString message = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+        return Status::failure(message.isEmpty() ? dump.errorString() : message,
+                               QStringLiteral("pg_dump"));
+    }
+    return {};
+}
+
+} // namespace ostrivo::db

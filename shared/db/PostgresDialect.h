@@ -1,0 +1,27 @@
+#pragma once
+// PostgreSQL: a server shared by several workstations; numbering and the
+// remaining-quantity function live in the database as SQL functions.
+#include "shared/db/Dialect.h"
+
+namespace ostrivo::db {
+
+class PostgresDialect final : public Dialect {
+public:
+    Engine engine() const override { return Engine::PostgreSQL; }
+    QString driverName() const override { return QStringLiteral("QPSQL"); }
+    Status configure(QSqlDatabase &db, const ConnectionSettings &settings,
+                     bool application) const override;
+    QStringList sessionSetup() const override;
+    QString beginTransactionSql() const override { return QStringLiteral("BEGIN"); }
+    Result<bool> databaseExists(Database &db) const override;
+    Result<int> drawKeys(Database &db, const QString &table, int count) const override;
+    QString remainingQuantitiesSql() const override;
+    Status castDate(Database &db, const QString &dateText) const override;
+    Status backup(Database &db, const QString &file) const override;
+    QString scriptFolder() const override { return QStringLiteral("postgresql"); }
+};
+
+// The pg_dump program: on PATH, else beside the server binaries.
+QString pgDumpProgram();
+
+} // namespace ostrivo::db

@@ -1,0 +1,101 @@
+#include "shared/db/SqliteDialect.h"
+
+#include "shared/db/Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ostrivo::db {
+
+Status SqliteDialect::configure(QSqlDatabase &db, const ConnectionSettings &settings,
+                                bool application) const
+{
+    if (!application) {
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        return {};
+    }
+    // Opening a missing file would silently create an empty database.
+    if (!QFileInfo::exists(settings.sqliteFile()))
+        return Status::failure(
+            QStringLiteral("Veri tabanı dosyası bulunamadı: %1").arg(settings.sqliteFile()),
+            QStringLiteral("connect"));
+    db.setDatabaseName(settings.sqliteFile());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    return {};
+}
+
+QStringList SqliteDialect::sessionSetup() const
+{
+    return {QStringLiteral("PRAGMA journal_mode = WAL"),
+            QStringLiteral("PRAGMA case_sensitive_like = ON")};
+}
+
+Result<bool> SqliteDialect::databaseExists(Database &db) const
+{
+    return QFileInfo(db.settings().sqliteFile()).isFile();
+}
+
+Result<int> SqliteDialect::drawKeys(Database &db, const QString &table, int count) const
+{
+    // One statement: atomic under SQLite's write lock, so two programs never
+    // receive the same block. The counter never falls behind the table's keys.
+    const QString sql =
+        QStringLiteral("UPDATE RefCounters SET LASTNO = max(LASTNO, "
+                       "(SELECT COALESCE(MAX(RID), 0) FROM %1)) + ? "
+                       "WHERE NAME = ? RETURNING LASTNO")
+            .arg(table);
+    auto last = db.scalar(sql, {count, table});
+    if (!last)
+        return last.error();
+    if (!last.value().isValid())
+        return DbError{QStringLiteral("Numara sayacı bulunamadı: %1").arg(table), sql};
+    return last.value().toInt();
+}
+
+QString SqliteDialect::remainingQuantitiesSql() const
+{
+    return QStringLiteral(
+        "SELECT xMRID, xURID, xCINSI, xMIKTAR, xTESLIM_MIK, xMIKTAR - xTESLIM_MIK AS xTEDMIK "
+        "FROM (SELECT D.MID AS xMRID, D.RID AS xURID, D.CINSI AS xCINSI, D.MIKTAR AS xMIKTAR, "
+        "(SELECT COALESCE(SUM(T.MIKTAR), 0) FROM DTeslim T WHERE T.DS_MRID = D.RID) "
+        "AS xTESLIM_MIK FROM DSparis D WHERE D.MID = ?) AS DENEME_1 ORDER BY xURID");
+}
+
+Status SqliteDialect::castDate(Database &db, const QString &dateText) const
+{
+    const QString sql = QStringLiteral("SELECT date(?) AS alan");
+    auto value = db.scalar(sql, {dateText});
+    if (!value)
+        return value.status();
+    if (value.value().isNull())
+        return Status::failure(QStringLiteral("Geçersiz tarih: %1").arg(dateText), sql);
+    return {};
+}
+
+Status SqliteDialect::backup(Database &db, const QString &file) const
+{
+    // VACUUM INTO refuses an existing file; a rotating backup overwrites its slot.
+    if (QFileInfo::exists(file) && !QFile::remove(file))
+        return Status::failure(QStringLiteral("Yedek dosyası silinemedi: %1").arg(file));
+    return db.exec(QStringLiteral("VACUUM INTO ?"), {file}).status();
+}
+
+QVariant SqliteDialect::bindable(const QVariant &value) const
+{
+    // Dates are kept as ISO text so that they sort and compare in SQL.
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.isNull() ? QVariant()
+                              : QVariant(value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+    case QMetaType::QDateTime:
+        return value.isNull() ? QVariant()
+                              : QVariant(value.toDateTime().toString(
+                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    default:
+        return value;
+    }
+}
+
+} // namespace ostrivo::db

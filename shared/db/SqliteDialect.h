@@ -1,0 +1,25 @@
+#pragma once
+// SQLite: one file per application database, WAL mode so that the programs can
+// share it, write transactions taken at BEGIN.
+#include "shared/db/Dialect.h"
+
+namespace ostrivo::db {
+
+class SqliteDialect final : public Dialect {
+public:
+    Engine engine() const override { return Engine::SQLite; }
+    QString driverName() const override { return QStringLiteral("QSQLITE"); }
+    Status configure(QSqlDatabase &db, const ConnectionSettings &settings,
+                     bool application) const override;
+    QStringList sessionSetup() const override;
+    QString beginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    Result<bool> databaseExists(Database &db) const override;
+    Result<int> drawKeys(Database &db, const QString &table, int count) const override;
+    QString remainingQuantitiesSql() const override;
+    Status castDate(Database &db, const QString &dateText) const override;
+    Status backup(Database &db, const QString &file) const override;
+    QVariant bindable(const QVariant &value) const override;
+    QString scriptFolder() const override { return QStringLiteral("sqlite"); }
+};
+
+} // namespace ostrivo::db

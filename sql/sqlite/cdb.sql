@@ -1,0 +1,225 @@
+-- Ostrivo application database, SQLite engine.
+-- Placeholders filled by the database creator:
+--   %s  folder of the database file        %x  database name
+--   %dbs1, %dbs2  initial and growth size in KB (not used by SQLite)
+--   %IDS1, %IDS2  first numbers of the quotation and order forms
+-- The part before the USE line runs on the maintenance connection and creates
+-- the file; the rest runs inside the new database in one transaction.
+-- Statements end with ";" (a line holding only GO also ends one).
+
+ATTACH DATABASE '%s/%x.sqlite' AS newdb;
+PRAGMA newdb.journal_mode = WAL;
+DETACH DATABASE newdb;
+
+USE [%x]
+
+CREATE TABLE MTeklif (
+    RID INTEGER NOT NULL PRIMARY KEY,
+    FIRMA varchar(70) CHECK (length(FIRMA) <= 70),
+    ILGILI varchar(50) CHECK (length(ILGILI) <= 50),
+    UNVAN varchar(50) CHECK (length(UNVAN) <= 50),
+    ADRES varchar(100) CHECK (length(ADRES) <= 100),
+    TELEFON varchar(20) CHECK (length(TELEFON) <= 20),
+    FAKS varchar(20) CHECK (length(FAKS) <= 20),
+    FDRUMU smallint,
+    KAYIT_TARIHI datetime,
+    BITIS_TARIHI datetime,
+    OPSIYON_GUN integer,
+    LISTE float,
+    TESLIM_YERI varchar(75) CHECK (length(TESLIM_YERI) <= 75),
+    TARMIN_TARIHI datetime,
+    TOLERANS varchar(15) CHECK (length(TOLERANS) <= 15),
+    KISMI_SEVKIYAT varchar(30) CHECK (length(KISMI_SEVKIYAT) <= 30),
+    NAKLIYE_BEDELI smallint,
+    VADE varchar(30) CHECK (length(VADE) <= 30),
+    EVRAKNO varchar(50) CHECK (length(EVRAKNO) <= 50),
+    ACIKLAMA varchar(200) CHECK (length(ACIKLAMA) <= 200),
+    KDV_OR integer,
+    ALINAN_ODEME float,
+    R_ID integer,
+    INS_USER integer,
+    INS_DATE varchar(25) CHECK (length(INS_DATE) <= 25),
+    UPDT_USER integer,
+    UPDT_DATE varchar(25) CHECK (length(UPDT_DATE) <= 25),
+    FSERI varchar(5) CHECK (length(FSERI) <= 5)
+);
+
+CREATE TABLE DTeklif (
+    RID INTEGER NOT NULL PRIMARY KEY,
+    MID integer,
+    MARKA varchar(30) CHECK (length(MARKA) <= 30),
+    CINSI varchar(70) CHECK (length(CINSI) <= 70),
+    RENK varchar(20) CHECK (length(RENK) <= 20),
+    AMB_UZUNLUGU float,
+    MIKTAR float,
+    BIRIM varchar(10) CHECK (length(BIRIM) <= 10),
+    BIRIM_FIY float,
+    ISK_OR float,
+    ISK_TUT float,
+    NET_FIY float,
+    TUTAR float
+);
+
+CREATE TABLE MSparis (
+    RID INTEGER NOT NULL PRIMARY KEY,
+    FIRMA varchar(70) CHECK (length(FIRMA) <= 70),
+    ILGILI varchar(50) CHECK (length(ILGILI) <= 50),
+    UNVAN varchar(50) CHECK (length(UNVAN) <= 50),
+    ADRES varchar(100) CHECK (length(ADRES) <= 100),
+    TELEFON varchar(20) CHECK (length(TELEFON) <= 20),
+    FAKS varchar(20) CHECK (length(FAKS) <= 20),
+    FDRUMU smallint,
+    KAYIT_TARIHI datetime,
+    BITIS_TARIHI datetime,
+    OPSIYON_GUN integer,
+    LISTE float,
+    TESLIM_YERI varchar(75) CHECK (length(TESLIM_YERI) <= 75),
+    TARMIN_TARIHI datetime,
+    TOLERANS varchar(15) CHECK (length(TOLERANS) <= 15),
+    KISMI_SEVKIYAT varchar(30) CHECK (length(KISMI_SEVKIYAT) <= 30),
+    NAKLIYE_BEDELI smallint,
+    VADE varchar(30) CHECK (length(VADE) <= 30),
+    EVRAKNO varchar(50) CHECK (length(EVRAKNO) <= 50),
+    ACIKLAMA varchar(200) CHECK (length(ACIKLAMA) <= 200),
+    KDV_OR integer,
+    ALINAN_ODEME float,
+    R_ID integer,
+    INS_USER integer,
+    INS_DATE varchar(25) CHECK (length(INS_DATE) <= 25),
+    UPDT_USER integer,
+    UPDT_DATE varchar(25) CHECK (length(UPDT_DATE) <= 25),
+    FSERI varchar(5) CHECK (length(FSERI) <= 5)
+);
+
+CREATE TABLE DSparis (
+    RID INTEGER NOT NULL PRIMARY KEY,
+    MID integer,
+    MARKA varchar(30) CHECK (length(MARKA) <= 30),
+    CINSI varchar(70) CHECK (length(CINSI) <= 70),
+    RENK varchar(20) CHECK (length(RENK) <= 20),
+    AMB_UZUNLUGU float,
+    MIKTAR float,
+    BIRIM varchar(10) CHECK (length(BIRIM) <= 10),
+    BIRIM_FIY float,
+    ISK_OR float,
+    ISK_TUT float,
+    NET_FIY float,
+    TUTAR float
+);
+
+CREATE TABLE DTeslim (
+    RID INTEGER PRIMARY KEY AUTOINCREMENT,
+    S_MRID integer,
+    DS_MRID integer,
+    TARIH datetime,
+    MIKTAR float,
+    NET_FIYAT float,
+    TUTAR float
+);
+
+CREATE TABLE Firmalar (
+    RID INTEGER NOT NULL PRIMARY KEY,
+    FIRMA varchar(70) CHECK (length(FIRMA) <= 70),
+    ILGILI varchar(50) CHECK (length(ILGILI) <= 50),
+    UNVAN varchar(50) CHECK (length(UNVAN) <= 50),
+    ADRES varchar(100) CHECK (length(ADRES) <= 100),
+    TELEFON varchar(20) CHECK (length(TELEFON) <= 20),
+    FAKS varchar(20) CHECK (length(FAKS) <= 20),
+    EPOSTA varchar(100) CHECK (length(EPOSTA) <= 100),
+    WEB varchar(100) CHECK (length(WEB) <= 100)
+);
+
+CREATE TABLE Stoklar (
+    RID INTEGER NOT NULL PRIMARY KEY,
+    CINSI varchar(70) CHECK (length(CINSI) <= 70),
+    RENK varchar(20) CHECK (length(RENK) <= 20),
+    KESIT varchar(30) CHECK (length(KESIT) <= 30),
+    FIYAT1 float,
+    FIYAT2 float,
+    FIYAT3 float,
+    ISKONTO float
+);
+
+CREATE TABLE Markalar (
+    RID INTEGER PRIMARY KEY AUTOINCREMENT,
+    MARKA varchar(50) CHECK (length(MARKA) <= 50)
+);
+
+CREATE TABLE Renkler (
+    RID INTEGER PRIMARY KEY AUTOINCREMENT,
+    RENK varchar(20) CHECK (length(RENK) <= 20)
+);
+
+CREATE TABLE Liste (
+    RID INTEGER PRIMARY KEY AUTOINCREMENT,
+    LST float
+);
+
+CREATE TABLE Users (
+    RID INTEGER PRIMARY KEY AUTOINCREMENT,
+    USERNAME varchar(20) CHECK (length(USERNAME) <= 20),
+    USERPASS varchar(40) CHECK (length(USERPASS) <= 40)
+);
+
+CREATE TABLE Titles (
+    RID INTEGER PRIMARY KEY AUTOINCREMENT,
+    COMPANY varchar(150) CHECK (length(COMPANY) <= 150),
+    COMPL varchar(20) CHECK (length(COMPL) <= 20),
+    ADRS_TEFX1 varchar(200) CHECK (length(ADRS_TEFX1) <= 200),
+    ADRS_TEFX2 varchar(200) CHECK (length(ADRS_TEFX2) <= 200),
+    WEBADR varchar(200) CHECK (length(WEBADR) <= 200),
+    EMAIL varchar(150) CHECK (length(EMAIL) <= 150)
+);
+
+-- Numbering: the last number handed out per numbered table. Keys are drawn with
+-- one UPDATE ... RETURNING that also skips past any key a row already has.
+CREATE TABLE RefCounters (
+    NAME varchar(30) NOT NULL PRIMARY KEY,
+    LASTNO integer NOT NULL
+);
+
+INSERT INTO RefCounters (NAME, LASTNO) VALUES ('MTeklif', max(%IDS1 - 1, 0));
+INSERT INTO RefCounters (NAME, LASTNO) VALUES ('DTeklif', 0);
+INSERT INTO RefCounters (NAME, LASTNO) VALUES ('MSparis', max(%IDS2 - 1, 0));
+INSERT INTO RefCounters (NAME, LASTNO) VALUES ('DSparis', 0);
+INSERT INTO RefCounters (NAME, LASTNO) VALUES ('Firmalar', 0);
+INSERT INTO RefCounters (NAME, LASTNO) VALUES ('Stoklar', 0);
+
+-- Look-ups of lines and deliveries, and the list filters.
+CREATE INDEX IX_DTeklif_MID ON DTeklif (MID);
+CREATE INDEX IX_DSparis_MID ON DSparis (MID);
+CREATE INDEX IX_DTeslim_DS_MRID ON DTeslim (DS_MRID);
+CREATE INDEX IX_DTeslim_S_MRID ON DTeslim (S_MRID);
+CREATE INDEX IX_MTeklif_FIRMA ON MTeklif (FIRMA);
+CREATE INDEX IX_MTeklif_KAYIT_TARIHI ON MTeklif (KAYIT_TARIHI);
+CREATE INDEX IX_MTeklif_FDRUMU ON MTeklif (FDRUMU);
+CREATE INDEX IX_MTeklif_INS_USER ON MTeklif (INS_USER);
+CREATE INDEX IX_MTeklif_UPDT_USER ON MTeklif (UPDT_USER);
+CREATE INDEX IX_MSparis_FIRMA ON MSparis (FIRMA);
+CREATE INDEX IX_MSparis_KAYIT_TARIHI ON MSparis (KAYIT_TARIHI);
+CREATE INDEX IX_MSparis_FDRUMU ON MSparis (FDRUMU);
+CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
+CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
+CREATE INDEX IX_Firmalar_FIRMA ON Firmalar (FIRMA);
+CREATE INDEX IX_Stoklar_CINSI ON Stoklar (CINSI);
+CREATE INDEX IX_Users_USERNAME ON Users (USERNAME);
+CREATE INDEX IX_Markalar_MARKA ON Markalar (MARKA);
+CREATE INDEX IX_Renkler_RENK ON Renkler (RENK);
+
+-- One row per order; xTESDRM 0 while some line still has a quantity to deliver,
+-- 1 when every line is delivered.
+CREATE VIEW Deneme3 AS
+SELECT M.RID AS xMRID, M.FIRMA, M.ILGILI, M.FDRUMU, M.KAYIT_TARIHI, M.BITIS_TARIHI,
+       M.OPSIYON_GUN, M.LISTE, M.TARMIN_TARIHI, M.TOLERANS, M.NAKLIYE_BEDELI, M.VADE,
+       M.FSERI,
+       CAST(CASE WHEN EXISTS (
+                SELECT 1 FROM DSparis D
+                WHERE D.MID = M.RID
+                  AND D.MIKTAR - (SELECT COALESCE(SUM(T.MIKTAR), 0) FROM DTeslim T
+                                  WHERE T.DS_MRID = D.RID) > 0.00005)
+            THEN 0 ELSE 1 END AS smallint) AS xTESDRM
+FROM MSparis M;
+
+INSERT INTO Titles (COMPANY, COMPL, ADRS_TEFX1, ADRS_TEFX2, WEBADR, EMAIL)
+VALUES ('FİRMA ADI', 'logo.bmp', 'Adres ve telefon satırı 1', 'Adres ve telefon satırı 2',
+        'www.ornek.com.tr', 'bilgi@ornek.com.tr');

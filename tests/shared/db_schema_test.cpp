@@ -1,0 +1,111 @@
+// The creation scripts: physical column order, text lengths, seeded rows.
+#include "support/TestDatabase.h"
+
+#include "shared/db/DatabaseCreator.h"
+#include "shared/db/ScriptRunner.h"
+
+#include <QSqlRecord>
+
+using namespace ostrivo;
+using ostrivo::db::Engine;
+
+namespace {
+
+class SchemaTest : public test::EngineTest {
+protected:
+    // Column names of a table in physical order, upper-cased, from the catalogue.
+    QStringList columnsOf(const QString &table)
+    {
+        const QString sql =
+            engine() == Engine::SQLite
+                ? QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid")
+                : QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                 "WHERE table_name = lower(?) ORDER BY ordinal_position");
+        auto rows = db->rows(sql, {table});
+        EXPECT_TRUE(rows.ok()) << rows.message().toStdString();
+        QStringList names;
+        if (rows)
+            for (const QSqlRecord &r : rows.value())
+                names << r.value(0).toString().toUpper();
+        return names;
+    }
+};
+
+const QStringList kHeaderColumns = {
+    "RID", "FIRMA", "ILGILI", "UNVAN", "ADRES", "TELEFON", "FAKS", "FDRUMU", "KAYIT_TARIHI",
+    "BITIS_TARIHI", "OPSIYON_GUN", "LISTE", "TESLIM_YERI", "TARMIN_TARIHI", "TOLERANS",
+    "KISMI_SEVKIYAT", "NAKLIYE_BEDELI", "VADE", "EVRAKNO", "ACIKLAMA", "KDV_OR", "ALINAN_ODEME",
+    "R_ID", "INS_USER", "INS_DATE", "UPDT_USER", "UPDT_DATE", "FSERI"};
+const QStringList kLineColumns = {"RID", "MID", "MARKA", "CINSI", "RENK", "AMB_UZUNLUGU",
+                                  "MIKTAR", "BIRIM", "BIRIM_FIY", "ISK_OR", "ISK_TUT",
+                                  "NET_FIY", "TUTAR"};
+
+TEST_P(SchemaTest, TablesHaveTheirColumnsInPhysicalOrder)
+{
+    const QList<QPair<QString, QStringList>> expected = {
+        {"MTeklif", kHeaderColumns},
+        {"MSparis", kHeaderColumns},
+        {"DTeklif", kLineColumns},
+        {"DSparis", kLineColumns},
+        {"DTeslim", {"RID", "S_MRID", "DS_MRID", "TARIH", "MIKTAR", "NET_FIYAT", "TUTAR"}},
+        {"Firmalar",
+         {"RID", "FIRMA", "ILGILI", "UNVAN", "ADRES", "TELEFON", "FAKS", "EPOSTA", "WEB"}},
+        {"Stoklar",
+         {"RID", "CINSI", "RENK", "KESIT", "FIYAT1", "FIYAT2", "FIYAT3", "ISKONTO"}},
+        {"Markalar", {"RID", "MARKA"}},
+        {"Renkler", {"RID", "RENK"}},
+        {"Liste", {"RID", "LST"}},
+        {"Users", {"RID", "USERNAME", "USERPASS"}},
+        {"Titles", {"RID", "COMPANY", "COMPL", "ADRS_TEFX1", "ADRS_TEFX2", "WEBADR", "EMAIL"}},
+        {"Deneme3",
+         {"XMRID", "FIRMA", "ILGILI", "FDRUMU", "KAYIT_TARIHI", "BITIS_TARIHI", "OPSIYON_GUN",
+          "LISTE", "TARMIN_TARIHI", "TOLERANS", "NAKLIYE_BEDELI", "VADE", "FSERI", "XTESDRM"}},
+    };
+    for (const auto &[table, columns] : expected)
+        EXPECT_EQ(columnsOf(table), columns) << table.toStdString();
+}
+
+TEST_P(SchemaTest, TextLengthsAreEnforcedInCharacters)
+{
+    const QString sql = QStringLiteral("INSERT INTO Renkler (RENK) VALUES (?)");
+    EXPECT_TRUE(db->exec(sql, {QString(20, QChar(0x015E))}).ok()) << "20 × Ş fits";
+    auto tooLong = db->exec(sql, {QString(21, QLatin1Char('A'))});
+    EXPECT_FALSE(tooLong.ok());
+    EXPECT_FALSE(tooLong.message().isEmpty());
+}
+
+TEST_P(SchemaTest, HeaderInsertedWithoutColumnListTakesPhysicalOrder)
+{
+    QVariantList values;
+    for (int i = 0; i < kHeaderColumns.size(); ++i)
+        values << QVariant();
+    values[0] = 7;
+    values[1] = QStringLiteral("ACME");
+    values[27] = QStringLiteral("A");
+    QStringList marks;
+    for (int i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MTeklif VALUES (%1)").arg(marks.join(',')),
+                         values).ok());
+    auto row = db->rows(QStringLiteral("SELECT FIRMA, FSERI FROM MTeklif WHERE RID = ?"), {7});
+    ASSERT_TRUE(row.ok());
+    ASSERT_EQ(row->size(), 1u);
+    EXPECT_EQ(row->at(0).value(0).toString(), "ACME");
+    EXPECT_EQ(row->at(0).value(1).toString(), "A");
+}
+
+TEST_P(SchemaTest, OneTitleIsSeededAndCreatingTwiceIsRefused)
+{
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Titles")).value().toInt(), 1);
+
+    db::CreationRequest again;
+    again.settings = testDb->settings();
+    again.script = test::creationScript(engine());
+    db::Status refused = db::createDatabase(again);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(), "Belirtilen Veri Tabanı Sistemde Mevcut.");
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(SchemaTest);
+
+} // namespace

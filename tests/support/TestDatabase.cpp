@@ -1,0 +1,104 @@
+#include "support/TestDatabase.h"
+
+#include "shared/db/DatabaseCreator.h"
+#include "shared/db/ScriptRunner.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace ostrivo::test {
+
+using db::Engine;
+
+std::optional<db::ConnectionSettings> serverSettings(Engine engine)
+{
+    db::ConnectionSettings s;
+    s.engine = engine;
+    if (engine == Engine::SQLite)
+        return s;
+    const QString host = qEnvironmentVariable("OSTRIVO_PG_HOST");
+    if (host.isEmpty())
+        return std::nullopt;
+    const QString port = qEnvironmentVariable("OSTRIVO_PG_PORT", QStringLiteral("5432"));
+    s.server = host + QLatin1Char(':') + port;
+    s.user = qEnvironmentVariable("OSTRIVO_PG_USER");
+    s.password = qEnvironmentVariable("OSTRIVO_PG_PASSWORD");
+    return s;
+}
+
+QString creationScript(Engine engine)
+{
+    const QString path = db::creationScriptPath(QStringLiteral(OSTRIVO_SOURCE_DIR), engine);
+    auto text = db::readScriptFile(path);
+    return text ? text.value() : QString();
+}
+
+TestDatabase::TestDatabase(Engine engine, int quotationStart, int orderStart)
+{
+    static QAtomicInteger<int> counter;
+    auto server = serverSettings(engine);
+    if (!server) {
+        m_error = QStringLiteral("no PostgreSQL server configured (OSTRIVO_PG_HOST)");
+        return;
+    }
+    m_settings = *server;
+    m_settings.database = QStringLiteral("ostrivo_t%1_%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(++counter);
+    m_settings.dataDir = m_dir.path();
+
+    db::CreationRequest request;
+    request.settings = m_settings;
+    request.script = creationScript(engine);
+    request.quotationStart = QString::number(quotationStart);
+    request.orderStart = QString::number(orderStart);
+    db::Status created = db::createDatabase(request);
+    m_ready = created.ok();
+    if (!m_ready)
+        m_error = created.message() + QStringLiteral(" [") + created.error().statement + QLatin1Char(']');
+}
+
+TestDatabase::~TestDatabase()
+{
+    if (!m_ready || m_settings.engine != Engine::PostgreSQL)
+        return;
+    db::Database maintenance(m_settings);
+    if (maintenance.openMaintenance())
+        (void)maintenance.exec(
+            QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_settings.database));
+}
+
+std::unique_ptr<db::Database> TestDatabase::open() const
+{
+    auto database = std::make_unique<db::Database>(m_settings);
+    db::Status opened = database->openApplication();
+    EXPECT_TRUE(opened.ok()) << opened.message().toStdString();
+    return database;
+}
+
+void EngineTest::SetUp()
+{
+    if (engine() == Engine::PostgreSQL && !serverSettings(Engine::PostgreSQL)) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "PostgreSQL is required under CI but OSTRIVO_PG_HOST is not set";
+        GTEST_SKIP() << "no PostgreSQL server configured";
+    }
+    testDb = std::make_unique<TestDatabase>(engine(), quotationStart(), orderStart());
+    ASSERT_TRUE(testDb->ready()) << testDb->error().toStdString();
+    db = testDb->open();
+    ASSERT_TRUE(db->isApplicationOpen());
+}
+
+void EngineTest::TearDown()
+{
+    db.reset();
+    testDb.reset();
+}
+
+std::string engineTestName(const ::testing::TestParamInfo<Engine> &info)
+{
+    return info.param == Engine::PostgreSQL ? "PostgreSQL" : "SQLite";
+}
+
+} // namespace ostrivo::test
