@@ -1,0 +1,27 @@
+#pragma once
+// The connection values of [SQLConf] in ayarlar.ini, as the programs read them.
+#include "shared/db/ConnectionSettings.h"
+
+#include <QString>
+
+namespace ostrivo {
+class IniFile;
+}
+
+namespace ostrivo::db {
+
+struct SqlConf {
+    QString csts;            // "1" only after a successful connection test
+    ConnectionSettings connection;
+    QString datePattern;     // dformat
+    QString lastUser;        // LUsr
+
+    // Only the exact text "1" lets a program connect.
+    bool configured() const { return csts == QLatin1String("1"); }
+};
+
+// Reads [SQLConf]; absent keys read as empty texts, csts as "0". The password is
+// unscrambled; a relative dbpath is taken from the program folder.
+SqlConf readSqlConf(const IniFile &ini, const QString &programFolder);
+
+} // namespace ostrivo::db

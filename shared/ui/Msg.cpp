@@ -1,0 +1,101 @@
+#include "shared/ui/Msg.h"
+
+#include "shared/ui/Terror_form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace ostrivo::ui {
+
+namespace {
+
+MessageResponder *g_responder = nullptr;
+
+QMessageBox::Icon boxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgAnswer show(const MessageRequest &request)
+{
+    if (g_responder)
+        return g_responder->answer(request);
+    QMessageBox box(boxIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    if (request.buttons == MsgButtons::YesNo) {
+        QPushButton *yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
+        box.setDefaultButton(request.defaultAnswer == MsgAnswer::Yes ? yes : no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    box.setDefaultButton(box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole));
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+void tell(MsgIcon icon, const QString &caption, const QString &text)
+{
+    show({icon, caption, text, MsgButtons::Ok, MsgAnswer::Ok});
+}
+
+} // namespace
+
+void setMessageResponder(MessageResponder *responder)
+{
+    g_responder = responder;
+}
+
+namespace Msg {
+
+void warn(const QString &text, const QString &caption)
+{
+    tell(MsgIcon::Warning, caption, text);
+}
+
+void info(const QString &text, const QString &caption)
+{
+    tell(MsgIcon::Information, caption, text);
+}
+
+void error(const QString &text, const QString &caption)
+{
+    tell(MsgIcon::Error, caption, text);
+}
+
+void plain(const QString &text)
+{
+    tell(MsgIcon::None, QApplication::applicationName(), text);
+}
+
+bool ask(const QString &text, const QString &caption, MsgIcon icon, MsgAnswer defaultAnswer)
+{
+    return show({icon, caption, text, MsgButtons::YesNo, defaultAnswer}) == MsgAnswer::Yes;
+}
+
+} // namespace Msg
+
+void ReportError(const QString &tag, const QString &text)
+{
+    if (g_responder) {
+        g_responder->reportError({tag, text});
+        return;
+    }
+    // One error window for the whole program, only hidden when closed.
+    static QPointer<Terror_form> window;
+    if (!window)
+        window = new Terror_form();
+    window->showReport(tag, text);
+}
+
+} // namespace ostrivo::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The one way the programs talk to the user: message boxes, questions and the
+// error window. Tests install a responder that records every message and answers
+// every question, so nothing blocks on a modal box.
+#include <QString>
+
+namespace ostrivo::ui {
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+    MsgIcon icon = MsgIcon::None;
+    QString caption;
+    QString text;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgAnswer defaultAnswer = MsgAnswer::Ok;
+};
+
+// A failure reported in the error window: a short tag naming the failing
+// operation and the message text.
+struct ErrorReport {
+    QString tag;
+    QString text;
+};
+
+class MessageResponder {
+public:
+    virtual ~MessageResponder() = default;
+    virtual MsgAnswer answer(const MessageRequest &request) = 0;
+    virtual void reportError(const ErrorReport &report) = 0;
+};
+
+// Replaces the real dialogs (nullptr restores them). The caller keeps ownership.
+void setMessageResponder(MessageResponder *responder);
+
+namespace Msg {
+// Captions: "Dikkat" for warnings, "Hata Oluştu" for errors.
+void warn(const QString &text, const QString &caption = QStringLiteral("Dikkat"));
+void info(const QString &text, const QString &caption = QStringLiteral("Bilgi"));
+void error(const QString &text, const QString &caption = QStringLiteral("Hata Oluştu"));
+// A box with only the text and an OK button.
+void plain(const QString &text);
+// Yes/No question; true on Yes. No is the default unless told otherwise.
+bool ask(const QString &text, const QString &caption, MsgIcon icon = MsgIcon::Question,
+         MsgAnswer defaultAnswer = MsgAnswer::No);
+} // namespace Msg
+
+// Shows the error window with `tag` and `text`, modally.
+void ReportError(const QString &tag, const QString &text);
+
+// "\r\n" + text: most messages start on a new line.
+inline QString lineBreakFirst(const QString &text)
+{
+    return QStringLiteral("\r\n") + text;
+}
+
+} // namespace ostrivo::ui
