@@ -1,0 +1,134 @@
+// Transactions, scripts, backup and the date-pattern test on both engines.
+#include "support/TestDatabase.h"
+
+#include "shared/db/Maintenance.h"
+#include "shared/db/ScriptRunner.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace ostrivo;
+
+namespace {
+
+class MaintenanceTest : public test::EngineTest {
+protected:
+    int colourCount()
+    {
+        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM Renkler")).value().toInt();
+    }
+};
+
+TEST_P(MaintenanceTest, TransactionRollsBackUnlessCommitted)
+{
+    const QString insert = QStringLiteral("INSERT INTO Renkler (RENK) VALUES (?)");
+    db::Status failed = db->transaction([&]() -> db::Status {
+        if (auto done = db->exec(insert, {QStringLiteral("MAVİ")}); !done)
+            return done.status();
+        return db->exec(insert, {QString(21, QLatin1Char('X'))}).status();  // too long
+    });
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(colourCount(), 0) << "the first row must not survive";
+
+    {
+        db::Transaction scope(*db);
+        ASSERT_TRUE(db->exec(insert, {QStringLiteral("SARI")}).ok());
+    }  // left without commit
+    EXPECT_EQ(colourCount(), 0);
+
+    EXPECT_TRUE(db->transaction([&] { return db->exec(insert, {QStringLiteral("YEŞİL")}).status(); }).ok());
+    EXPECT_EQ(colourCount(), 1);
+}
+
+TEST_P(MaintenanceTest, ScriptRunsWholeOrNotAtAll)
+{
+    const QString good = QStringLiteral(
+        "-- two statements; one with a ; inside text\n"
+        "INSERT INTO Renkler (RENK) VALUES ('A;B');\nGO\n"
+        "INSERT INTO Renkler (RENK) VALUES ('C')\n");
+    ASSERT_TRUE(db::runScript(*db, good).ok());
+    EXPECT_EQ(colourCount(), 2);
+
+    const QString bad = QStringLiteral("INSERT INTO Renkler (RENK) VALUES ('D');\n"
+                                       "INSERT INTO NoSuchTable VALUES (1);\n");
+    db::Status failed = db::runScript(*db, bad);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().statement.contains(QStringLiteral("NoSuchTable")));
+    EXPECT_EQ(colourCount(), 2);
+}
+
+TEST_P(MaintenanceTest, BackupFileIsCreatedAndReadable)
+{
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Renkler (RENK) VALUES (?)"), {QStringLiteral("LACİVERT")}).ok());
+    const QString file = QDir(testDb->scratchFolder()).filePath(QStringLiteral("kzv009.bak"));
+    for (int round = 0; round < 2; ++round) {  // the second round overwrites the slot
+        db::Status done = db::backupDatabase(*db, file);
+        ASSERT_TRUE(done.ok()) << done.message().toStdString();
+    }
+    QFile backup(file);
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    const QByteArray head = backup.read(16);
+    if (engine() == db::Engine::SQLite) {
+        EXPECT_TRUE(head.startsWith("SQLite format 3"));
+        db::ConnectionSettings copy = testDb->settings();
+        copy.dataDir = testDb->scratchFolder();
+        copy.database = QStringLiteral("copy");
+        backup.close();
+        ASSERT_TRUE(QFile::copy(file, copy.sqliteFile()));
+        db::Database restored(copy);
+        ASSERT_TRUE(restored.openApplication().ok());
+        EXPECT_EQ(restored.scalar(QStringLiteral("SELECT RENK FROM Renkler")).value().toString(),
+                  QStringLiteral("LACİVERT"));
+    } else {
+        EXPECT_TRUE(head.startsWith("PGDMP")) << "a custom-format dump";
+    }
+}
+
+TEST_P(MaintenanceTest, BackupIntoMissingFolderFailsWithMessage)
+{
+    db::Status failed = db::backupDatabase(*db, QStringLiteral("/nonexistent-folder/x/kzv001.bak"));
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(failed.message().isEmpty());
+}
+
+TEST_P(MaintenanceTest, DatePatternTest)
+{
+    EXPECT_TRUE(db::testDatePattern(*db, QStringLiteral("YYYY-MM-DD")).ok());
+    db::Status wrong = db::testDatePattern(*db, QStringLiteral("YYYY-DD-MM"));
+    EXPECT_FALSE(wrong.ok()) << "day 25 cannot be a month";
+    EXPECT_FALSE(wrong.message().isEmpty());
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(MaintenanceTest);
+
+TEST(ScriptText, SplitsOnSemicolonsAndGoLinesOutsideQuotesAndBodies)
+{
+    const QString script = QStringLiteral(
+        "CREATE FUNCTION f() RETURNS int LANGUAGE sql AS $$ SELECT 1; $$;\n"
+        "/* a; comment */ INSERT INTO t VALUES ('it''s; fine');\n"
+        "go\n"
+        "SELECT \"odd;name\" FROM t\n"
+        "-- trailing comment;\n");
+    const QStringList parts = db::splitSqlStatements(script);
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral("$$ SELECT 1; $$")));
+    EXPECT_TRUE(parts[1].contains(QStringLiteral("'it''s; fine'")));
+    EXPECT_TRUE(parts[2].startsWith(QStringLiteral("SELECT \"odd;name\"")));
+}
+
+TEST(ScriptText, PlaceholdersAndUseLine)
+{
+    const QString script = QStringLiteral("A %S %x %IDS1 %ids2\nUSE [%x]\nB %x");
+    const QString filled = db::applyPlaceholders(
+        script, {{"%s", "/data"}, {"%x", "Teklif"}, {"%IDS1", "100"}, {"%IDS2", "200"}});
+    EXPECT_EQ(filled, QStringLiteral("A /data Teklif 100 200\nUSE [Teklif]\nB Teklif"));
+
+    auto parts = db::splitAtUseLine(filled, QStringLiteral("Teklif"));
+    ASSERT_TRUE(parts.ok());
+    EXPECT_EQ(parts->server, QStringLiteral("A /data Teklif 100 200"));
+    EXPECT_EQ(parts->database, QStringLiteral("B Teklif"));
+    EXPECT_FALSE(db::splitAtUseLine(filled, QStringLiteral("Other")).ok())
+        << "a script without its USE line is refused";
+}
+
+} // namespace
