@@ -1,11 +1,26 @@
 // KZVConfig: connection settings and database creation.
+#include "config/CreateDatabaseCommand.h"
+
 #include <QApplication>
 #include <QMainWindow>
+#include <QTextStream>
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    if (ostrivo::config::isCreateDatabaseCommand(arguments)) {
+        QCoreApplication app(argc, argv);
+        const auto outcome = ostrivo::config::runCreateDatabaseCommand(arguments);
+        QTextStream(outcome.exitCode == 0 ? stdout : stderr) << outcome.line << Qt::endl;
+        return outcome.exitCode;
+    }
+
     QApplication app(argc, argv);
     QMainWindow window;
+    window.setWindowTitle(QStringLiteral("SQL Conf - www.ostrivo.example"));
     window.show();
     return app.exec();
 }

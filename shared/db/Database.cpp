@@ -198,6 +198,29 @@ Status Database::transaction(const std::function<Status()> &work)
     return scope.commit();
 }
 
+Statement::Statement(Database &db, QString sql) : m_db(db), m_sql(std::move(sql)) {}
+
+Result<int> Statement::exec(const QVariantList &params)
+{
+    if (!m_db.isOpen())
+        return DbError{QStringLiteral("Veri tabanı bağlantısı yok."), m_sql};
+    if (!m_prepared) {
+        m_query = QSqlQuery(m_db.connection());
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(m_sql))
+            return DbError{errorText(m_query.lastError()), m_sql};
+        m_prepared = true;
+    }
+    ++m_db.m_statements;
+    for (int i = 0; i < params.size(); ++i)
+        m_query.bindValue(i, m_db.m_dialect->bindable(params.at(i)));
+    if (!m_query.exec())
+        return DbError{errorText(m_query.lastError()), m_sql};
+    const int affected = m_query.numRowsAffected();
+    m_query.finish();
+    return affected;
+}
+
 Transaction::Transaction(Database &db) : m_db(db), m_started(db.begin())
 {
     m_done = !m_started.ok();

@@ -60,6 +60,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class Statement;
     Status open(bool application);
     Status begin();
     Status commit();
@@ -71,6 +72,20 @@ private:
     bool m_onApplication = false;
     int m_transactionDepth = 0;
     qint64 m_statements = 0;
+};
+
+// One statement prepared once and run many times with different values (the
+// lines of a document, the rows of an import).
+class Statement {
+public:
+    Statement(Database &db, QString sql);
+    Result<int> exec(const QVariantList &params);
+
+private:
+    Database &m_db;
+    QString m_sql;
+    QSqlQuery m_query;
+    bool m_prepared = false;
 };
 
 // Scoped transaction: rolls back on destruction unless commit() succeeded.
