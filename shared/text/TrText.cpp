@@ -1,0 +1,30 @@
+#include "shared/text/TrText.h"
+
+namespace {
+
+char16_t trUpper(char16_t c)
+{
+    switch (c) {
+    case u'i': return u'İ';
+    case u'ı': return u'I';
+    case u'ç': return u'Ç';
+    case u'ğ': return u'Ğ';
+    case u'ö': return u'Ö';
+    case u'ş': return u'Ş';
+    case u'ü': return u'Ü';
+    default:
+        if (c >= u'a' && c <= u'z')
+            return char16_t(c - u'a' + u'A');
+        return c;
+    }
+}
+
+} // namespace
+
+QString TrUpperCase(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        c = QChar(trUpper(c.unicode()));
+    return out;
+}
