@@ -12,6 +12,7 @@ namespace ostrivo::ui {
 namespace {
 
 MessageResponder *g_responder = nullptr;
+QPointer<Terror_form> g_errorWindow;
 
 QMessageBox::Icon boxIcon(MsgIcon icon)
 {
@@ -50,6 +51,11 @@ void tell(MsgIcon icon, const QString &caption, const QString &text)
 }
 
 } // namespace
+
+void setErrorWindow(Terror_form *window)
+{
+    g_errorWindow = window;
+}
 
 void setMessageResponder(MessageResponder *responder)
 {
@@ -92,10 +98,9 @@ void ReportError(const QString &tag, const QString &text)
         return;
     }
     // One error window for the whole program, only hidden when closed.
-    static QPointer<Terror_form> window;
-    if (!window)
-        window = new Terror_form();
-    window->showReport(tag, text);
+    if (!g_errorWindow)
+        g_errorWindow = new Terror_form();
+    g_errorWindow->showReport(tag, text);
 }
 
 } // namespace ostrivo::ui

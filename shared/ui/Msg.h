@@ -47,6 +47,11 @@ bool ask(const QString &text, const QString &caption, MsgIcon icon = MsgIcon::Qu
          MsgAnswer defaultAnswer = MsgAnswer::No);
 } // namespace Msg
 
+class Terror_form;
+// The program's error window, made at start-up in its place among the windows;
+// without one the facade makes its own when first needed. The caller keeps ownership.
+void setErrorWindow(Terror_form *window);
+
 // Shows the error window with `tag` and `text`, modally.
 void ReportError(const QString &tag, const QString &text);
 

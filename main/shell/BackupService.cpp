@@ -1,0 +1,106 @@
+#include "main/shell/BackupService.h"
+
+#include "main/ui/DisplayDates.h"
+#include "shared/db/Database.h"
+#include "shared/db/Maintenance.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace ostrivo {
+
+namespace {
+
+const QString kSettingsSection = QStringLiteral("AYARLAR");
+const QString kBackupSection = QStringLiteral("AutoBackup");
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+} // namespace
+
+BackupService::BackupService(db::Database &database, IniFile settings)
+    : m_db(database), m_settings(std::move(settings))
+{
+}
+
+QString BackupService::defaultFolder()
+{
+    return QDir::homePath() + QStringLiteral("/KZVYedek/");
+}
+
+QString BackupService::backupFolder() const
+{
+    const QString folder = m_settings.readString(kSettingsSection, QStringLiteral("BackupDir"));
+    return folder.isEmpty() ? defaultFolder() : withSlash(folder);
+}
+
+int BackupService::currentNumber() const
+{
+    return m_settings.readInteger(kBackupSection, QStringLiteral("numarator_"), 1);
+}
+
+QString BackupService::fileName(int number)
+{
+    return QStringLiteral("kzv00%1.bak").arg(number);
+}
+
+int BackupService::nextNumber(int number)
+{
+    return number <= kFiles - 1 ? number + 1 : 1;
+}
+
+BackupResult BackupService::run(const QString &folderText, const std::function<void(bool)> &progress)
+{
+    using Outcome = BackupResult::Outcome;
+    const QString folder = withSlash(folderText);
+    BackupResult result;
+
+    if (!QDir().mkpath(folder)) {
+        m_db.close();
+        result.outcome = Outcome::FolderFailed;
+        result.message = QStringLiteral("Hata Oluştu : [%1] Dizin oluşturulamadı").arg(folder);
+        return result;
+    }
+
+    // Proves that this workstation can write there; the file stays.
+    QFile probe(folder + QStringLiteral("rwok.txt"));
+    const QByteArray line =
+        (QStringLiteral("RW_OK.") + ui::displayDateTime(QDateTime::currentDateTime()) + QStringLiteral("\n"))
+            .toUtf8();
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate) || probe.write(line) != line.size()
+        || !probe.flush()) {
+        m_db.close();
+        result.outcome = Outcome::WriteFailed;
+        result.message = QStringLiteral("Hata Oluştu : ") + probe.errorString();
+        return result;
+    }
+    probe.close();
+
+    const int number = currentNumber();
+    result.file = folder + fileName(number);
+    if (progress)
+        progress(true);
+    const db::Status backup = db::backupDatabase(m_db, result.file);
+    if (progress)
+        progress(false);
+    if (!backup) {
+        // The connection stays: the user may try again or leave without a backup.
+        result.outcome = Outcome::BackupFailed;
+        result.message = QStringLiteral("Hata Oluştu : ") + backup.message();
+        return result;
+    }
+
+    m_settings.writeInteger(kBackupSection, QStringLiteral("numarator_"), nextNumber(number));
+    m_settings.writeString(kSettingsSection, QStringLiteral("SONYEDEKLEME"),
+                           ui::displayDate(QDate::currentDate()));
+    m_db.close();
+    return result;
+}
+
+} // namespace ostrivo

@@ -1,0 +1,57 @@
+#pragma once
+// The automatic backup at exit: backup folder, write test, rotating file name,
+// the engine's backup and the settings written after it. No windows: the
+// caller shows the progress window through the hook and the message returned.
+#include "shared/db/DbResult.h"
+#include "shared/ini/IniFile.h"
+
+#include <QString>
+#include <functional>
+
+namespace ostrivo {
+
+namespace db {
+class Database;
+}
+
+struct BackupResult {
+    enum class Outcome {
+        Done,          // backup written, settings advanced, connection closed
+        FolderFailed,  // folder could not be made: close accepted without backup
+        WriteFailed,   // folder not writable: close accepted without backup
+        BackupFailed,  // the engine's backup failed: the program keeps running
+    };
+    Outcome outcome = Outcome::Done;
+    QString message;  // what the user is told; empty when done
+    QString file;     // the backup file aimed at
+
+    // Whether the main window may close after this result.
+    bool closeAccepted() const { return outcome != Outcome::BackupFailed; }
+};
+
+class BackupService {
+public:
+    static constexpr int kFiles = 51;  // backup files kept in rotation
+
+    BackupService(db::Database &database, IniFile settings);
+
+    // BackupDir of [AYARLAR] ending in '/'; the default when absent or empty.
+    QString backupFolder() const;
+    static QString defaultFolder();  // home folder + "/KZVYedek/"
+
+    // numarator_ of [AutoBackup], 1 when absent.
+    int currentNumber() const;
+    static QString fileName(int number);  // "kzv00" + number + ".bak"
+    static int nextNumber(int number);    // number + 1 up to 51, then 1
+
+    // Runs the whole backup into `folder`. `progress(true)` is called just
+    // before the engine copies the database, `progress(false)` right after it.
+    // The connection is closed unless the backup itself failed.
+    BackupResult run(const QString &folder, const std::function<void(bool)> &progress = {});
+
+private:
+    db::Database &m_db;
+    IniFile m_settings;
+};
+
+} // namespace ostrivo

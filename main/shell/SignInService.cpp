@@ -1,0 +1,159 @@
+#include "main/shell/SignInService.h"
+
+#include "main/shell/TDATALAR.h"
+#include "shared/db/ScriptRunner.h"
+#include "shared/db/SqlConf.h"
+#include "shared/ini/IniFile.h"
+#include "shared/text/Md5.h"
+#include "shared/text/TrText.h"
+
+#include <QFile>
+#include <QSqlRecord>
+
+namespace ostrivo {
+
+namespace {
+
+const QString kUserCount = QStringLiteral("SELECT COUNT(*) FROM Users");
+
+} // namespace
+
+SignInService::SignInService(TDATALAR &data) : m_data(data) {}
+
+QString SignInService::normalizedUserName(const QString &typed)
+{
+    return TrUpperCase(typed.trimmed());
+}
+
+QStringList SignInService::updateScriptNames()
+{
+    return {QStringLiteral("sql0.txt"), QStringLiteral("sql1.txt"), QStringLiteral("sql2.txt")};
+}
+
+bool SignInService::anyUpdateScript() const
+{
+    for (const QString &name : updateScriptNames())
+        if (QFile::exists(m_data.programFile(name)))
+            return true;
+    return false;
+}
+
+bool SignInService::allUpdateScripts() const
+{
+    for (const QString &name : updateScriptNames())
+        if (!QFile::exists(m_data.programFile(name)))
+            return false;
+    return true;
+}
+
+SignInSettings SignInService::readSettings()
+{
+    m_configured = false;
+    m_usersOpen = false;
+    SignInSettings result;
+    const IniFile ini(m_data.settingsFile());
+    if (!ini.exists())
+        return result;
+    const db::SqlConf conf = db::readSqlConf(ini, m_data.programFolder());
+    if (!conf.configured())
+        return result;
+    m_data.setConnectionSettings(conf.connection);
+    m_data.sqlDatePattern = conf.datePattern;
+    m_configured = true;
+    result.configured = true;
+    result.lastUser = conf.lastUser;
+    return result;
+}
+
+ConnectResult SignInService::connect()
+{
+    m_usersOpen = false;
+    if (!m_configured)
+        return {ConnectOutcome::Failed, QString()};
+    db::Database &db = m_data.database();
+    if (db::Status server = db.openMaintenance(); !server)
+        return {ConnectOutcome::Failed, server.message()};
+    const db::Result<bool> exists = db.applicationDatabaseExists();
+    if (!exists) {
+        db.close();
+        return {ConnectOutcome::Failed, exists.message()};
+    }
+    if (!exists.value()) {
+        db.close();
+        return {ConnectOutcome::DatabaseMissing, QString()};
+    }
+    if (db::Status opened = db.openApplication(); !opened)
+        return {ConnectOutcome::Failed, opened.message()};
+    if (auto users = db.scalar(kUserCount); !users)
+        return {ConnectOutcome::Failed, users.message()};
+    m_usersOpen = true;
+    return {ConnectOutcome::Connected, QString()};
+}
+
+bool SignInService::connected() const
+{
+    return m_usersOpen && m_data.database().isApplicationOpen();
+}
+
+SignInResult SignInService::signIn(const QString &typedName, const QString &password)
+{
+    SignInResult result;
+    if (!connected())
+        return result;
+    db::Database &db = m_data.database();
+    const auto count = db.scalar(kUserCount);
+    if (!count)
+        return {SignInOutcome::Failed, QString(), count.message()};
+    if (count.value().toInt() == 0)
+        return {SignInOutcome::NoUsers, QString(), QString()};
+
+    result.userName = normalizedUserName(typedName);
+    const auto rows = db.rows(
+        QStringLiteral("SELECT RID, USERNAME, USERPASS FROM Users WHERE USERNAME = ? ORDER BY RID"),
+        {result.userName});
+    if (!rows) {
+        result.outcome = SignInOutcome::Failed;
+        result.message = rows.message();
+        return result;
+    }
+    result.outcome = SignInOutcome::Refused;
+    if (rows.value().empty())
+        return result;
+    const QSqlRecord &row = rows.value().front();
+    const QString stored = row.value(QStringLiteral("USERPASS")).toString();
+    // The stored digest is compared as text: only the upper-case form matches.
+    if (MD5Hex(password) != stored)
+        return result;
+
+    m_data.currentUser = {row.value(QStringLiteral("RID")).toInt(),
+                          row.value(QStringLiteral("USERNAME")).toString(), stored};
+    IniFile(m_data.settingsFile())
+        .writeString(QStringLiteral("SQLConf"), QStringLiteral("LUsr"), result.userName);
+    result.outcome = SignInOutcome::SignedIn;
+    return result;
+}
+
+ScriptResult SignInService::runUpdateScripts()
+{
+    if (!connected())
+        return {ScriptOutcome::NotConnected, QString(), QString()};
+    if (!allUpdateScripts())
+        return {ScriptOutcome::Incomplete, QString(), QString()};
+    QStringList files;
+    for (const QString &name : updateScriptNames())
+        files << m_data.programFile(name);
+    // Each script is one transaction: a failing one leaves nothing of itself
+    // behind, and the scripts after it are not run.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const auto text = db::readScriptFile(files.at(i));
+        const db::Status done =
+            text ? db::runScript(m_data.database(), text.value()) : text.status();
+        if (!done)
+            return {ScriptOutcome::Failed, updateScriptNames().at(i), done.message()};
+    }
+    for (const QString &file : files)
+        QFile::remove(file);
+    return {ScriptOutcome::Done, QString(), QString()};
+}
+
+} // namespace ostrivo

@@ -1,0 +1,124 @@
+#include "main/shell/TLock.h"
+
+#include "main/shell/TDATALAR.h"
+#include "shared/text/Md5.h"
+#include "shared/ui/Msg.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace ostrivo {
+
+TLock::TLock(TDATALAR &data, QWidget *parent) : QDialog(parent), m_data(data)
+{
+    setObjectName(QStringLiteral("Lock"));
+    setWindowTitle(QStringLiteral("Yazılım Kilit Formu:"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(true);
+    endProgram = [](int code) { QCoreApplication::exit(code); };
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    auto *line1 = new QLabel(QStringLiteral("Yazılım Kullanıcı Tarafından kilitlenmiş..."), this);
+    line1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = line1->font();
+    bold.setBold(true);
+    line1->setFont(bold);
+    auto *line2 = new QLabel(QStringLiteral("Geri Dönüş İçin Kullanıcı Parolanızı Giriniz..."), this);
+    line2->setObjectName(QStringLiteral("Label2"));
+
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("S"));
+    m_password->setMaxLength(30);
+    m_password->setEchoMode(QLineEdit::Password);
+
+    auto *ok = new QPushButton(QStringLiteral("Tamam"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setDefault(true);
+    auto *end = new QPushButton(QStringLiteral("Sonlandır"), this);
+    end->setObjectName(QStringLiteral("Button2"));
+    end->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &TLock::tryUnlock);
+    connect(end, &QPushButton::clicked, this, &TLock::terminateProgram);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(end);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 14, 16, 12);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(line1, 0, 1);
+    grid->addWidget(line2, 1, 1);
+    grid->addWidget(m_password, 2, 1);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+}
+
+void TLock::showEvent(QShowEvent *event)
+{
+    m_unlocked = false;
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_password->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TLock::tryUnlock()
+{
+    if (MD5Hex(m_password->text()) == m_data.currentUser.passDigest) {
+        m_unlocked = true;
+        accept();
+        return;
+    }
+    m_password->clear();
+    // Stays red until the window is gone, as a reminder of the failed try.
+    QPalette wrong = m_password->palette();
+    wrong.setColor(QPalette::Base, Qt::red);
+    m_password->setPalette(wrong);
+    m_password->setFocus();
+}
+
+void TLock::terminateProgram()
+{
+    m_password->setFocus();
+    const bool confirmed =
+        ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Yazılım TAMAMEN Sonlandırılacak.\r\n\r\nDevam Edilsin mi?")),
+                     QStringLiteral("Dİkkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No);
+    if (!confirmed)
+        return;
+    m_data.database().close();
+    m_unlocked = true;
+    if (endProgram)
+        endProgram(0);
+    accept();
+}
+
+void TLock::closeEvent(QCloseEvent *event)
+{
+    if (m_unlocked)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void TLock::reject()
+{
+    if (m_unlocked)
+        QDialog::reject();
+}
+
+} // namespace ostrivo

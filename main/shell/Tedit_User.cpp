@@ -1,0 +1,160 @@
+#include "main/shell/Tedit_User.h"
+
+#include "main/shell/Tnew_user.h"
+#include "main/ui/EnterAsTab.h"
+#include "shared/ui/Msg.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace ostrivo {
+
+Tedit_User::Tedit_User(TDATALAR &data, QWidget *parent) : QDialog(parent), m_accounts(data)
+{
+    setObjectName(QStringLiteral("edit_User"));
+    setWindowTitle(QStringLiteral("Kullanıcı Bilgi Düzenle"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto box = [this](const char *name, bool password) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 26);
+        if (password)
+            edit->setEchoMode(QLineEdit::Password);
+        else
+            edit->setMaxLength(20);
+        return edit;
+    };
+    m_userName = box("USERNAME", false);
+    m_change = new QCheckBox(QStringLiteral("Kullanıcı Şifresini Değiştir"), this);
+    m_change->setObjectName(QStringLiteral("chkx"));
+    m_oldPass = box("old_USERPASS", true);
+    m_userPass = box("USERPASS", true);
+    m_confirm = box("CUSERPASS", true);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Kullanıcı Adınız"), m_userName);
+    form->addRow(QString(), m_change);
+    const QList<QPair<QString, QLineEdit *>> passRows = {
+        {QStringLiteral("Eski Parolanız"), m_oldPass},
+        {QStringLiteral("Yeni Parolanız"), m_userPass},
+        {QStringLiteral("Yeni Parola Onay"), m_confirm}};
+    for (const auto &[caption, edit] : passRows) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(edit);
+        m_passLabels << label;
+        form->addRow(label, edit);
+    }
+
+    auto *saveButton = new QPushButton(QStringLiteral("Güncelle [F2]"), this);
+    auto *cancel = new QPushButton(QStringLiteral("Vazgeç [F12]"), this);
+    saveButton->setObjectName(QStringLiteral("Button1"));
+    cancel->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton *button : {saveButton, cancel})
+        button->setAutoDefault(false);
+    connect(saveButton, &QPushButton::clicked, this, &Tedit_User::save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, saveButton,
+            &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, cancel,
+            &QPushButton::click);
+    connect(m_change, &QCheckBox::clicked, this, [this](bool checked) {
+        setPasswordBoxesEnabled(checked);
+        if (checked)
+            m_oldPass->setFocus();
+    });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setPasswordBoxesEnabled(false);
+    ui::EnterAsTab::install(this);
+}
+
+void Tedit_User::setUser(int rid, const QString &name, const QString &storedDigest)
+{
+    m_rid = rid;
+    m_storedDigest = storedDigest;
+    m_userName->setText(name);
+}
+
+void Tedit_User::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setPasswordBoxesEnabled(false);
+    m_change->setChecked(false);
+    m_userName->setFocus();
+}
+
+void Tedit_User::setPasswordBoxesEnabled(bool enabled)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(m_oldPass), static_cast<QWidget *>(m_userPass),
+                            static_cast<QWidget *>(m_confirm)})
+        widget->setEnabled(enabled);
+    for (QLabel *label : m_passLabels)
+        label->setEnabled(enabled);
+}
+
+void Tedit_User::save()
+{
+    UserChangeInput input;
+    input.rid = m_rid;
+    input.storedDigest = m_storedDigest;
+    input.name = m_userName->text();
+    input.changePassword = m_change->isChecked();
+    input.oldPassword = m_oldPass->text();
+    input.password = m_userPass->text();
+    input.confirmation = m_confirm->text();
+    const AccountResult result = m_accounts.change(input);
+    if (!result.name.isEmpty())
+        m_userName->setText(result.name);
+    switch (result.outcome) {
+    case AccountOutcome::NameEmpty:
+        ui::Msg::warn(ui::lineBreakFirst(Tnew_user::nameEmptyText()));
+        m_userName->setFocus();
+        return;
+    case AccountOutcome::PasswordsDiffer:
+        ui::Msg::warn(ui::lineBreakFirst(Tnew_user::passwordsDifferText()));
+        m_userPass->setFocus();
+        m_userPass->clear();
+        m_confirm->clear();
+        m_oldPass->clear();
+        return;
+    case AccountOutcome::OldPasswordWrong:
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Eski parola yanlış!")));
+        m_oldPass->clear();
+        m_oldPass->setFocus();
+        return;
+    case AccountOutcome::NameTaken:
+        ui::Msg::warn(ui::lineBreakFirst(Tnew_user::nameTakenText()));
+        m_userName->setFocus();
+        return;
+    case AccountOutcome::Done:
+        ui::Msg::info(
+            ui::lineBreakFirst(QStringLiteral("Kullanıcı bilgileri değiştirildi : ") + result.name),
+            QStringLiteral("Dikkat"));
+        accept();
+        return;
+    case AccountOutcome::WriteFailed:
+        ui::ReportError(QStringLiteral("edit_User"), result.error);  // the window stays
+        return;
+    }
+}
+
+} // namespace ostrivo

@@ -1,0 +1,65 @@
+#include "main/shell/Tislem_yapiliyordurlan2.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace ostrivo {
+
+Tislem_yapiliyordurlan2::Tislem_yapiliyordurlan2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("islem_yapiliyordurlan2"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);  // closing it never ends the program
+    // A grey line around a white box: the window's own colour shows at the edge.
+    setAutoFillBackground(true);
+    QPalette edge = palette();
+    edge.setColor(QPalette::Window, QColor(0x60, 0x60, 0x60));
+    setPalette(edge);
+
+    auto *frame = new QFrame(this);
+    frame->setAutoFillBackground(true);
+    QPalette white = frame->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(white);
+
+    m_caption = new QLabel(frame);
+    m_caption->setObjectName(QStringLiteral("lblcap"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setWordWrap(true);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(14);
+    font.setBold(true);
+    m_caption->setFont(font);
+
+    auto *inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(16, 12, 16, 12);
+    inner->addWidget(m_caption);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    outer->addWidget(frame);
+    setFixedSize(360, 90);
+}
+
+void Tislem_yapiliyordurlan2::showText(const QString &text)
+{
+    m_caption->setText(text);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    repaint();
+    // The caller blocks the event loop next; let the window system map the box first.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString Tislem_yapiliyordurlan2::text() const
+{
+    return m_caption->text();
+}
+
+} // namespace ostrivo

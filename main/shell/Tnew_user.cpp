@@ -1,0 +1,115 @@
+#include "main/shell/Tnew_user.h"
+
+#include "main/ui/EnterAsTab.h"
+#include "shared/ui/Msg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace ostrivo {
+
+Tnew_user::Tnew_user(TDATALAR &data, QWidget *parent) : QDialog(parent), m_accounts(data)
+{
+    setObjectName(QStringLiteral("new_user"));
+    setWindowTitle(QStringLiteral("Yeni Kullanıcı Oluştur :"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto box = [this](const char *name, bool password) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 26);
+        if (password)
+            edit->setEchoMode(QLineEdit::Password);
+        else
+            edit->setMaxLength(20);
+        return edit;
+    };
+    m_userName = box("USERNAME", false);
+    m_userPass = box("USERPASS", true);
+    m_confirm = box("CUSERPASS", true);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Kullanıcı Adınız"), m_userName);
+    form->addRow(QStringLiteral("Parolanız"), m_userPass);
+    form->addRow(QStringLiteral("Parola Onay"), m_confirm);
+
+    auto *createButton = new QPushButton(QStringLiteral("Oluştur [F2]"), this);
+    auto *cancel = new QPushButton(QStringLiteral("Vazgeç [F12]"), this);
+    createButton->setObjectName(QStringLiteral("Button1"));
+    cancel->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton *button : {createButton, cancel})
+        button->setAutoDefault(false);
+    connect(createButton, &QPushButton::clicked, this, &Tnew_user::createUser);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, createButton,
+            &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, cancel,
+            &QPushButton::click);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(6);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(createButton);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::EnterAsTab::install(this);
+}
+
+QString Tnew_user::passwordsDifferText()
+{
+    return QStringLiteral("Parola ve Parola Onay bölümleri aynı bilgileri içermiyor.");
+}
+
+QString Tnew_user::nameEmptyText()
+{
+    return QStringLiteral("Kullanıcı adı boş geçilemez.");
+}
+
+QString Tnew_user::nameTakenText()
+{
+    return QStringLiteral("Kullanıcı adı tanımlı. Girdiğiniz Kullanıcı Adını değiştiriniz.");
+}
+
+void Tnew_user::createUser()
+{
+    const AccountResult result =
+        m_accounts.create({m_userName->text(), m_userPass->text(), m_confirm->text()});
+    if (!result.name.isEmpty())
+        m_userName->setText(result.name);
+    switch (result.outcome) {
+    case AccountOutcome::PasswordsDiffer:
+        ui::Msg::warn(ui::lineBreakFirst(passwordsDifferText()));
+        m_userPass->setFocus();
+        m_userPass->clear();
+        m_confirm->clear();
+        return;
+    case AccountOutcome::NameEmpty:
+        ui::Msg::warn(ui::lineBreakFirst(nameEmptyText()));
+        m_userName->setFocus();
+        return;
+    case AccountOutcome::NameTaken:
+        ui::Msg::warn(ui::lineBreakFirst(nameTakenText()));
+        m_userName->setFocus();
+        return;
+    case AccountOutcome::Done:
+        m_createdName = result.name;
+        ui::Msg::info(ui::lineBreakFirst(QStringLiteral("Kullanıcı Oluşturuldu : ") + result.name),
+                      QStringLiteral("Dikkat"));
+        accept();
+        return;
+    case AccountOutcome::OldPasswordWrong:
+    case AccountOutcome::WriteFailed:
+        ui::ReportError(QStringLiteral("NewUser"), result.error);  // the window stays
+        return;
+    }
+}
+
+} // namespace ostrivo
