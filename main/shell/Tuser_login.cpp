@@ -94,6 +94,7 @@ Tuser_login::Tuser_login(TDATALAR &data, QWidget *parent)
     setTabOrder(m_signInButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_scriptButton);
     ui::EnterAsTab::install(this);
+    adjustSize();
 }
 
 void Tuser_login::setNewUserWindow(Tnew_user *window)
@@ -153,6 +154,7 @@ void Tuser_login::prepare()
     }
     if (!m_userName->text().isEmpty())
         m_userPass->setFocus();
+    adjustSize();
 }
 
 void Tuser_login::signIn()
