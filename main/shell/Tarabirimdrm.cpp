@@ -1,9 +1,10 @@
 #include "main/shell/Tarabirimdrm.h"
 
+#include "main/ui/Controls.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace ostrivo {
@@ -43,13 +44,7 @@ Tarabirimdrm::Tarabirimdrm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
 void Tarabirimdrm::showMessage(const QString &text)
 {
     m_panel->setText(text);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    repaint();
-    // Lets the window system put the banner on screen before the work starts.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::showCentredNow(this);
 }
 
 QString Tarabirimdrm::message() const

@@ -1,6 +1,7 @@
 #include "main/shell/Tedit_User.h"
 
 #include "main/shell/Tnew_user.h"
+#include "main/ui/Controls.h"
 #include "main/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
@@ -23,22 +24,12 @@ Tedit_User::Tedit_User(TDATALAR &data, QWidget *parent) : QDialog(parent), m_acc
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto box = [this](const char *name, bool password) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 26);
-        if (password)
-            edit->setEchoMode(QLineEdit::Password);
-        else
-            edit->setMaxLength(20);
-        return edit;
-    };
-    m_userName = box("USERNAME", false);
+    m_userName = ui::textBox(this, "USERNAME", 26, 20);
     m_change = new QCheckBox(QStringLiteral("Kullanıcı Şifresini Değiştir"), this);
     m_change->setObjectName(QStringLiteral("chkx"));
-    m_oldPass = box("old_USERPASS", true);
-    m_userPass = box("USERPASS", true);
-    m_confirm = box("CUSERPASS", true);
+    m_oldPass = ui::passwordBox(this, "old_USERPASS", 26);
+    m_userPass = ui::passwordBox(this, "USERPASS", 26);
+    m_confirm = ui::passwordBox(this, "CUSERPASS", 26);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Kullanıcı Adınız"), m_userName);

@@ -1,10 +1,9 @@
 #include "main/shell/Tislem_yapiliyordurlan2.h"
 
-#include <QCoreApplication>
+#include "main/ui/Controls.h"
+
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace ostrivo {
@@ -48,13 +47,7 @@ Tislem_yapiliyordurlan2::Tislem_yapiliyordurlan2(QWidget *parent)
 void Tislem_yapiliyordurlan2::showText(const QString &text)
 {
     m_caption->setText(text);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    repaint();
-    // The caller blocks the event loop next; let the window system map the box first.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::showCentredNow(this);
 }
 
 QString Tislem_yapiliyordurlan2::text() const

@@ -1,5 +1,6 @@
 #include "main/shell/Tnew_user.h"
 
+#include "main/ui/Controls.h"
 #include "main/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
@@ -19,19 +20,9 @@ Tnew_user::Tnew_user(TDATALAR &data, QWidget *parent) : QDialog(parent), m_accou
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto box = [this](const char *name, bool password) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 26);
-        if (password)
-            edit->setEchoMode(QLineEdit::Password);
-        else
-            edit->setMaxLength(20);
-        return edit;
-    };
-    m_userName = box("USERNAME", false);
-    m_userPass = box("USERPASS", true);
-    m_confirm = box("CUSERPASS", true);
+    m_userName = ui::textBox(this, "USERNAME", 26, 20);
+    m_userPass = ui::passwordBox(this, "USERPASS", 26);
+    m_confirm = ui::passwordBox(this, "CUSERPASS", 26);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Kullanıcı Adınız"), m_userName);

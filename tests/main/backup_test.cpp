@@ -8,6 +8,7 @@
 #include "main/shell/Tmain_form.h"
 #include "main/shell/WindowRegistry.h"
 #include "shared/ini/IniFile.h"
+#include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"
 
@@ -65,7 +66,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(home.isValid());
-        qputenv("OSTRIVO_HOME", home.path().toUtf8());
         QApplication::setQuitOnLastWindowClosed(false);
         data = std::make_unique<TDATALAR>();
         data->setConnectionSettings(testDb->settings());
@@ -78,12 +78,11 @@ protected:
     void TearDown() override
     {
         data.reset();
-        qunsetenv("OSTRIVO_HOME");
         test::EngineTest::TearDown();
     }
 
     test::RecordingResponder responder;
-    QTemporaryDir home;
+    test::TestProgramFolder home;
     std::unique_ptr<TDATALAR> data;
     IniFile settings{QDir(home.path()).filePath("ayarlar.ini")};
     QString folder;
@@ -172,7 +171,7 @@ OSTRIVO_INSTANTIATE_ENGINES(BackupTest);
 // Failures before the backup starts end the program without a backup.
 TEST(BackupFolder, UnusableFolderEndsWithoutBackup)
 {
-    QTemporaryDir home;
+    test::TestProgramFolder home;
     IniFile settings(home.filePath("ayarlar.ini"));
     db::Database closed(db::ConnectionSettings{});
 
@@ -206,7 +205,7 @@ TEST(BackupFolder, UnusableFolderEndsWithoutBackup)
 
 TEST(BackupFolder, ComesFromTheSettingsWithTheHomeFolderAsDefault)
 {
-    QTemporaryDir home;
+    test::TestProgramFolder home;
     IniFile settings(home.filePath("ayarlar.ini"));
     db::Database closed(db::ConnectionSettings{});
     BackupService backup(closed, settings);

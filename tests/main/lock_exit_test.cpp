@@ -8,6 +8,7 @@
 #include "main/shell/WindowRegistry.h"
 #include "shared/ini/IniFile.h"
 #include "shared/text/Md5.h"
+#include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 
 #include <QCheckBox>
@@ -27,14 +28,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("OSTRIVO_HOME", home.path().toUtf8());
         QApplication::setQuitOnLastWindowClosed(false);
         data = std::make_unique<TDATALAR>();
     }
-    void TearDown() override { qunsetenv("OSTRIVO_HOME"); }
 
     test::RecordingResponder responder;
-    QTemporaryDir home;
+    test::TestProgramFolder home;
     std::unique_ptr<TDATALAR> data;
 };
 

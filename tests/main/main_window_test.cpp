@@ -11,6 +11,7 @@
 #include "main/shell/WindowRegistry.h"
 #include "shared/ini/IniFile.h"
 #include "shared/text/Md5.h"
+#include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 
 #include <QDir>
@@ -50,7 +51,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("OSTRIVO_HOME", home.path().toUtf8());
         QApplication::setQuitOnLastWindowClosed(false);
         data = std::make_unique<TDATALAR>();
         form = std::make_unique<Tmain_form>(*data, windows);
@@ -65,7 +65,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        qunsetenv("OSTRIVO_HOME");
     }
     QString homeFile(const QString &name) const { return home.path() + QLatin1Char('/') + name; }
     template <typename T>
@@ -77,7 +76,7 @@ protected:
     }
 
     test::RecordingResponder responder;
-    QTemporaryDir home;
+    test::TestProgramFolder home;
     std::unique_ptr<TDATALAR> data;
     WindowRegistry windows;
     std::unique_ptr<Tmain_form> form;

@@ -7,7 +7,9 @@
 #include "shared/ini/IniFile.h"
 #include "shared/text/Md5.h"
 #include "support/RecordingResponder.h"
+#include "support/ProgramFolder.h"
 #include "support/TestDatabase.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,12 +30,7 @@ std::string str(const QString &text)
     return text.toStdString();
 }
 
-// Types like a keyboard, one character at a time (Turkish letters included).
-void typeInto(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+using test::typeText;
 
 void expectMessage(const ui::MessageRequest &m, ui::MsgIcon icon, const QString &caption,
                    const QString &text)
@@ -55,10 +52,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(home.isValid());
-        homeSet = true;
-        hadHome = qEnvironmentVariableIsSet("OSTRIVO_HOME");
-        oldHome = qgetenv("OSTRIVO_HOME");
-        qputenv("OSTRIVO_HOME", QFile::encodeName(home.path()));
         writeSettings(QStringLiteral("1"), testDb->settings().database);
         data = std::make_unique<TDATALAR>();
     }
@@ -66,10 +59,6 @@ protected:
     {
         login.reset();
         data.reset();
-        if (homeSet && hadHome)
-            qputenv("OSTRIVO_HOME", oldHome);
-        else if (homeSet)
-            qunsetenv("OSTRIVO_HOME");
         test::EngineTest::TearDown();
     }
 
@@ -126,16 +115,13 @@ protected:
     {
         edit("USERNAME")->clear();
         edit("USERPASS")->clear();
-        typeInto(edit("USERNAME"), name);
-        typeInto(edit("USERPASS"), password);
+        typeText(edit("USERNAME"), name);
+        typeText(edit("USERPASS"), password);
     }
     void pressSignIn() { QTest::mouseClick(button("Button1"), Qt::LeftButton); }
 
     test::RecordingResponder responder;
-    QTemporaryDir home;
-    bool homeSet = false;
-    bool hadHome = false;
-    QByteArray oldHome;
+    test::TestProgramFolder home;
     std::unique_ptr<TDATALAR> data;
     std::unique_ptr<Tuser_login> login;
 };
@@ -296,9 +282,9 @@ TEST_P(SignInTest, EmptyUsersTableOffersToCreateTheFirstUser)
     bool shownModally = false;
     QTimer::singleShot(0, &newUser, [&] {
         shownModally = newUser.isVisible() && QApplication::activeModalWidget() == &newUser;
-        typeInto(newUser.findChild<QLineEdit *>("USERNAME"), "ilk");
-        typeInto(newUser.findChild<QLineEdit *>("USERPASS"), "şifre");
-        typeInto(newUser.findChild<QLineEdit *>("CUSERPASS"), "şifre");
+        typeText(newUser.findChild<QLineEdit *>("USERNAME"), "ilk");
+        typeText(newUser.findChild<QLineEdit *>("USERPASS"), "şifre");
+        typeText(newUser.findChild<QLineEdit *>("CUSERPASS"), "şifre");
         newUser.findChild<QPushButton *>("Button1")->click();
         if (newUser.isVisible())
             newUser.reject();
@@ -324,10 +310,10 @@ TEST_P(SignInTest, EnterMovesOnAndFunctionKeysActAsTheButtons)
     QApplication::setActiveWindow(login.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(login.get()));
     edit("USERNAME")->setFocus();
-    typeInto(edit("USERNAME"), "ali");
+    typeText(edit("USERNAME"), "ali");
     QTest::keyClick(edit("USERNAME"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), edit("USERPASS"));
-    typeInto(edit("USERPASS"), "parola");
+    typeText(edit("USERPASS"), "parola");
     QTest::keyClick(edit("USERPASS"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(QApplication::focusWidget(), button("Button1"));
     QTest::keyClick(button("Button1"), Qt::Key_Return);

@@ -9,6 +9,7 @@
 #include "shared/text/TrText.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"
+#include "support/Typing.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,8 +32,7 @@ std::string str(const QString &text)
 void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->clear();
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    test::typeText(edit, text);
 }
 
 const QString kNameTaken =
