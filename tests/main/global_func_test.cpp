@@ -43,22 +43,6 @@ protected:
             db->exec("INSERT INTO DTeklif (RID, MID, TUTAR) VALUES (?, ?, ?)", {rid, mid, tutar})
                 .ok());
     }
-    // Column names of a table in physical order, upper-cased, from the catalogue.
-    QStringList catalogueColumns(const QString &table)
-    {
-        const QString sql =
-            engine() == Engine::SQLite
-                ? QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid")
-                : QStringLiteral("SELECT column_name FROM information_schema.columns "
-                                 "WHERE table_name = lower(?) ORDER BY ordinal_position");
-        QStringList names;
-        auto rows = db->rows(sql, {table});
-        EXPECT_TRUE(rows.ok()) << str(rows.message());
-        if (rows)
-            for (const QSqlRecord &r : rows.value())
-                names << r.value(0).toString().toUpper();
-        return names;
-    }
     void expectNoReports()
     {
         EXPECT_TRUE(responder.errors.isEmpty())
@@ -73,7 +57,7 @@ TEST_P(GlobalFuncTest, FixedLayoutsMatchTheCatalogue)
 {
     const char *fixed[] = {"MTeklif", "MSparis", "DTeklif", "DSparis", "Firmalar", "Stoklar"};
     for (const QString table : fixed) {
-        const QStringList physical = catalogueColumns(table);
+        const QStringList physical = test::catalogueColumns(*db, table);
         EXPECT_EQ(db::tableColumns(table.toLower()), physical) << str(table);
         EXPECT_EQ(db::tableColumns(table.toUpper()), physical) << str(table);
     }

@@ -11,25 +11,7 @@ using ostrivo::db::Engine;
 
 namespace {
 
-class SchemaTest : public test::EngineTest {
-protected:
-    // Column names of a table in physical order, upper-cased, from the catalogue.
-    QStringList columnsOf(const QString &table)
-    {
-        const QString sql =
-            engine() == Engine::SQLite
-                ? QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid")
-                : QStringLiteral("SELECT column_name FROM information_schema.columns "
-                                 "WHERE table_name = lower(?) ORDER BY ordinal_position");
-        auto rows = db->rows(sql, {table});
-        EXPECT_TRUE(rows.ok()) << rows.message().toStdString();
-        QStringList names;
-        if (rows)
-            for (const QSqlRecord &r : rows.value())
-                names << r.value(0).toString().toUpper();
-        return names;
-    }
-};
+using SchemaTest = test::EngineTest;
 
 const QStringList kHeaderColumns = {
     "RID", "FIRMA", "ILGILI", "UNVAN", "ADRES", "TELEFON", "FAKS", "FDRUMU", "KAYIT_TARIHI",
@@ -62,7 +44,7 @@ TEST_P(SchemaTest, TablesHaveTheirColumnsInPhysicalOrder)
           "LISTE", "TARMIN_TARIHI", "TOLERANS", "NAKLIYE_BEDELI", "VADE", "FSERI", "XTESDRM"}},
     };
     for (const auto &[table, columns] : expected)
-        EXPECT_EQ(columnsOf(table), columns) << table.toStdString();
+        EXPECT_EQ(test::catalogueColumns(*db, table), columns) << table.toStdString();
 }
 
 TEST_P(SchemaTest, TextLengthsAreEnforcedInCharacters)

@@ -6,6 +6,7 @@
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
+#include <QSqlRecord>
 
 namespace ostrivo::test {
 
@@ -75,6 +76,22 @@ std::unique_ptr<db::Database> TestDatabase::open() const
     db::Status opened = database->openApplication();
     EXPECT_TRUE(opened.ok()) << opened.message().toStdString();
     return database;
+}
+
+QStringList catalogueColumns(db::Database &database, const QString &table)
+{
+    const QString sql =
+        database.engine() == Engine::SQLite
+            ? QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid")
+            : QStringLiteral("SELECT column_name FROM information_schema.columns "
+                             "WHERE table_name = lower(?) ORDER BY ordinal_position");
+    QStringList names;
+    auto rows = database.rows(sql, {table});
+    EXPECT_TRUE(rows.ok()) << rows.message().toStdString();
+    if (rows)
+        for (const QSqlRecord &r : rows.value())
+            names << r.value(0).toString().toUpper();
+    return names;
 }
 
 void EngineTest::SetUp()

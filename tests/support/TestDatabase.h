@@ -40,6 +40,10 @@ private:
     QString m_error;
 };
 
+// Column names of a table in physical order, upper-cased, read from the
+// engine's catalogue.
+QStringList catalogueColumns(db::Database &database, const QString &table);
+
 // Base of every test that runs once per engine. Creates the database in SetUp;
 // without a configured PostgreSQL server the PostgreSQL half is skipped, or fails
 // when CI=true.
