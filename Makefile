@@ -19,14 +19,14 @@ run: build
 
 test: build
 	@set -e; \
-	eval "$$(scripts/pg-sandbox start $(BUILD)/pg)"; \
-	trap 'scripts/pg-sandbox stop $(BUILD)/pg' EXIT; \
+	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg)"; \
+	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg' EXIT; \
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	@set -e; \
-	eval "$$(scripts/pg-sandbox start $(BUILD)/pg)"; \
-	trap 'scripts/pg-sandbox stop $(BUILD)/pg' EXIT; \
+	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg)"; \
+	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg' EXIT; \
 	$(BUILD)/bin/ostrivo_bench
 
 clean:
