@@ -4,6 +4,7 @@
 // floor. Prints the time and the number of statements per case.
 #include "bench/BenchDatabase.h"
 
+#include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"
 
@@ -34,8 +35,21 @@ QVariantList lineValues(int rid, int mid, int i)
             quantity * price - discount};
 }
 
-// Saves one document through Database; returns statements used.
-qint64 saveThroughLayer(db::Database &database, int lines)
+const QStringList kLineColumns = {"RID", "MID", "MARKA", "CINSI", "RENK", "AMB_UZUNLUGU", "MIKTAR",
+                                  "BIRIM", "BIRIM_FIY", "ISK_OR", "ISK_TUT", "NET_FIY", "TUTAR"};
+
+QVariantList fullLine(int rid, int mid, int i)
+{
+    QVariantList v = lineValues(rid, mid, i);
+    v.insert(5, 0.0);
+    v.insert(7, QStringLiteral("MT"));
+    v.insert(9, 5.0);
+    return v;
+}
+
+// Saves one document through Database, one INSERT per line (bulk = false) or
+// the lines in multi-row INSERTs (bulk = true); returns the statements used.
+qint64 saveThroughLayer(db::Database &database, int lines, bool bulk)
 {
     const qint64 before = database.statementCount();
     db::Status saved = database.transaction([&]() -> db::Status {
@@ -48,6 +62,12 @@ qint64 saveThroughLayer(db::Database &database, int lines)
                                                    QDateTime::currentDateTime(),
                                                    QStringLiteral("13.12.2026 10:00:00")}); !done)
             return done.status();
+        if (bulk) {
+            QList<QVariantList> rows;
+            for (int i = 0; i < lines; ++i)
+                rows << fullLine(keys->at(i), mid, i);
+            return db::insertRows(database, QStringLiteral("DTeklif"), kLineColumns, rows);
+        }
         db::Statement insertLine(database, kLineSql);
         for (int i = 0; i < lines; ++i)
             if (auto done = insertLine.exec(lineValues(keys->at(i), mid, i)); !done)
@@ -118,10 +138,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                .arg(QStringLiteral("engine"), -11)
                .arg(QStringLiteral("lines"), 6)
-               .arg(QStringLiteral("layer ms"), 10)
+               .arg(QStringLiteral("row ms"), 9)
+               .arg(QStringLiteral("statements"), 11)
+               .arg(QStringLiteral("bulk ms"), 9)
                .arg(QStringLiteral("statements"), 11)
                .arg(QStringLiteral("C API ms"), 10);
     for (db::Engine engine : {db::Engine::SQLite, db::Engine::PostgreSQL}) {
@@ -140,11 +162,15 @@ int main(int argc, char **argv)
         }
         for (int lines : {10, 200, 2000}) {
             QElapsedTimer timer;
-            qint64 statements = 0;
+            qint64 statements = 0, bulkStatements = 0;
             timer.start();
             for (int r = 0; r < kRepeats; ++r)
-                statements = saveThroughLayer(database, lines);
+                statements = saveThroughLayer(database, lines, false);
             const double layerMs = timer.nsecsElapsed() / 1e6 / kRepeats;
+            timer.restart();
+            for (int r = 0; r < kRepeats; ++r)
+                bulkStatements = saveThroughLayer(database, lines, true);
+            const double bulkMs = timer.nsecsElapsed() / 1e6 / kRepeats;
             timer.restart();
             for (int r = 0; r < kRepeats; ++r) {
                 if (pg)
@@ -153,11 +179,13 @@ int main(int argc, char **argv)
                     floorSqlite(target.settings().sqliteFile(), lines);
             }
             const double floorMs = timer.nsecsElapsed() / 1e6 / kRepeats;
-            out << QStringLiteral("%1 %2 %3 %4 %5\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                        .arg(db::engineName(engine), -11)
                        .arg(lines, 6)
-                       .arg(layerMs, 10, 'f', 2)
+                       .arg(layerMs, 9, 'f', 2)
                        .arg(statements, 11)
+                       .arg(bulkMs, 9, 'f', 2)
+                       .arg(bulkStatements, 11)
                        .arg(floorMs, 10, 'f', 2);
             out.flush();
         }

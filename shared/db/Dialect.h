@@ -37,6 +37,11 @@ public:
     virtual Status castDate(Database &db, const QString &dateText) const = 0;
     virtual Status backup(Database &db, const QString &file) const = 0;
 
+    // How many rows one INSERT should carry when many rows of `columns` values
+    // are written (measured: multi-row INSERTs pay off on PostgreSQL, where every
+    // statement is a round trip, and not through Qt's SQLite driver).
+    virtual int rowsPerInsert(int columns) const = 0;
+
     // A value as the engine should receive it when bound.
     virtual QVariant bindable(const QVariant &value) const { return value; }
     // Folder name of the engine's scripts under sql/.

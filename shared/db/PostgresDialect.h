@@ -18,6 +18,7 @@ public:
     QString remainingQuantitiesSql() const override;
     Status castDate(Database &db, const QString &dateText) const override;
     Status backup(Database &db, const QString &file) const override;
+    int rowsPerInsert(int columns) const override { return qMax(1, 4000 / qMax(1, columns)); }
     QString scriptFolder() const override { return QStringLiteral("postgresql"); }
 };
 

@@ -18,6 +18,7 @@ public:
     QString remainingQuantitiesSql() const override;
     Status castDate(Database &db, const QString &dateText) const override;
     Status backup(Database &db, const QString &file) const override;
+    int rowsPerInsert(int) const override { return 1; }
     QVariant bindable(const QVariant &value) const override;
     QString scriptFolder() const override { return QStringLiteral("sqlite"); }
 };

@@ -1,0 +1,21 @@
+#pragma once
+// Inserts many rows of one table in the way that is fastest on the engine:
+// multi-row INSERTs on PostgreSQL, one prepared INSERT per row on SQLite; every
+// value bound. Used where a command writes hundreds
+// or thousands of rows (document lines, imported stock).
+#include "shared/db/DbResult.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+
+namespace ostrivo::db {
+
+class Database;
+
+// Each row holds one value per column, in the order of `columns`. Runs inside
+// the caller's transaction when there is one, else in its own.
+Status insertRows(Database &db, const QString &table, const QStringList &columns,
+                  const QList<QVariantList> &rows);
+
+} // namespace ostrivo::db

@@ -1,0 +1,50 @@
+// Many rows in few statements: whole chunks, the shorter last chunk, and
+// nothing written when any row is refused.
+#include "support/TestDatabase.h"
+
+#include "shared/db/BulkInsert.h"
+
+using namespace ostrivo;
+
+namespace {
+
+using BulkInsertTest = test::EngineTest;
+
+const QStringList kColumns = {"RID", "MID", "CINSI", "MIKTAR"};
+
+QList<QVariantList> lines(int count, int mid)
+{
+    QList<QVariantList> rows;
+    for (int i = 1; i <= count; ++i)
+        rows << QVariantList{i, mid, QStringLiteral("ÜRÜN %1").arg(i), i * 0.5};
+    return rows;
+}
+
+TEST_P(BulkInsertTest, WritesEveryRowAcrossChunks)
+{
+    const int count = 2500;  // more than one chunk on every engine, with a shorter last one
+    ASSERT_TRUE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, lines(count, 7)).ok());
+    auto summary = db->rows(QStringLiteral("SELECT COUNT(*), SUM(MIKTAR), MAX(CINSI) FROM DSparis WHERE MID = ?"), {7});
+    ASSERT_TRUE(summary.ok());
+    EXPECT_EQ(summary->at(0).value(0).toInt(), count);
+    EXPECT_DOUBLE_EQ(summary->at(0).value(1).toDouble(), 0.5 * count * (count + 1) / 2);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CINSI FROM DSparis WHERE RID = ?"), {count}).value().toString(),
+              QStringLiteral("ÜRÜN %1").arg(count));
+}
+
+TEST_P(BulkInsertTest, OneRefusedRowWritesNothing)
+{
+    QList<QVariantList> rows = lines(1200, 8);
+    rows.last()[2] = QString(71, QLatin1Char('X'));  // CINSI holds 70 characters
+    EXPECT_FALSE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, rows).ok());
+
+    QList<QVariantList> shortRow = lines(3, 8);
+    shortRow[1].removeLast();
+    db::Status refused = db::insertRows(*db, QStringLiteral("DSparis"), kColumns, shortRow);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM DSparis")).value().toInt(), 0);
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(BulkInsertTest);
+
+} // namespace
