@@ -7,6 +7,7 @@
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"
+#include "shared/db/TableLayouts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,29 +23,20 @@ constexpr int kRepeats = 5;
 const QString kHeaderSql = QStringLiteral(
     "INSERT INTO MTeklif (RID, FIRMA, ILGILI, FDRUMU, KAYIT_TARIHI, KDV_OR, INS_USER, INS_DATE, "
     "FSERI) VALUES (?, ?, ?, 1, ?, 20, 1, ?, 'A')");
-const QString kLineSql = QStringLiteral(
-    "INSERT INTO DTeklif (RID, MID, MARKA, CINSI, RENK, AMB_UZUNLUGU, MIKTAR, BIRIM, BIRIM_FIY, "
-    "ISK_OR, ISK_TUT, NET_FIY, TUTAR) VALUES (?, ?, ?, ?, ?, 0, ?, 'MT', ?, 5, ?, ?, ?)");
+const QStringList kLineColumns = db::tableColumns(QStringLiteral("DTeklif"));
+const QString kLineSql = QStringLiteral("INSERT INTO DTeklif (%1) VALUES (%2)")
+                             .arg(kLineColumns.join(QStringLiteral(", ")),
+                                  QStringList(QList<QString>(kLineColumns.size(), QStringLiteral("?")))
+                                      .join(QStringLiteral(", ")));
 
+// One line's values, in the table's column order.
 QVariantList lineValues(int rid, int mid, int i)
 {
     const double quantity = 10 + i % 7, price = 4.25 + i % 13;
     const double discount = quantity * price * 0.05;
     return {rid, mid, QStringLiteral("MARKA"), QStringLiteral("ÜRÜN %1").arg(i),
-            QStringLiteral("MAVİ"), quantity, price, discount, price * 0.95,
-            quantity * price - discount};
-}
-
-const QStringList kLineColumns = {"RID", "MID", "MARKA", "CINSI", "RENK", "AMB_UZUNLUGU", "MIKTAR",
-                                  "BIRIM", "BIRIM_FIY", "ISK_OR", "ISK_TUT", "NET_FIY", "TUTAR"};
-
-QVariantList fullLine(int rid, int mid, int i)
-{
-    QVariantList v = lineValues(rid, mid, i);
-    v.insert(5, 0.0);
-    v.insert(7, QStringLiteral("MT"));
-    v.insert(9, 5.0);
-    return v;
+            QStringLiteral("MAVİ"), 0.0, quantity, QStringLiteral("MT"), price, 5.0, discount,
+            price * 0.95, quantity * price - discount};
 }
 
 // Saves one document through Database, one INSERT per line (bulk = false) or
@@ -65,7 +57,7 @@ qint64 saveThroughLayer(db::Database &database, int lines, bool bulk)
         if (bulk) {
             QList<QVariantList> rows;
             for (int i = 0; i < lines; ++i)
-                rows << fullLine(keys->at(i), mid, i);
+                rows << lineValues(keys->at(i), mid, i);
             return db::insertRows(database, QStringLiteral("DTeklif"), kLineColumns, rows);
         }
         db::Statement insertLine(database, kLineSql);

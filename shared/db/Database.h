@@ -56,7 +56,6 @@ public:
 
     qint64 statementCount() const { return m_statements; }
     QSqlDatabase connection() const;
-    QString connectionName() const { return m_name; }
 
 private:
     friend class Transaction;
