@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+using namespace ostrivo;
+
 namespace ostrivo::bench {
 
 BenchDatabase::BenchDatabase(db::Engine engine)

@@ -1,7 +1,7 @@
 #include "main/shell/Application.h"
 
 #include "main/shell/MainCommands.h"
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/Tcikis_formu.h"
 #include "main/shell/Tedit_User.h"

@@ -1,6 +1,6 @@
 #include "main/shell/SignInService.h"
 
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "shared/db/ScriptRunner.h"
 #include "shared/db/SqlConf.h"
 #include "shared/ini/IniFile.h"

@@ -1,6 +1,6 @@
 #include "main/shell/TLock.h"
 
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "shared/text/Md5.h"
 #include "shared/ui/Msg.h"
 

@@ -1,6 +1,6 @@
 #include "main/shell/Tcikis_formu.h"
 
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "shared/ini/IniFile.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "main/shell/BackupService.h"
 #include "main/shell/MainCommands.h"
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/TLock.h"
 #include "main/shell/Tcikis_formu.h"
 #include "main/shell/Tislem_yapiliyordurlan2.h"

@@ -1,8 +1,8 @@
 #include "main/shell/UserAccounts.h"
 
 #include "main/shell/SignInService.h"
-#include "main/shell/TDATALAR.h"
-#include "main/shell/global_func.h"
+#include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
 #include "shared/text/Md5.h"
 
 #include <QSqlRecord>

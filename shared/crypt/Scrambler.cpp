@@ -58,6 +58,8 @@ QByteArray unscrambleBytes(const QByteArray &scrambled, quint16 key)
 
 } // namespace ostrivo::crypt
 
+namespace ostrivo {
+
 QString EnCrypt(const QString &clear, quint16 key)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -95,3 +97,5 @@ QString DeCrypt(const QString &stored, quint16 key)
     }
     return fromCp1254(ostrivo::crypt::unscrambleBytes(scrambled, key));
 }
+
+} // namespace ostrivo

@@ -23,13 +23,17 @@ QByteArray unscrambleBytes(const QByteArray &scrambled, quint16 key);
 
 } // namespace ostrivo::crypt
 
+namespace ostrivo {
+
 // The stored form of a value: its Windows-1254 bytes scrambled, then escaped so
 // that it survives a line of the settings file. Letters, digits and
 // -_.+*/!$&()<>?@^{|}~,: are kept; every other byte is written as \xHH (two
 // upper-case hex digits), so the result is printable ASCII without blanks,
 // quotes, '=', ';', '#', '[', ']' or '%'.
-QString EnCrypt(const QString &clear, quint16 key = ostrivo::crypt::kScrambleKey);
+QString EnCrypt(const QString &clear, quint16 key = crypt::kScrambleKey);
 
 // Reverses EnCrypt. A backslash not followed by x and two hex digits is taken
 // literally.
-QString DeCrypt(const QString &stored, quint16 key = ostrivo::crypt::kScrambleKey);
+QString DeCrypt(const QString &stored, quint16 key = crypt::kScrambleKey);
+
+} // namespace ostrivo

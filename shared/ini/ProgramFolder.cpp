@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace ostrivo {
+
 namespace {
 
 // The entry of folder named like part, preferring the exact spelling.
@@ -48,3 +50,5 @@ QString settingsFilePath()
 {
     return programFile(QStringLiteral("ayarlar.ini"));
 }
+
+} // namespace ostrivo

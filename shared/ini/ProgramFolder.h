@@ -3,6 +3,8 @@
 // folder of the executables, or OSTRIVO_HOME when that is set.
 #include <QString>
 
+namespace ostrivo {
+
 // The folder with a trailing '/'.
 QString programFolder();
 
@@ -14,3 +16,5 @@ QString programFile(const QString &name);
 
 // The settings file shared by all programs.
 QString settingsFilePath();
+
+} // namespace ostrivo

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace ostrivo {
+
 namespace {
 
 // Characters of bytes 0x80-0xFF; bytes below 0x80 are ASCII.
@@ -75,3 +77,5 @@ QString fromCp1254(const QByteArray &bytes)
     }
     return out;
 }
+
+} // namespace ostrivo

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace ostrivo {
+
 // Characters without a Windows-1254 byte become '?'.
 QByteArray toCp1254(const QString &text);
 
@@ -12,3 +14,5 @@ QByteArray toCp1254(const QString &text);
 // 0x9E) map to the control characters of the same number, so bytes survive a
 // round trip.
 QString fromCp1254(const QByteArray &bytes);
+
+} // namespace ostrivo

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace ostrivo {
+
 namespace {
 
 bool isQuote(QChar c)
@@ -190,3 +192,5 @@ QString FormatDisplay(const QString &pattern, double value, const QLocale &local
 {
     return FormatDisplay(pattern, ostrivo::Currency::fromDouble(value), locale);
 }
+
+} // namespace ostrivo

@@ -18,8 +18,12 @@
 #include <QLocale>
 #include <QString>
 
-QString FormatDisplay(const QString &pattern, ostrivo::Currency value,
+namespace ostrivo {
+
+QString FormatDisplay(const QString &pattern, Currency value,
                       const QLocale &locale = QLocale());
 // The value goes through Currency::fromDouble first, so four decimals at most.
 QString FormatDisplay(const QString &pattern, double value,
                       const QLocale &locale = QLocale());
+
+} // namespace ostrivo

@@ -121,7 +121,6 @@ void tmd5::processBlock()
     m_fill = 0;
 }
 
-} // namespace ostrivo
 
 QString MD5Hex(const QByteArray &bytes)
 {
@@ -139,3 +138,5 @@ QString MD5Hex(const char *text)
 {
     return MD5Hex(QString::fromUtf8(text));
 }
+
+} // namespace ostrivo

@@ -29,7 +29,6 @@ private:
     int m_fill; // bytes waiting in m_block
 };
 
-} // namespace ostrivo
 
 // MD5 of the text's Windows-1254 bytes as 32 upper-case hex digits.
 QString MD5Hex(const QString &text);
@@ -37,3 +36,5 @@ QString MD5Hex(const QByteArray &bytes);
 // A literal is text (UTF-8 source), not bytes; this also keeps MD5Hex("...")
 // from being ambiguous between the two overloads above.
 QString MD5Hex(const char *text);
+
+} // namespace ostrivo

@@ -1,5 +1,7 @@
 #include "shared/text/TrText.h"
 
+namespace ostrivo {
+
 namespace {
 
 char16_t trUpper(char16_t c)
@@ -28,3 +30,5 @@ QString TrUpperCase(const QString &text)
         c = QChar(trUpper(c.unicode()));
     return out;
 }
+
+} // namespace ostrivo

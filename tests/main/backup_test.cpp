@@ -2,7 +2,7 @@
 // of the database, and the failures that end or keep the program.
 #include "ModalAnswer.h"
 #include "main/shell/BackupService.h"
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/Tcikis_formu.h"
 #include "main/shell/Tislem_yapiliyordurlan2.h"
 #include "main/shell/Tmain_form.h"

@@ -1,6 +1,6 @@
 // The helper library on both engines: bound values, reading rules, key draws and
 // the failure reports of each helper.
-#include "main/shell/global_func.h"
+#include "main/data/global_func.h"
 #include "shared/db/TableLayouts.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"

@@ -1,6 +1,6 @@
 // The screen lock and the exit window.
 #include "ModalAnswer.h"
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/TLock.h"
 #include "main/shell/Tcikis_formu.h"
 #include "main/shell/Tislem_yapiliyordurlan2.h"

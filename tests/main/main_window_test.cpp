@@ -2,7 +2,7 @@
 // external document program, the refused close, and the small shared windows.
 #include "ModalAnswer.h"
 #include "main/shell/MainCommands.h"
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/Tcikis_formu.h"
 #include "main/shell/Tedit_value.h"
 #include "main/shell/Tislem_yapiliyordurlan2.h"

@@ -1,6 +1,6 @@
 // The sign-in window on both engines: connecting as ayarlar.ini says, checking
 // names and password digests, the first user, and the update scripts.
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/Tnew_user.h"
 #include "main/shell/Tuser_login.h"
 #include "shared/crypt/Scrambler.h"

@@ -1,7 +1,7 @@
 // The user list, the new user window and the user edit window on both engines:
 // Turkish upper-casing of names, duplicate checks, password changes and the
 // guards against deleting a user.
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/Tedit_User.h"
 #include "main/shell/Tnew_user.h"
 #include "main/shell/TuserList.h"

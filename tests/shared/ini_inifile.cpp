@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+using namespace ostrivo;
+
 using ostrivo::IniFile;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace ostrivo;
+
 namespace {
 
 class ProgramFolderTest : public ::testing::Test

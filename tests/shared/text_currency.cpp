@@ -6,6 +6,8 @@
 #include <limits>
 #include <ostream>
 
+using namespace ostrivo;
+
 using ostrivo::Currency;
 
 namespace ostrivo {

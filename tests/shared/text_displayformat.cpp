@@ -4,6 +4,8 @@
 
 #include <limits>
 
+using namespace ostrivo;
+
 using ostrivo::Currency;
 
 TEST(DisplayFormat, PatternsUnderTurkishLocale)

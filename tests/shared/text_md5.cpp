@@ -4,6 +4,8 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+using namespace ostrivo;
+
 namespace {
 
 QString reference(const QByteArray &bytes)

@@ -1,4 +1,4 @@
-#include "main/shell/TDATALAR.h"
+#include "main/data/TDATALAR.h"
 
 #include "shared/ini/ProgramFolder.h"
 
@@ -6,7 +6,7 @@
 namespace ostrivo {
 
 TDATALAR::TDATALAR(QObject *parent)
-    : QObject(parent), m_programFolder(::programFolder()),
+    : QObject(parent), m_programFolder(ostrivo::programFolder()),
       m_database(std::make_unique<db::Database>(db::ConnectionSettings{}))
 {
     setObjectName(QStringLiteral("DATALAR"));
@@ -21,12 +21,12 @@ void TDATALAR::setConnectionSettings(const db::ConnectionSettings &settings)
 
 QString TDATALAR::programFile(const QString &name) const
 {
-    return ::programFile(name);
+    return ostrivo::programFile(name);
 }
 
 QString TDATALAR::settingsFile() const
 {
-    return ::settingsFilePath();
+    return ostrivo::settingsFilePath();
 }
 
 } // namespace ostrivo

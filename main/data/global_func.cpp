@@ -1,4 +1,4 @@
-#include "main/shell/global_func.h"
+#include "main/data/global_func.h"
 
 #include "shared/db/Numbering.h"
 #include "shared/db/TableLayouts.h"
