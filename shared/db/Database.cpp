@@ -34,6 +34,36 @@ Database::Database(ConnectionSettings settings)
 {
 }
 
+void Database::reconfigure(ConnectionSettings settings)
+{
+    close();
+    if (settings.engine != m_settings.engine)
+        m_dialect = makeDialect(settings.engine);
+    m_settings = std::move(settings);
+}
+
+void Database::injectFailure(std::function<bool(const QString &)> fails)
+{
+    m_injectedFailure = std::move(fails);
+}
+
+DbError Database::failed(DbError error)
+{
+    m_lastFailure = error;
+    return error;
+}
+
+std::optional<DbError> Database::refusal(const QString &sql) const
+{
+    if (m_aborted)
+        return DbError{QStringLiteral("İşlem geri alındı, komut çalıştırılmadı: ")
+                           + m_aborted->message,
+                       sql};
+    if (m_injectedFailure && m_injectedFailure(sql))
+        return DbError{QStringLiteral("Test için reddedildi."), sql};
+    return std::nullopt;
+}
+
 Database::~Database()
 {
     close();
@@ -61,11 +91,16 @@ void Database::close()
     }
     m_onApplication = false;
     m_transactionDepth = 0;
+    m_aborted.reset();
 }
 
 Status Database::open(bool application)
 {
     close();
+    // After a change of engine the named connection still has the old driver.
+    if (QSqlDatabase::contains(m_name)
+        && QSqlDatabase::database(m_name, false).driverName() != m_dialect->driverName())
+        QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase db = QSqlDatabase::contains(m_name)
                           ? QSqlDatabase::database(m_name, false)
                           : QSqlDatabase::addDatabase(m_dialect->driverName(), m_name);
@@ -105,21 +140,23 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
 {
     if (!isOpen())
         return DbError{QStringLiteral("Veri tabanı bağlantısı yok."), sql};
+    if (auto refused = refusal(sql))
+        return failed(*refused);
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     ++m_statements;
     // Statements without values run unprepared: PostgreSQL cannot prepare DDL.
     if (params.isEmpty()) {
         if (!query.exec(sql))
-            return DbError{errorText(query.lastError()), sql};
+            return failed(DbError{errorText(query.lastError()), sql});
         return query;
     }
     if (!query.prepare(sql))
-        return DbError{errorText(query.lastError()), sql};
+        return failed(DbError{errorText(query.lastError()), sql});
     for (const QVariant &value : params)
         query.addBindValue(m_dialect->bindable(value));
     if (!query.exec())
-        return DbError{errorText(query.lastError()), sql};
+        return failed(DbError{errorText(query.lastError()), sql});
     return query;
 }
 
@@ -159,6 +196,10 @@ Result<std::vector<QSqlRecord>> Database::rows(const QString &sql, const QVarian
 
 Status Database::begin()
 {
+    if (m_transactionDepth == 0)
+        m_lastFailure.reset();
+    if (m_aborted)
+        return *refusal(QStringLiteral("BEGIN"));
     if (m_transactionDepth++ > 0)
         return {};
     if (auto started = exec(m_dialect->beginTransactionSql()); !started) {
@@ -172,20 +213,44 @@ Status Database::commit()
 {
     if (m_transactionDepth == 0)
         return Status::failure(QStringLiteral("Açık işlem yok."), QStringLiteral("COMMIT"));
+    if (m_aborted) {
+        // An inner scope failed: the work is gone and the outer scopes hear of it.
+        const DbError reason = *m_aborted;
+        if (--m_transactionDepth == 0)
+            m_aborted.reset();
+        return Status(DbError{QStringLiteral("İşlem geri alındı: ") + reason.message,
+                              reason.statement});
+    }
     if (--m_transactionDepth > 0)
         return {};
     if (auto done = exec(QStringLiteral("COMMIT")); !done) {
-        rollback();
+        rollbackNow();
         return done.status();
     }
     return {};
 }
 
-void Database::rollback()
+void Database::abandon()
 {
-    m_transactionDepth = 0;
-    if (isOpen())
-        (void)exec(QStringLiteral("ROLLBACK"));
+    if (m_transactionDepth == 0)
+        return;
+    if (!m_aborted) {
+        rollbackNow();
+        m_aborted = m_lastFailure.value_or(DbError{QStringLiteral("iç işlem tamamlanamadı."), {}});
+    }
+    if (--m_transactionDepth == 0)
+        m_aborted.reset();
+}
+
+void Database::rollbackNow()
+{
+    m_aborted.reset();
+    m_lastFailure.reset();
+    if (isOpen()) {
+        QSqlQuery query(connection());
+        ++m_statements;
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
 }
 
 Status Database::transaction(const std::function<Status()> &work)
@@ -204,18 +269,20 @@ Result<int> Statement::exec(const QVariantList &params)
 {
     if (!m_db.isOpen())
         return DbError{QStringLiteral("Veri tabanı bağlantısı yok."), m_sql};
+    if (auto refused = m_db.refusal(m_sql))
+        return m_db.failed(*refused);
     if (!m_prepared) {
         m_query = QSqlQuery(m_db.connection());
         m_query.setForwardOnly(true);
         if (!m_query.prepare(m_sql))
-            return DbError{errorText(m_query.lastError()), m_sql};
+            return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
         m_prepared = true;
     }
     ++m_db.m_statements;
     for (int i = 0; i < params.size(); ++i)
         m_query.bindValue(i, m_db.m_dialect->bindable(params.at(i)));
     if (!m_query.exec())
-        return DbError{errorText(m_query.lastError()), m_sql};
+        return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
     const int affected = m_query.numRowsAffected();
     m_query.finish();
     return affected;
@@ -229,7 +296,7 @@ Transaction::Transaction(Database &db) : m_db(db), m_started(db.begin())
 Transaction::~Transaction()
 {
     if (!m_done)
-        m_db.rollback();
+        m_db.abandon();
 }
 
 Status Transaction::commit()

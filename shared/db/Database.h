@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ostrivo::db {
@@ -25,6 +26,9 @@ public:
     Database &operator=(const Database &) = delete;
 
     const ConnectionSettings &settings() const { return m_settings; }
+    // Points this object at other connection values (closing any connection),
+    // so that everything holding a reference to it follows the change.
+    void reconfigure(ConnectionSettings settings);
     Engine engine() const { return m_settings.engine; }
     const Dialect &dialect() const { return *m_dialect; }
 
@@ -50,9 +54,16 @@ public:
     Result<std::vector<QSqlRecord>> rows(const QString &sql, const QVariantList &params = {});
 
     // Runs work inside one transaction: committed when it returns success, rolled
-    // back otherwise. A call inside another transaction joins it.
+    // back otherwise. A call inside another transaction joins it: when the inner
+    // work fails, the whole transaction is rolled back at once, every further
+    // statement is refused until the outermost scope ends, and the outer commit
+    // reports the failure. Nothing runs in autocommit half-way through.
     Status transaction(const std::function<Status()> &work);
     bool inTransaction() const { return m_transactionDepth > 0; }
+
+    // Test hook: statements for which `fails` returns true are refused with an
+    // error instead of reaching the engine. An empty function removes the hook.
+    void injectFailure(std::function<bool(const QString &sql)> fails);
 
     qint64 statementCount() const { return m_statements; }
     QSqlDatabase connection() const;
@@ -63,13 +74,22 @@ private:
     Status open(bool application);
     Status begin();
     Status commit();
-    void rollback();
+    // Ends a scope that was not committed.
+    void abandon();
+    void rollbackNow();
+    std::optional<DbError> refusal(const QString &sql) const;
+    DbError failed(DbError error);  // remembers the failure for the enclosing transaction
 
     ConnectionSettings m_settings;
     std::unique_ptr<Dialect> m_dialect;
     QString m_name;
     bool m_onApplication = false;
     int m_transactionDepth = 0;
+    // Set when an inner scope failed: the transaction is already rolled back
+    // and the statement that failed is kept for the outer scopes.
+    std::optional<DbError> m_aborted;
+    std::optional<DbError> m_lastFailure;
+    std::function<bool(const QString &)> m_injectedFailure;
     qint64 m_statements = 0;
 };
 

@@ -35,7 +35,12 @@ class Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
     Result(DbError error) : m_error(std::move(error)) {}
-    Result(const Status &failed) : m_error(failed.error()) {}
+    // A Result made from a Status is a failure; a successful Status carries no
+    // value, so it becomes a failure that says so instead of undefined behaviour.
+    Result(const Status &failed)
+        : m_error(failed.ok() ? DbError{QStringLiteral("Sonuç değeri yok."), {}} : failed.error())
+    {
+    }
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }

@@ -23,7 +23,12 @@ QList<QVariantList> lines(int count, int mid)
 TEST_P(BulkInsertTest, WritesEveryRowAcrossChunks)
 {
     const int count = 2500;  // more than one chunk on every engine, with a shorter last one
+    const qint64 before = db->statementCount();
     ASSERT_TRUE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, lines(count, 7)).ok());
+    // PostgreSQL pays a round trip per statement: 1000 rows of four values go in
+    // one INSERT. SQLite runs one prepared INSERT per row. Both add BEGIN and COMMIT.
+    const qint64 expected = engine() == db::Engine::PostgreSQL ? 3 + 2 : count + 2;
+    EXPECT_EQ(db->statementCount() - before, expected);
     auto summary = db->rows(QStringLiteral("SELECT COUNT(*), SUM(MIKTAR), MAX(CINSI) FROM DSparis WHERE MID = ?"), {7});
     ASSERT_TRUE(summary.ok());
     EXPECT_EQ(summary->at(0).value(0).toInt(), count);

@@ -1,6 +1,7 @@
 // Transactions, scripts, backup and the date-pattern test on both engines.
 #include "support/TestDatabase.h"
 
+#include "shared/db/BulkInsert.h"
 #include "shared/db/Maintenance.h"
 #include "shared/db/ScriptRunner.h"
 
@@ -38,6 +39,48 @@ TEST_P(MaintenanceTest, TransactionRollsBackUnlessCommitted)
 
     EXPECT_TRUE(db->transaction([&] { return db->exec(insert, {QStringLiteral("YEŞİL")}).status(); }).ok());
     EXPECT_EQ(colourCount(), 1);
+}
+
+TEST_P(MaintenanceTest, FailedInnerScopeRollsBackTheWholeTransactionAndRefusesTheRest)
+{
+    const QString insert = QStringLiteral("INSERT INTO Renkler (RENK) VALUES (?)");
+    const QStringList lineColumns = {"RID", "MID", "CINSI"};
+    const QList<QVariantList> badLines = {{1, 1, QStringLiteral("VİDA")}, {2, 1, QString(71, u'X')}};
+    db::Status inner;
+    bool laterRefused = false;
+    db::Status outer = db->transaction([&]() -> db::Status {
+        if (auto done = db->exec(insert, {QStringLiteral("MAVİ")}); !done)
+            return done.status();
+        inner = db::insertRows(*db, QStringLiteral("DTeklif"), lineColumns, badLines);
+        // A careless caller goes on after the inner failure: nothing may reach the
+        // database in autocommit.
+        laterRefused = !db->exec(insert, {QStringLiteral("SARI")}).ok();
+        return {};
+    });
+    EXPECT_FALSE(inner.ok());
+    EXPECT_TRUE(laterRefused);
+    EXPECT_FALSE(outer.ok()) << "the outer commit reports the inner failure";
+    EXPECT_EQ(colourCount(), 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM DTeklif")).value().toInt(), 0);
+
+    // The same with scopes, and the connection is usable again afterwards.
+    {
+        db::Transaction outerScope(*db);
+        ASSERT_TRUE(db->exec(insert, {QStringLiteral("MOR")}).ok());
+        { db::Transaction innerScope(*db); }  // left without commit
+        EXPECT_FALSE(db->exec(insert, {QStringLiteral("GRİ")}).ok());
+        EXPECT_FALSE(outerScope.commit().ok());
+    }
+    EXPECT_EQ(colourCount(), 0);
+    EXPECT_TRUE(db->exec(insert, {QStringLiteral("YEŞİL")}).ok());
+    EXPECT_EQ(colourCount(), 1);
+}
+
+TEST(DbResult, ResultFromASuccessfulStatusIsAFailureNotUndefined)
+{
+    const db::Result<int> result{db::Status()};
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.message().isEmpty());
 }
 
 TEST_P(MaintenanceTest, ScriptRunsWholeOrNotAtAll)
