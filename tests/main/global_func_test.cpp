@@ -345,6 +345,10 @@ TEST_P(GlobalFuncTest, NamesThatAreNotPlainIdentifiersNeverReachTheDatabase)
         {"InsertSQL", [](D &d) { InsertSQL(d, {1}, "Renkler", {"RENK)"}); }},
         {"GetStokFieldsAllOf", [](D &d) { GetStokFieldsAllOf(d, "CINSI='' OR ''", "A", 0); }},
         {"GetFirmaFieldsAllOf", [](D &d) { GetFirmaFieldsAllOf(d, "FİRMA", "A", 0); }},
+        // Conditions carry "?" marks only, never a written value.
+        {"SQLFILTER3", [](D &d) { SQLFILTER3(d, "Stoklar", "RID > 0"); }},
+        {"PRVT_SUM", [](D &d) { PRVT_SUM(d, "Stoklar", "FIYAT1", "WHERE CINSI = 'VİDA'"); }},
+        {"RCRD_CNT", [](D &d) { RCRD_CNT(d, "Stoklar", "WHERE RID = ?; DELETE FROM Stoklar", {1}); }},
     };
     for (const auto &[tag, call] : cases) {
         responder.clear();
@@ -383,5 +387,25 @@ TEST_P(GlobalFuncTest, DeleteRecordRemovesTheKeyedRowOrShowsTheErrorBox)
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(GlobalFuncTest);
+
+TEST(BoundCondition, AcceptsMarksAndNamesOnly)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"", true},
+        {"RID > ?", true},
+        {"(RID <> ?) and (USERNAME = ?)", true},
+        {"WHERE MID = ? AND FIYAT1 < ?", true},
+        {"WHERE x2 = ?", true},  // digits inside a name
+        {"RID > 0", false},
+        {"RID > -1.5", false},
+        {"CINSI = 'A'", false},
+        {"CINSI = \"A\"", false},
+        {"RID = ?; DROP TABLE Users", false},
+        {"RID = ? -- comment", false},
+        {"RID = ? /* x */", false},
+    };
+    for (const auto &[condition, accepted] : cases)
+        EXPECT_EQ(queries::isBoundCondition(condition), accepted) << condition;
+}
 
 } // namespace
