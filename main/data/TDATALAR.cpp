@@ -2,21 +2,16 @@
 
 #include "shared/ini/ProgramFolder.h"
 
-
 namespace ostrivo {
 
-TDATALAR::TDATALAR(QObject *parent)
-    : QObject(parent), m_programFolder(ostrivo::programFolder()),
-      m_database(std::make_unique<db::Database>(db::ConnectionSettings{}))
+TDATALAR::TDATALAR()
+    : m_programFolder(ostrivo::programFolder()), m_database(db::ConnectionSettings{})
 {
-    setObjectName(QStringLiteral("DATALAR"));
 }
-
-TDATALAR::~TDATALAR() = default;
 
 void TDATALAR::setConnectionSettings(const db::ConnectionSettings &settings)
 {
-    m_database = std::make_unique<db::Database>(settings);
+    m_database.reconfigure(settings);
 }
 
 QString TDATALAR::programFile(const QString &name) const

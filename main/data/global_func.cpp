@@ -6,21 +6,13 @@ namespace ostrivo {
 
 namespace {
 
-// The error window's text: the engine's message, "\r\r\n", the statement.
-QString reportText(const db::DbError &error)
-{
-    if (error.statement.isEmpty())
-        return error.message;
-    return error.message + QStringLiteral("\r\r\n") + error.statement;
-}
-
 // The value, or the empty one after the failure was shown under the helper's name.
 template <typename T>
 T reported(const QString &tag, db::Result<T> result, T empty = T())
 {
     if (result)
         return std::move(result.value());
-    ui::ReportError(tag, reportText(result.error()));
+    ReportHelperFailure(tag, result.error());
     return empty;
 }
 
@@ -28,11 +20,24 @@ template <typename T>
 bool succeeded(const QString &tag, const db::Result<T> &result)
 {
     if (!result)
-        ui::ReportError(tag, reportText(result.error()));
+        ReportHelperFailure(tag, result.error());
     return result.ok();
 }
 
 } // namespace
+
+// The error window's text: the engine's message, "\r\r\n", the statement.
+void ReportHelperFailure(const QString &tag, const db::DbError &error)
+{
+    ui::ReportError(tag, error.statement.isEmpty()
+                             ? error.message
+                             : error.message + QStringLiteral("\r\r\n") + error.statement);
+}
+
+void ReportDeleteFailure(const db::DbError &error)
+{
+    ui::Msg::error(QStringLiteral("Hata Oluştu [DELETE_RECORD_] :\r\n\r\n") + error.message);
+}
 
 Currency GetFieldValueR(db::Database &db, const QString &table, const QString &keyColumn,
                         const QString &keyText, qint64 keyNumber, const QString &column)
@@ -108,7 +113,7 @@ bool DELETE_RECORD_(db::Database &db, const QString &table, qint64 keyNumber,
 {
     const auto done = queries::deleteRows(db, table, keyNumber, keyColumn);
     if (!done)
-        ui::Msg::error(QStringLiteral("Hata Oluştu [DELETE_RECORD_] :\r\n\r\n") + done.message());
+        ReportDeleteFailure(done.error());
     return done.ok();
 }
 

@@ -38,4 +38,9 @@ StokRecord GetStokFieldsAllOf(db::Database &db, const QString &keyColumn, const 
 FirmaRecord GetFirmaFieldsAllOf(db::Database &db, const QString &keyColumn,
                                 const QString &keyText, qint64 keyNumber);
 
+// The reports above, for a window whose service handed a failure back: the
+// error window under a helper's name, and the error box of DELETE_RECORD_.
+void ReportHelperFailure(const QString &tag, const db::DbError &error);
+void ReportDeleteFailure(const db::DbError &error);
+
 } // namespace ostrivo

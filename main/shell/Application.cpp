@@ -1,15 +1,7 @@
 #include "main/shell/Application.h"
 
-#include "main/shell/MainCommands.h"
 #include "main/data/TDATALAR.h"
-#include "main/shell/Tarabirimdrm.h"
-#include "main/shell/Tcikis_formu.h"
-#include "main/shell/Tedit_User.h"
-#include "main/shell/Tislem_yapiliyordurlan2.h"
 #include "main/shell/Tmain_form.h"
-#include "main/shell/Tnew_user.h"
-#include "main/shell/TuserList.h"
-#include "main/shell/Tuser_login.h"
 #include "main/shell/WindowRegistry.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"
@@ -18,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolTip>
 
@@ -56,13 +49,6 @@ protected:
     }
 };
 
-void showWindow(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 } // namespace
 
 int runMainProgram(int argc, char **argv)
@@ -74,38 +60,14 @@ int runMainProgram(int argc, char **argv)
     HintDuration hintDuration;
     app.installEventFilter(&hintDuration);
 
-    // The long-lived windows, made once and in this order; the registry owns
-    // them, and the close of the main window walks it in the same order. The
-    // data module is built just before the main window, which holds on to it,
-    // but is listed after it.
+    // The data module outlives every window; the registry makes the long-lived
+    // windows on first use and destroys them, last made first, before it.
+    TDATALAR data;
     WindowRegistry windows;
-    auto dataModule = std::make_unique<TDATALAR>();
-    TDATALAR &data = *dataModule;
-    auto *mainForm = windows.own(std::make_unique<Tmain_form>(data, windows));
-    windows.own(std::move(dataModule));
-    auto *userLogin = windows.own(std::make_unique<Tuser_login>(data));
-    ui::setErrorWindow(windows.own(std::make_unique<ui::Terror_form>()));
-    auto *banner = windows.own(std::make_unique<Tarabirimdrm>());
-    auto *newUser = windows.own(std::make_unique<Tnew_user>(data));
-    auto *userList = windows.own(std::make_unique<TuserList>(data));
-    auto *editUser = windows.own(std::make_unique<Tedit_User>(data));
-    // Here, in this order, follow the master-data windows (brand list and edit,
-    // colour list and edit, price-list list and edit, company edit and list,
-    // stock list and edit, letterhead titles), the company selection of a new
-    // quotation, the brand and quantity question and the stock import.
-    auto *exitWindow = windows.own(std::make_unique<Tcikis_formu>(data));
-    auto *progress = windows.own(std::make_unique<Tislem_yapiliyordurlan2>());
+    ui::setErrorWindowSource([&windows] { return &windows.single<ui::Terror_form>(); });
+    const auto forgetErrorWindow = qScopeGuard([] { ui::setErrorWindowSource({}); });
 
-    userLogin->setNewUserWindow(newUser);
-    userLogin->setStatusBanner(banner);
-    userList->setUserWindows(newUser, editUser);
-    mainForm->setExitWindows(exitWindow, progress);
-    mainForm->setCommandAction(cmd::users, [userList] { showWindow(userList); });
-
-    mainForm->signIn = [userLogin] {
-        userLogin->exec();
-        return userLogin->signedIn();
-    };
+    Tmain_form *mainForm = &windows.single<Tmain_form>(data, windows);
     QObject::connect(mainForm, &Tmain_form::endRequested, &app, [] { QCoreApplication::exit(0); });
 
     mainForm->show();

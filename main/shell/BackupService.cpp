@@ -12,9 +12,6 @@ namespace ostrivo {
 
 namespace {
 
-const QString kSettingsSection = QStringLiteral("AYARLAR");
-const QString kBackupSection = QStringLiteral("AutoBackup");
-
 QString withSlash(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')))
@@ -24,7 +21,7 @@ QString withSlash(QString folder)
 
 } // namespace
 
-BackupService::BackupService(db::Database &database, IniFile settings)
+BackupService::BackupService(db::Database &database, AppSettings settings)
     : m_db(database), m_settings(std::move(settings))
 {
 }
@@ -36,13 +33,13 @@ QString BackupService::defaultFolder()
 
 QString BackupService::backupFolder() const
 {
-    const QString folder = m_settings.readString(kSettingsSection, QStringLiteral("BackupDir"));
+    const QString folder = m_settings.backupDir();
     return folder.isEmpty() ? defaultFolder() : withSlash(folder);
 }
 
 int BackupService::currentNumber() const
 {
-    return m_settings.readInteger(kBackupSection, QStringLiteral("numarator_"), 1);
+    return m_settings.backupNumber();
 }
 
 QString BackupService::fileName(int number)
@@ -96,9 +93,8 @@ BackupResult BackupService::run(const QString &folderText, const std::function<v
         return result;
     }
 
-    m_settings.writeInteger(kBackupSection, QStringLiteral("numarator_"), nextNumber(number));
-    m_settings.writeString(kSettingsSection, QStringLiteral("SONYEDEKLEME"),
-                           ui::displayDate(QDate::currentDate()));
+    m_settings.setBackupNumber(nextNumber(number));
+    m_settings.setLastBackupDate(ui::displayDate(QDate::currentDate()));
     m_db.close();
     return result;
 }

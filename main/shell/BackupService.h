@@ -3,7 +3,7 @@
 // the engine's backup and the settings written after it. No windows: the
 // caller shows the progress window through the hook and the message returned.
 #include "shared/db/DbResult.h"
-#include "shared/ini/IniFile.h"
+#include "shared/ini/AppSettings.h"
 
 #include <QString>
 #include <functional>
@@ -33,7 +33,7 @@ class BackupService {
 public:
     static constexpr int kFiles = 51;  // backup files kept in rotation
 
-    BackupService(db::Database &database, IniFile settings);
+    BackupService(db::Database &database, AppSettings settings);
 
     // BackupDir of [AYARLAR] ending in '/'; the default when absent or empty.
     QString backupFolder() const;
@@ -51,7 +51,7 @@ public:
 
 private:
     db::Database &m_db;
-    IniFile m_settings;
+    AppSettings m_settings;
 };
 
 } // namespace ostrivo

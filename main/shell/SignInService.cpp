@@ -1,9 +1,11 @@
 #include "main/shell/SignInService.h"
 
 #include "main/data/TDATALAR.h"
+#include "shared/db/Database.h"
 #include "shared/db/ScriptRunner.h"
 #include "shared/db/SqlConf.h"
-#include "shared/ini/IniFile.h"
+#include "shared/ini/AppSettings.h"
+#include "shared/ini/ProgramFolder.h"
 #include "shared/text/Md5.h"
 #include "shared/text/TrText.h"
 
@@ -18,7 +20,10 @@ const QString kUserCount = QStringLiteral("SELECT COUNT(*) FROM Users");
 
 } // namespace
 
-SignInService::SignInService(TDATALAR &data) : m_data(data) {}
+SignInService::SignInService(db::Database &database, Session &session)
+    : m_db(database), m_session(session)
+{
+}
 
 QString SignInService::normalizedUserName(const QString &typed)
 {
@@ -33,7 +38,7 @@ QStringList SignInService::updateScriptNames()
 bool SignInService::anyUpdateScript() const
 {
     for (const QString &name : updateScriptNames())
-        if (QFile::exists(m_data.programFile(name)))
+        if (QFile::exists(programFile(name)))
             return true;
     return false;
 }
@@ -41,7 +46,7 @@ bool SignInService::anyUpdateScript() const
 bool SignInService::allUpdateScripts() const
 {
     for (const QString &name : updateScriptNames())
-        if (!QFile::exists(m_data.programFile(name)))
+        if (!QFile::exists(programFile(name)))
             return false;
     return true;
 }
@@ -51,14 +56,14 @@ SignInSettings SignInService::readSettings()
     m_configured = false;
     m_usersOpen = false;
     SignInSettings result;
-    const IniFile ini(m_data.settingsFile());
+    const IniFile ini(settingsFilePath());
     if (!ini.exists())
         return result;
-    const db::SqlConf conf = db::readSqlConf(ini, m_data.programFolder());
+    const db::SqlConf conf = db::readSqlConf(ini, programFolder());
     if (!conf.configured())
         return result;
-    m_data.setConnectionSettings(conf.connection);
-    m_data.sqlDatePattern = conf.datePattern;
+    m_db.reconfigure(conf.connection);
+    m_session.sqlDatePattern = conf.datePattern;
     m_configured = true;
     result.configured = true;
     result.lastUser = conf.lastUser;
@@ -70,7 +75,7 @@ ConnectResult SignInService::connect()
     m_usersOpen = false;
     if (!m_configured)
         return {ConnectOutcome::Failed, QString()};
-    db::Database &db = m_data.database();
+    db::Database &db = m_db;
     if (db::Status server = db.openMaintenance(); !server)
         return {ConnectOutcome::Failed, server.message()};
     const db::Result<bool> exists = db.applicationDatabaseExists();
@@ -92,7 +97,7 @@ ConnectResult SignInService::connect()
 
 bool SignInService::connected() const
 {
-    return m_usersOpen && m_data.database().isApplicationOpen();
+    return m_usersOpen && m_db.isApplicationOpen();
 }
 
 SignInResult SignInService::signIn(const QString &typedName, const QString &password)
@@ -100,7 +105,7 @@ SignInResult SignInService::signIn(const QString &typedName, const QString &pass
     SignInResult result;
     if (!connected())
         return result;
-    db::Database &db = m_data.database();
+    db::Database &db = m_db;
     const auto count = db.scalar(kUserCount);
     if (!count)
         return {SignInOutcome::Failed, QString(), count.message()};
@@ -125,10 +130,9 @@ SignInResult SignInService::signIn(const QString &typedName, const QString &pass
     if (MD5Hex(password) != stored)
         return result;
 
-    m_data.currentUser = {row.value(QStringLiteral("RID")).toInt(),
-                          row.value(QStringLiteral("USERNAME")).toString(), stored};
-    IniFile(m_data.settingsFile())
-        .writeString(QStringLiteral("SQLConf"), QStringLiteral("LUsr"), result.userName);
+    m_session.user = {row.value(QStringLiteral("RID")).toInt(),
+                      row.value(QStringLiteral("USERNAME")).toString(), stored};
+    AppSettings(settingsFilePath()).setLastUser(result.userName);
     result.outcome = SignInOutcome::SignedIn;
     return result;
 }
@@ -141,16 +145,23 @@ ScriptResult SignInService::runUpdateScripts()
         return {ScriptOutcome::Incomplete, QString(), QString()};
     QStringList files;
     for (const QString &name : updateScriptNames())
-        files << m_data.programFile(name);
-    // Each script is one transaction: a failing one leaves nothing of itself
-    // behind, and the scripts after it are not run.
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const auto text = db::readScriptFile(files.at(i));
-        const db::Status done =
-            text ? db::runScript(m_data.database(), text.value()) : text.status();
-        if (!done)
-            return {ScriptOutcome::Failed, updateScriptNames().at(i), done.message()};
-    }
+        files << programFile(name);
+    // One transaction for all three: a failing script leaves nothing of any of
+    // them behind, so the next press runs all three again.
+    QString failedScript;
+    const db::Status done = m_db.transaction([&]() -> db::Status {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const auto text = db::readScriptFile(files.at(i));
+            const db::Status ran = text ? db::runScript(m_db, text.value()) : text.status();
+            if (!ran) {
+                failedScript = updateScriptNames().at(i);
+                return ran;
+            }
+        }
+        return {};
+    });
+    if (!done)
+        return {ScriptOutcome::Failed, failedScript, done.message()};
     for (const QString &file : files)
         QFile::remove(file);
     return {ScriptOutcome::Done, QString(), QString()};

@@ -7,7 +7,10 @@
 
 namespace ostrivo {
 
-class TDATALAR;
+namespace db {
+class Database;
+}
+struct Session;
 
 // What the settings file says when the sign-in window is shown.
 struct SignInSettings {
@@ -42,7 +45,7 @@ enum class ScriptOutcome {
     Done,          // all three ran and were deleted
     NotConnected,
     Incomplete,    // not all three files exist: nothing is run
-    Failed,        // one script failed: the rest were not run, no file deleted
+    Failed,        // one script failed: nothing of any of them stays, no file deleted
 };
 struct ScriptResult {
     ScriptOutcome outcome = ScriptOutcome::Incomplete;
@@ -52,7 +55,8 @@ struct ScriptResult {
 
 class SignInService {
 public:
-    explicit SignInService(TDATALAR &data);
+    // The connection it re-points and opens, and the session it fills.
+    SignInService(db::Database &database, Session &session);
 
     // Trimmed and upper-cased by the Turkish rule: the form names are stored in.
     static QString normalizedUserName(const QString &typed);
@@ -62,8 +66,8 @@ public:
     bool anyUpdateScript() const;
     bool allUpdateScripts() const;
 
-    // Reads [SQLConf]. When configured, hands the connection values to the data
-    // module and sets its SQL date pattern; forgets any earlier connection state.
+    // Reads [SQLConf]. When configured, points the connection at its values and
+    // sets the session's SQL date pattern; forgets any earlier connection state.
     SignInSettings readSettings();
     // Connects as read by readSettings(): the server first, then the
     // application database when it exists there, then opens Users.
@@ -71,16 +75,18 @@ public:
     bool connected() const;
 
     // Checks the name (exact match of its normalised form) and the digest of the
-    // password (exact match of the stored text). On success sets the data
-    // module's signed-in user and writes the name as LUsr.
+    // password (exact match of the stored text). On success sets the session's
+    // signed-in user and writes the name as LUsr.
     SignInResult signIn(const QString &typedName, const QString &password);
 
-    // Runs the three update scripts in order, each in one transaction, and
-    // deletes them once all succeeded.
+    // Runs the three update scripts in order, all in one transaction, and
+    // deletes them once all succeeded. When one fails nothing of any of them
+    // stays, so they can be run again once mended.
     ScriptResult runUpdateScripts();
 
 private:
-    TDATALAR &m_data;
+    db::Database &m_db;
+    Session &m_session;
     bool m_configured = false;
     bool m_usersOpen = false;
 };

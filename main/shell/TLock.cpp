@@ -4,15 +4,17 @@
 #include "shared/text/Md5.h"
 #include "shared/ui/Msg.h"
 
+#include "shared/ui/Placement.h"
+
+#include "main/ui/Controls.h"
+#include "shared/ui/Desktop.h"
+
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace ostrivo {
@@ -24,7 +26,6 @@ TLock::TLock(TDATALAR &data, QWidget *parent) : QDialog(parent), m_data(data)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
-    endProgram = [](int code) { QCoreApplication::exit(code); };
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -37,10 +38,7 @@ TLock::TLock(TDATALAR &data, QWidget *parent) : QDialog(parent), m_data(data)
     auto *line2 = new QLabel(QStringLiteral("Geri Dönüş İçin Kullanıcı Parolanızı Giriniz..."), this);
     line2->setObjectName(QStringLiteral("Label2"));
 
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("S"));
-    m_password->setMaxLength(30);
-    m_password->setEchoMode(QLineEdit::Password);
+    m_password = ui::passwordBox(this, "S", 30, 30);
 
     auto *ok = new QPushButton(QStringLiteral("Tamam"), this);
     ok->setObjectName(QStringLiteral("Button1"));
@@ -71,15 +69,14 @@ TLock::TLock(TDATALAR &data, QWidget *parent) : QDialog(parent), m_data(data)
 void TLock::showEvent(QShowEvent *event)
 {
     m_unlocked = false;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(this);
     m_password->setFocus();
     QDialog::showEvent(event);
 }
 
 void TLock::tryUnlock()
 {
-    if (MD5Hex(m_password->text()) == m_data.currentUser.passDigest) {
+    if (MD5Hex(m_password->text()) == m_data.session.user.passDigest) {
         m_unlocked = true;
         accept();
         return;
@@ -102,8 +99,7 @@ void TLock::terminateProgram()
         return;
     m_data.database().close();
     m_unlocked = true;
-    if (endProgram)
-        endProgram(0);
+    ui::Desktop::endProgram(0);
     accept();
 }
 

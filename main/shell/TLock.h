@@ -3,7 +3,6 @@
 // password again. Only the digest kept from the sign-in unlocks it, so a
 // password changed since then counts only from the next sign-in.
 #include <QDialog>
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -18,11 +17,6 @@ public:
     explicit TLock(TDATALAR &data, QWidget *parent = nullptr);
 
     bool isUnlocked() const { return m_unlocked; }
-
-    // Ends the program after "Sonlandır" was confirmed. By default it leaves
-    // every event loop with the code, so the program ends without the exit
-    // question and without a backup; tests put a recorder here.
-    std::function<void(int)> endProgram;
 
 protected:
     void showEvent(QShowEvent *event) override;

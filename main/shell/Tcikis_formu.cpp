@@ -1,18 +1,17 @@
 #include "main/shell/Tcikis_formu.h"
 
 #include "main/data/TDATALAR.h"
-#include "shared/ini/IniFile.h"
+#include "shared/ui/Desktop.h"
+
+#include "shared/ui/Placement.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,7 +19,6 @@
 namespace ostrivo {
 
 namespace {
-const QString kSection = QStringLiteral("AYARLAR");
 constexpr int kWidth = 400;
 } // namespace
 
@@ -30,9 +28,6 @@ Tcikis_formu::Tcikis_formu(TDATALAR &data, QWidget *parent) : QDialog(parent), m
     setWindowTitle(QStringLiteral("Çıkış"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    chooseFolder = [](QWidget *owner, const QString &caption, const QString &start) {
-        return QFileDialog::getExistingDirectory(owner, caption, start);
-    };
 
     auto *icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
@@ -134,28 +129,28 @@ bool Tcikis_formu::backupChecked() const
 
 void Tcikis_formu::showEvent(QShowEvent *event)
 {
-    m_backup->setChecked(IniFile(m_data.settingsFile()).readBool(kSection, QStringLiteral("OTOYEDEK"), true));
+    m_backup->setChecked(m_data.settings().autoBackup());
     m_folderEdit->setText(m_folder);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(this);
     QDialog::showEvent(event);
 }
 
 void Tcikis_formu::done(int result)
 {
     // Closed by either button or otherwise: the check box is remembered.
-    IniFile(m_data.settingsFile()).writeBool(kSection, QStringLiteral("OTOYEDEK"), m_backup->isChecked());
+    m_data.settings().setAutoBackup(m_backup->isChecked());
     QDialog::done(result);
 }
 
 void Tcikis_formu::pickFolder()
 {
-    QString folder = chooseFolder(this, QStringLiteral("Otomatik Yedekleme yapılacak dizini belirleyin"), m_folder);
+    QString folder = ui::Desktop::chooseFolder(
+        this, QStringLiteral("Otomatik Yedekleme yapılacak dizini belirleyin"), m_folder);
     if (folder.isEmpty())
         return;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    IniFile(m_data.settingsFile()).writeString(kSection, QStringLiteral("BackupDir"), folder);
+    m_data.settings().setBackupDir(folder);
     setBackupFolder(folder);
 }
 

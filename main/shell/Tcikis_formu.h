@@ -4,7 +4,6 @@
 // the whole program and keeps its expanded state between showings.
 #include <QDialog>
 #include <QPoint>
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -29,10 +28,6 @@ public:
     QString backupFolder() const { return m_folder; }
     bool backupChecked() const;
     bool isExpanded() const;
-
-    // Asks for a folder (parent, caption, start folder); "" when cancelled.
-    // A folder dialog by default; tests put an answer here.
-    std::function<QString(QWidget *, const QString &, const QString &)> chooseFolder;
 
 public slots:
     void done(int result) override;

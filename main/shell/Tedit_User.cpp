@@ -1,6 +1,8 @@
 #include "main/shell/Tedit_User.h"
 
 #include "main/shell/Tnew_user.h"
+#include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
 #include "main/ui/Controls.h"
 #include "main/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
@@ -11,13 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace ostrivo {
 
-Tedit_User::Tedit_User(TDATALAR &data, QWidget *parent) : QDialog(parent), m_accounts(data)
+Tedit_User::Tedit_User(TDATALAR &data, QWidget *parent)
+    : QDialog(parent), m_accounts(data.database(), data.session)
 {
     setObjectName(QStringLiteral("edit_User"));
     setWindowTitle(QStringLiteral("Kullanıcı Bilgi Düzenle"));
@@ -45,18 +47,11 @@ Tedit_User::Tedit_User(TDATALAR &data, QWidget *parent) : QDialog(parent), m_acc
         form->addRow(label, edit);
     }
 
-    auto *saveButton = new QPushButton(QStringLiteral("Güncelle [F2]"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Vazgeç [F12]"), this);
-    saveButton->setObjectName(QStringLiteral("Button1"));
-    cancel->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton *button : {saveButton, cancel})
-        button->setAutoDefault(false);
+    QPushButton *saveButton =
+        ui::keyButton(this, "Button1", QStringLiteral("Güncelle [F2]"), Qt::Key_F2);
+    QPushButton *cancel = ui::keyButton(this, "Button2", QStringLiteral("Vazgeç [F12]"), Qt::Key_F12);
     connect(saveButton, &QPushButton::clicked, this, &Tedit_User::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, saveButton,
-            &QPushButton::click);
-    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, cancel,
-            &QPushButton::click);
     connect(m_change, &QCheckBox::clicked, this, [this](bool checked) {
         setPasswordBoxesEnabled(checked);
         if (checked)
@@ -142,8 +137,11 @@ void Tedit_User::save()
             QStringLiteral("Dikkat"));
         accept();
         return;
+    case AccountOutcome::CheckFailed:
+        ReportHelperFailure(QStringLiteral("SQLFILTER3"), result.error);  // nothing written
+        return;
     case AccountOutcome::WriteFailed:
-        ui::ReportError(QStringLiteral("edit_User"), result.error);  // the window stays
+        ui::ReportError(QStringLiteral("edit_User"), result.error.message);  // the window stays
         return;
     }
 }

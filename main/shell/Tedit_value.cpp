@@ -1,11 +1,11 @@
 #include "main/shell/Tedit_value.h"
 
-#include <QGuiApplication>
+#include "shared/ui/Placement.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace ostrivo {
@@ -55,8 +55,7 @@ QString Tedit_value::text() const
 void Tedit_value::showEvent(QShowEvent *event)
 {
     m_accepted = false;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(this);
     m_memo->setFocus();
     QDialog::showEvent(event);
 }

@@ -1,7 +1,7 @@
 #include "main/shell/Tmain_form.h"
 
 #include "main/shell/BackupService.h"
-#include "main/shell/MainCommands.h"
+#include "main/shell/Tuser_login.h"
 #include "main/data/TDATALAR.h"
 #include "main/shell/TLock.h"
 #include "main/shell/Tcikis_formu.h"
@@ -9,19 +9,17 @@
 #include "main/shell/Tmrvle.h"
 #include "main/shell/ToolbarIcons.h"
 #include "main/shell/WindowRegistry.h"
-#include "shared/ini/IniFile.h"
+#include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -59,8 +57,6 @@ private:
 
 namespace {
 
-const QString kSettingsSection = QStringLiteral("Ayarlar");
-
 // A band of CoolBar1: a tool bar that lets the band's picture show through.
 class Band : public QToolBar {
 public:
@@ -87,17 +83,14 @@ QFrame *bandEdge(QWidget *parent)
 } // namespace
 
 Tmain_form::Tmain_form(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
-    : QWidget(parent), m_data(data), m_windows(windows)
+    : QWidget(parent), m_data(data), m_windows(windows), m_context{data, windows, *this}
 {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Norvex v.1.0"));
-    startProgram = [](const QString &program, const QString &folder) {
-        return QProcess::startDetached(program, {}, folder);
-    };
-    choosePicture = [](QWidget *owner, const QString &startFolder) {
-        return QFileDialog::getOpenFileName(
-            owner, QString(), startFolder,
-            QStringLiteral("Bitmaps (*.bmp);;Resimler (*.bmp *.png *.jpg *.jpeg)"));
+    signIn = [this] {
+        Tuser_login &login = m_windows.single<Tuser_login>(m_data, m_windows);
+        login.exec();
+        return login.signedIn();
     };
 
     m_coolBar = new CoolBar(this);
@@ -127,12 +120,6 @@ Tmain_form::Tmain_form(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
     layout->addWidget(m_coolBar);
     layout->addWidget(m_filler, 1);
 
-    m_actions.insert(cmd::lock, [this] { lockScreen(); });
-    m_actions.insert(cmd::toolbarPicture, [this] { chooseToolbarPicture(); });
-    m_actions.insert(cmd::documents, [this] { startDocuments(); });
-    m_actions.insert(cmd::about, [this] { showAbout(); });
-    m_actions.insert(cmd::close, [this] { close(); });
-
     // Across the top of the work area, over its full width.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -151,117 +138,60 @@ Tmain_form::~Tmain_form()
 
 void Tmain_form::buildMenu(QToolBar *bar)
 {
-    struct Item {
-        QString text;      // empty: separator
-        QString shortcut;  // shown only; the key handler runs the command
-        QString command;
-    };
-    const auto addMenu = [this, bar](const QString &name, const QString &caption, const QList<Item> &items) {
-        auto *menu = new QMenu(caption, this);
-        for (const Item &item : items) {
-            if (item.text.isEmpty()) {
-                menu->addSeparator();
+    for (const MainMenu &entry : mainMenus()) {
+        auto *menu = new QMenu(entry.caption, this);
+        for (const MainCommand &command : mainCommands()) {
+            if (command.menu != entry.objectName)
                 continue;
-            }
-            QAction *action = menu->addAction(item.shortcut.isEmpty() ? item.text
-                                                                      : item.text + QLatin1Char('\t') + item.shortcut);
-            action->setObjectName(item.command);
-            const QString command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+            if (command.menuSeparatorBefore)
+                menu->addSeparator();
+            const QString key = keyText(command);
+            // The key is shown only; the key handler runs the command.
+            QAction *action = menu->addAction(key.isEmpty() ? command.caption
+                                                            : command.caption + u'\t' + key);
+            action->setObjectName(command.id);
+            const QString id = command.id;
+            connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         }
         auto *button = new QToolButton(bar);
-        button->setObjectName(name);
-        button->setText(caption);
+        button->setObjectName(entry.objectName);
+        button->setText(entry.caption);
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
         // A menu caption, not a drop-down button: no arrow beside the text.
         button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
         bar->addWidget(button);
-    };
-    addMenu(QStringLiteral("mnuTanimlar"), QStringLiteral("Tanımlar"),
-            {{QStringLiteral("Kullanıcı Tanımları"), {}, cmd::users},
-             {QStringLiteral("Marka Tanımları"), {}, cmd::brands},
-             {QStringLiteral("Renk Tanımları"), {}, cmd::colours},
-             {QStringLiteral("Liste Tanımları"), {}, cmd::priceLists},
-             {},
-             {QStringLiteral("Firma Tanımarı"), {}, cmd::companies},
-             {QStringLiteral("Stok Tanımları"), {}, cmd::stocks},
-             {QStringLiteral("MS Excel'den Stok Verial"), {}, cmd::stockImport},
-             {},
-             {QStringLiteral("Başlık Tanımları"), {}, cmd::titles}});
-    addMenu(QStringLiteral("mnuTeklifler"), QStringLiteral("Teklifler"),
-            {{QStringLiteral("Yeni Teklif"), QStringLiteral("F3"), cmd::newQuotation},
-             {QStringLiteral("Kayıtlı Teklifler"), QStringLiteral("Ctrl+F3"), cmd::quotationList}});
-    addMenu(QStringLiteral("mnuSparisler"), QStringLiteral("Sparişler"),
-            {{QStringLiteral("Kayıtlı Sparişler"), QStringLiteral("F9"), cmd::orderList},
-             {QStringLiteral("Ürün Teslim Takibi"), {}, cmd::deliveries}});
-    addMenu(QStringLiteral("mnuAyarlar"), QStringLiteral("Ayarlar"),
-            {{QStringLiteral("Ekranı Kilitle"), QStringLiteral("F11"), cmd::lock},
-             {QStringLiteral("Araç Çubuğu Zemin Resim Belirle"), {}, cmd::toolbarPicture}});
-}
-
-QToolButton *Tmain_form::addButton(QToolBar *bar, const QString &name, const QString &hint, int glyph,
-                                   const QString &command)
-{
-    auto *button = new QToolButton(bar);
-    button->setObjectName(name);
-    button->setIcon(toolbarIcon(static_cast<ToolbarGlyph>(glyph)));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, command] { runCommand(command); });
-    bar->addWidget(button);
-    return button;
+    }
 }
 
 void Tmain_form::buildButtons(QToolBar *bar)
 {
-    const auto glyph = [](ToolbarGlyph g) { return static_cast<int>(g); };
-    addButton(bar, QStringLiteral("ToolButton29"), QStringLiteral("Belgelerim..."), glyph(ToolbarGlyph::Documents),
-              cmd::documents);
-    bar->addSeparator();
-    addButton(bar, QStringLiteral("ToolButton1"), QStringLiteral("Tanımlı firmalar"), glyph(ToolbarGlyph::Companies),
-              cmd::companies);
-    addButton(bar, QStringLiteral("ToolButton2"), QStringLiteral("Tanımlı stoklar"), glyph(ToolbarGlyph::Stock),
-              cmd::stocks);
-    bar->addSeparator();
-    addButton(bar, QStringLiteral("ToolButton5"), QStringLiteral("Yeni Teklif"), glyph(ToolbarGlyph::NewQuotation),
-              cmd::newQuotation);
-    addButton(bar, QStringLiteral("ToolButton7"), QStringLiteral("Kayıtlı Teklifler"),
-              glyph(ToolbarGlyph::Quotations), cmd::quotationList);
-    bar->addSeparator();
-    addButton(bar, QStringLiteral("ToolButton9"), QStringLiteral("Sparişler"), glyph(ToolbarGlyph::Orders),
-              cmd::orderList);
-    addButton(bar, QStringLiteral("ToolButton15"), QStringLiteral("Teslimatlar"), glyph(ToolbarGlyph::Deliveries),
-              cmd::deliveries);
-    bar->addSeparator();
-    addButton(bar, QStringLiteral("ToolButton11"), QStringLiteral("Ekranı Kilitle"), glyph(ToolbarGlyph::Lock),
-              cmd::lock);
-    bar->addSeparator();
-    addButton(bar, QStringLiteral("ToolButton13"), QStringLiteral("iletişim..."), glyph(ToolbarGlyph::Contact),
-              cmd::about);
-    bar->addSeparator();
-    addButton(bar, QStringLiteral("ToolButton4"), QString(), glyph(ToolbarGlyph::Exit), cmd::close);
+    bool first = true;
+    for (const MainCommand &command : mainCommands()) {
+        if (command.button.isEmpty())
+            continue;
+        if (command.buttonSeparatorBefore && !first)
+            bar->addSeparator();
+        first = false;
+        auto *button = new QToolButton(bar);
+        button->setObjectName(command.button);
+        button->setIcon(toolbarIcon(command.glyph));
+        button->setToolTip(command.hint);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        const QString id = command.id;
+        connect(button, &QToolButton::clicked, this, [this, id] { runCommand(id); });
+        bar->addWidget(button);
+    }
 }
 
-void Tmain_form::setCommandAction(const QString &name, std::function<void()> action)
+void Tmain_form::runCommand(const QString &id)
 {
-    m_actions.insert(name, std::move(action));
-}
-
-void Tmain_form::runCommand(const QString &name)
-{
-    emit commandTriggered(name);
-    const auto found = m_actions.constFind(name);
-    if (found != m_actions.constEnd() && *found)
-        (*found)();
-}
-
-void Tmain_form::setExitWindows(Tcikis_formu *exitWindow, Tislem_yapiliyordurlan2 *progressWindow)
-{
-    m_exitWindow = exitWindow;
-    m_progressWindow = progressWindow;
+    emit commandTriggered(id);
+    const MainCommand *command = findCommand(id);
+    if (command && command->run)
+        command->run(m_context);
 }
 
 bool Tmain_form::hasToolbarPicture() const
@@ -282,9 +212,9 @@ bool Tmain_form::loadToolbarPicture(const QString &file)
 
 bool Tmain_form::startSession()
 {
-    const IniFile settings(m_data.settingsFile());
+    const AppSettings settings = m_data.settings();
     if (settings.exists())
-        loadToolbarPicture(settings.readString(kSettingsSection, QStringLiteral("Picturepath")));
+        loadToolbarPicture(settings.picturePath());
 
     const bool signedIn = signIn && signIn();
     if (!signedIn) {
@@ -310,28 +240,12 @@ bool Tmain_form::eventFilter(QObject *watched, QEvent *event)
 
 bool Tmain_form::handleKey(QKeyEvent *event)
 {
-    QString command;
-    switch (event->key()) {
-    case Qt::Key_F3: {
-        const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-        command = held == Qt::ControlModifier ? cmd::quotationList : cmd::newQuotation;
-        break;
-    }
-    case Qt::Key_F9:
-        command = cmd::orderList;
-        break;
-    case Qt::Key_F11:
-        command = cmd::lock;
-        break;
-    case Qt::Key_F12:
-        command = cmd::close;
-        break;
-    default:
+    const MainCommand *command = commandForKey(event->key(), event->modifiers());
+    if (!command)
         return false;
-    }
     // A held key opens its window once, not once per repeat.
     if (!event->isAutoRepeat())
-        runCommand(command);
+        runCommand(command->id);
     return true;
 }
 
@@ -349,23 +263,21 @@ bool Tmain_form::confirmClose()
         ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Çıkış öncesinde açık olan\r\nkayıt formlarını lütfen kapayınız.")));
         return false;
     }
-    BackupService backup(m_data.database(), IniFile(m_data.settingsFile()));
-    if (m_exitWindow) {
-        m_exitWindow->setBackupFolder(backup.backupFolder());
-        if (m_exitWindow->exec() != QDialog::Accepted)
-            return false;
-    }
-    if (!m_exitWindow || !m_exitWindow->backupChecked()) {
+    BackupService backup(m_data.database(), m_data.settings());
+    Tcikis_formu &exitWindow = m_windows.single<Tcikis_formu>(m_data);
+    exitWindow.setBackupFolder(backup.backupFolder());
+    if (exitWindow.exec() != QDialog::Accepted)
+        return false;
+    if (!exitWindow.backupChecked()) {
         m_data.database().close();
         return true;
     }
-    const BackupResult result = backup.run(m_exitWindow->backupFolder(), [this](bool running) {
-        if (!m_progressWindow)
-            return;
+    Tislem_yapiliyordurlan2 &progress = m_windows.single<Tislem_yapiliyordurlan2>();
+    const BackupResult result = backup.run(exitWindow.backupFolder(), [&progress](bool running) {
         if (running)
-            m_progressWindow->showText(QStringLiteral("Yedekleme işlemi sürüyor... Lütfen bekleyin..."));
+            progress.showText(QStringLiteral("Yedekleme işlemi sürüyor... Lütfen bekleyin..."));
         else
-            m_progressWindow->hide();
+            progress.hide();
     });
     if (!result.message.isEmpty())
         ui::Msg::error(result.message);
@@ -388,17 +300,17 @@ void Tmain_form::chooseToolbarPicture()
 {
     const QString pictures = m_data.programFile(QStringLiteral("Coolbar"));
     const QString start = QFileInfo(pictures).isDir() ? pictures : m_data.programFolder();
-    const QString file = choosePicture ? choosePicture(this, start) : QString();
+    const QString file = ui::Desktop::chooseOpenFile(
+        this, QString(), start, QStringLiteral("Bitmaps (*.bmp);;Resimler (*.bmp *.png *.jpg *.jpeg)"));
     if (file.isEmpty() || !loadToolbarPicture(file))
         return;
-    IniFile(m_data.settingsFile())
-        .writeString(kSettingsSection, QStringLiteral("Picturepath"), QFileInfo(file).absoluteFilePath());
+    m_data.settings().setPicturePath(QFileInfo(file).absoluteFilePath());
 }
 
 void Tmain_form::startDocuments()
 {
     const QString program = m_data.programFile(QStringLiteral("Vexlor"));
-    if (QFileInfo(program).isFile() && startProgram && startProgram(program, m_data.programFolder()))
+    if (QFileInfo(program).isFile() && ui::Desktop::startDetached(program, {}, m_data.programFolder()))
         return;
     ui::Msg::error(ui::lineBreakFirst(QStringLiteral("Dosya bulunamadı.\r\n\r\nVexlor")));
 }

@@ -1,12 +1,13 @@
 #include "main/shell/Tmrvle.h"
 
-#include <QDesktopServices>
+#include "shared/ui/Placement.h"
+
+#include "shared/ui/Desktop.h"
+
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace ostrivo {
 
@@ -46,7 +47,6 @@ Tmrvle::Tmrvle(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setObjectName(QStringLiteral("mrvle"));
     setModal(true);
     setFixedSize(471, 185);
-    openLink = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     auto *panel = new QFrame(this);
     panel->setFrameShape(QFrame::Panel);
@@ -106,8 +106,7 @@ Tmrvle::Tmrvle(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     stamp->setAlignment(Qt::AlignCenter);
     stamp->installEventFilter(this);
 
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(this);
 }
 
 QLabel *Tmrvle::addLink(QWidget *panel, const QString &objectName, const QString &text, const QUrl &target,
@@ -143,8 +142,7 @@ bool Tmrvle::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QUrl target = watched->property("target").toUrl();
         if (target.isValid()) {
-            if (openLink)
-                openLink(target);
+            ui::Desktop::openUrl(target);
             return true;
         }
         if (watched == m_panel || watched == m_titleTop) {

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QPoint>
 #include <QUrl>
-#include <functional>
 
 class QLabel;
 
@@ -15,9 +14,6 @@ class Tmrvle : public QDialog {
     Q_OBJECT
 public:
     explicit Tmrvle(QWidget *parent = nullptr);
-
-    // Opens a link; the system's web browser by default.
-    std::function<void(const QUrl &)> openLink;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

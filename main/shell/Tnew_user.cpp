@@ -1,5 +1,7 @@
 #include "main/shell/Tnew_user.h"
 
+#include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
 #include "main/ui/Controls.h"
 #include "main/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
@@ -8,12 +10,12 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace ostrivo {
 
-Tnew_user::Tnew_user(TDATALAR &data, QWidget *parent) : QDialog(parent), m_accounts(data)
+Tnew_user::Tnew_user(TDATALAR &data, QWidget *parent)
+    : QDialog(parent), m_accounts(data.database(), data.session)
 {
     setObjectName(QStringLiteral("new_user"));
     setWindowTitle(QStringLiteral("Yeni Kullanıcı Oluştur :"));
@@ -29,18 +31,11 @@ Tnew_user::Tnew_user(TDATALAR &data, QWidget *parent) : QDialog(parent), m_accou
     form->addRow(QStringLiteral("Parolanız"), m_userPass);
     form->addRow(QStringLiteral("Parola Onay"), m_confirm);
 
-    auto *createButton = new QPushButton(QStringLiteral("Oluştur [F2]"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Vazgeç [F12]"), this);
-    createButton->setObjectName(QStringLiteral("Button1"));
-    cancel->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton *button : {createButton, cancel})
-        button->setAutoDefault(false);
+    QPushButton *createButton =
+        ui::keyButton(this, "Button1", QStringLiteral("Oluştur [F2]"), Qt::Key_F2);
+    QPushButton *cancel = ui::keyButton(this, "Button2", QStringLiteral("Vazgeç [F12]"), Qt::Key_F12);
     connect(createButton, &QPushButton::clicked, this, &Tnew_user::createUser);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, createButton,
-            &QPushButton::click);
-    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, cancel,
-            &QPushButton::click);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -96,9 +91,12 @@ void Tnew_user::createUser()
                       QStringLiteral("Dikkat"));
         accept();
         return;
+    case AccountOutcome::CheckFailed:
+        ReportHelperFailure(QStringLiteral("SQLFILTER"), result.error);  // nothing written
+        return;
     case AccountOutcome::OldPasswordWrong:
     case AccountOutcome::WriteFailed:
-        ui::ReportError(QStringLiteral("NewUser"), result.error);  // the window stays
+        ui::ReportError(QStringLiteral("NewUser"), result.error.message);  // the window stays
         return;
     }
 }

@@ -1,41 +1,35 @@
 #include "main/shell/TuserList.h"
 
+#include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
 #include "main/shell/Tedit_User.h"
 #include "main/shell/Tnew_user.h"
+#include "main/shell/WindowRegistry.h"
+#include "main/ui/ListPanel.h"
 #include "shared/text/TrText.h"
 #include "shared/ui/Msg.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QShowEvent>
-#include <QStandardItemModel>
-#include <QStyle>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ostrivo {
 
-namespace {
-
-constexpr int kRidRole = Qt::UserRole;
-constexpr int kDigestRole = Qt::UserRole + 1;
-
-} // namespace
-
-TuserList::TuserList(TDATALAR &data, QWidget *parent)
-    : QDialog(parent), m_data(data), m_accounts(data)
+TuserList::TuserList(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
+    : QDialog(parent), m_data(data), m_windows(windows),
+      m_accounts(data.database(), data.session)
 {
     setObjectName(QStringLiteral("userList"));
     setWindowTitle(QStringLiteral("Tanımlı Kullanıcılar"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_model = new QStandardItemModel(0, 1, this);
-    m_model->setHorizontalHeaderLabels({QStringLiteral("Kullanıcı Adı")});
+    m_model = new ui::RowTableModel<UserRow>(
+        {{QStringLiteral("Kullanıcı Adı"), [](const UserRow &u) { return QVariant(u.name); }}},
+        this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("wwDBGrid1"));
     m_grid->setModel(m_model);
@@ -49,88 +43,26 @@ TuserList::TuserList(TDATALAR &data, QWidget *parent)
     m_grid->setMinimumSize(m_grid->fontMetrics().averageCharWidth() * 44, 240);
     connect(m_grid, &QTableView::doubleClicked, this, &TuserList::editUser);
 
-    m_search = new QLineEdit(this);
-    m_search->setObjectName(QStringLiteral("go_record"));
-    m_search->setToolTip(QStringLiteral("Aranan Bilgi"));
-    m_search->setMaxLength(20);
-    connect(m_search, &QLineEdit::textChanged, this, &TuserList::goRecord);
-    m_field = new QComboBox(this);
-    m_field->setObjectName(QStringLiteral("FilterField_1"));
-    m_field->setToolTip(QStringLiteral("Sorgulma Alanı"));
-    m_field->addItem(QStringLiteral("Kullanıcı Adı"));
+    m_panel = new ui::ListPanel(this, {{QStringLiteral("Kullanıcı Adı")}});
+    m_panel->searchBox()->setMaxLength(20);
+    connect(m_panel, &ui::ListPanel::searchChanged, this, &TuserList::goRecord);
+    connect(m_panel, &ui::ListPanel::newRequested, this, &TuserList::newUser);
+    connect(m_panel, &ui::ListPanel::editRequested, this, &TuserList::editUser);
+    connect(m_panel, &ui::ListPanel::deleteRequested, this, &TuserList::deleteUser);
+    connect(m_panel, &ui::ListPanel::refreshRequested, this, [this] { reload(currentRid()); });
+    connect(m_panel, &ui::ListPanel::closeRequested, this, &QDialog::close);
 
-    auto button = [this](const char *name, QStyle::StandardPixmap icon, const QString &hint,
-                         const QKeySequence &key) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setIcon(style()->standardIcon(icon));
-        b->setIconSize(QSize(20, 20));
-        b->setToolTip(hint);
-        b->setFocusPolicy(Qt::NoFocus);  // not reachable with Tab
-        b->setAutoRaise(true);
-        if (!key.isEmpty())
-            connect(new QShortcut(key, this), &QShortcut::activated, b, &QToolButton::click);
-        return b;
-    };
-    QToolButton *add = button("btn_new", QStyle::SP_FileDialogNewFolder,
-                              QStringLiteral("Yeni Kayıt : F2"), Qt::Key_F2);
-    QToolButton *edit = button("btn_edit", QStyle::SP_DialogResetButton,
-                               QStringLiteral("Kayıt bilgi düzenle : F3"), Qt::Key_F3);
-    QToolButton *remove = button("btn_delete", QStyle::SP_DialogDiscardButton,
-                                 QStringLiteral("Kayıt Sil"), QKeySequence());
-    QToolButton *refresh = button("btn_refresh", QStyle::SP_BrowserReload,
-                                  QStringLiteral("Yenile : F5"), Qt::Key_F5);
-    QToolButton *close = button("BitBtn7", QStyle::SP_DialogCloseButton,
-                                QStringLiteral("Form Çıkış : F12"), Qt::Key_F12);
-    close->setText(QStringLiteral("Formu Kapat"));
-    close->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    close->setAutoRaise(false);
-    connect(add, &QToolButton::clicked, this, &TuserList::newUser);
-    connect(edit, &QToolButton::clicked, this, &TuserList::editUser);
-    connect(remove, &QToolButton::clicked, this, &TuserList::deleteUser);
-    connect(refresh, &QToolButton::clicked, this, [this] { reload(currentRid()); });
-    connect(close, &QToolButton::clicked, this, &QDialog::close);
-
-    auto *panel = new QHBoxLayout;
-    panel->addWidget(m_search, 1);
-    panel->addWidget(m_field);
-    panel->addSpacing(6);
-    for (QToolButton *b : {add, edit, remove, refresh})
-        panel->addWidget(b);
-    panel->addSpacing(6);
-    panel->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(panel);
-
-    setTabOrder(m_search, m_field);
-    setTabOrder(m_field, m_grid);
-}
-
-void TuserList::setUserWindows(Tnew_user *newUser, Tedit_User *editUser)
-{
-    m_newUser = newUser;
-    m_editUser = editUser;
-}
-
-Tnew_user *TuserList::newUserWindow()
-{
-    if (!m_newUser)
-        m_newUser = new Tnew_user(m_data, this);
-    return m_newUser;
-}
-
-Tedit_User *TuserList::editUserWindow()
-{
-    if (!m_editUser)
-        m_editUser = new Tedit_User(m_data, this);
-    return m_editUser;
+    layout->addWidget(m_panel);
+    setTabOrder(m_panel->searchBox(), m_panel->fieldChoice());
+    setTabOrder(m_panel->fieldChoice(), m_grid);
 }
 
 int TuserList::currentRid() const
 {
     const QModelIndex current = m_grid->currentIndex();
-    return current.isValid() ? current.siblingAtColumn(0).data(kRidRole).toInt() : 0;
+    return current.isValid() ? m_model->row(current.row()).rid : 0;
 }
 
 void TuserList::showEvent(QShowEvent *event)
@@ -144,34 +76,26 @@ void TuserList::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        m_model->removeRows(0, m_model->rowCount());
+        m_model->clear();
 }
 
 void TuserList::reload(int keepRid)
 {
-    m_model->removeRows(0, m_model->rowCount());
     const auto users = m_accounts.list();
     if (!users) {
+        m_model->clear();
         ui::Msg::error(QStringLiteral("Hata Oluştu : ") + users.message());
         return;
     }
-    int keepRow = 0;
-    for (const UserRow &user : users.value()) {
-        auto *item = new QStandardItem(user.name);
-        item->setData(user.rid, kRidRole);
-        item->setData(user.passDigest, kDigestRole);
-        if (user.rid == keepRid)
-            keepRow = m_model->rowCount();
-        m_model->appendRow(item);
-    }
-    selectRow(keepRow);
+    m_model->setRows(users.value());
+    selectRow(qMax(0, m_model->find([keepRid](const UserRow &u) { return u.rid == keepRid; })));
 }
 
 void TuserList::selectRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    const QModelIndex index = m_model->index(row, 0);
+    const QModelIndex index = m_model->index(row, NameColumn);
     m_grid->setCurrentIndex(index);
     m_grid->scrollTo(index);
 }
@@ -180,25 +104,22 @@ void TuserList::goRecord(const QString &text)
 {
     // Names are stored upper-cased by the Turkish rule: compare the same way.
     const QString wanted = TrUpperCase(text);
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (TrUpperCase(m_model->item(row)->text()) == wanted) {
-            selectRow(row);
-            return;
-        }
-    }
+    const int row =
+        m_model->find([&wanted](const UserRow &u) { return TrUpperCase(u.name) == wanted; });
+    if (row >= 0)
+        selectRow(row);
 }
 
 void TuserList::newUser()
 {
     m_grid->setFocus();
-    Tnew_user *window = newUserWindow();
+    Tnew_user &window = m_windows.single<Tnew_user>(m_data);
     const int keepRid = currentRid();
-    window->exec();
+    window.exec();
     reload(keepRid);
-    if (window->result() == QDialog::Accepted) {
-        for (int row = 0; row < m_model->rowCount(); ++row)
-            if (m_model->item(row)->text() == window->createdName())
-                selectRow(row);
+    if (window.result() == QDialog::Accepted) {
+        const QString made = window.createdName();
+        selectRow(m_model->find([&made](const UserRow &u) { return u.name == made; }));
     }
 }
 
@@ -208,11 +129,11 @@ void TuserList::editUser()
     const QModelIndex current = m_grid->currentIndex();
     if (!current.isValid())
         return;
-    const int rid = current.data(kRidRole).toInt();
-    Tedit_User *window = editUserWindow();
-    window->setUser(rid, current.data().toString(), current.data(kDigestRole).toString());
-    window->exec();
-    reload(rid);
+    const UserRow user = m_model->row(current.row());
+    Tedit_User &window = m_windows.single<Tedit_User>(m_data);
+    window.setUser(user.rid, user.name, user.passDigest);
+    window.exec();
+    reload(user.rid);
 }
 
 void TuserList::deleteUser()
@@ -221,7 +142,8 @@ void TuserList::deleteUser()
     const int rid = currentRid();
     if (rid == 0)
         return;
-    switch (m_accounts.checkDelete(rid)) {
+    const DeleteCheckResult check = m_accounts.checkDelete(rid);
+    switch (check.check) {
     case DeleteCheck::SignedInUser:
         ui::Msg::warn(
             ui::lineBreakFirst(QStringLiteral("Silmeye çalıştığınız kullanıcı şuan aktif!")));
@@ -231,6 +153,9 @@ void TuserList::deleteUser()
             QStringLiteral("Kullanıcı Silinemiyor!\r\n\r\n"
                            "Silmeye çalıştığınız kullanıcının bağlı olduğu kayıtlar mevcut.")));
         return;
+    case DeleteCheck::CheckFailed:
+        ReportHelperFailure(QStringLiteral("SQLFILTER"), check.error);  // the user stays
+        return;
     case DeleteCheck::Allowed:
         break;
     }
@@ -239,7 +164,8 @@ void TuserList::deleteUser()
                       QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
         return;
     const int row = m_grid->currentIndex().row();
-    m_accounts.remove(rid);
+    if (const db::Status removed = m_accounts.remove(rid); !removed)
+        ReportDeleteFailure(removed.error());
     reload(0);
     selectRow(qMin(row, m_model->rowCount() - 1));
 }

@@ -3,30 +3,27 @@
 // refresh. Shown without being modal; reads the users at every showing and
 // lets them go when hidden. Long-lived: only hidden when closed.
 #include "main/shell/UserAccounts.h"
+#include "main/ui/RowTableModel.h"
 
 #include <QDialog>
-#include <QPointer>
 
-class QComboBox;
-class QLineEdit;
-class QStandardItemModel;
 class QTableView;
-class QToolButton;
 
 namespace ostrivo {
 
 class TDATALAR;
-class Tedit_User;
-class Tnew_user;
+class WindowRegistry;
+
+namespace ui {
+class ListPanel;
+}
 
 class TuserList : public QDialog {
     Q_OBJECT
 public:
-    explicit TuserList(TDATALAR &data, QWidget *parent = nullptr);
+    enum Column { NameColumn };
 
-    // The program's long-lived new user and edit windows. Without them the list
-    // makes its own when first needed.
-    void setUserWindows(Tnew_user *newUser, Tedit_User *editUser);
+    TuserList(TDATALAR &data, WindowRegistry &windows, QWidget *parent = nullptr);
 
     // RID of the selected row; 0 when the list is empty.
     int currentRid() const;
@@ -42,17 +39,13 @@ private:
     void newUser();
     void editUser();
     void deleteUser();
-    Tnew_user *newUserWindow();
-    Tedit_User *editUserWindow();
 
     TDATALAR &m_data;
+    WindowRegistry &m_windows;
     UserAccounts m_accounts;
-    QStandardItemModel *m_model;
+    ui::RowTableModel<UserRow> *m_model;
     QTableView *m_grid;
-    QLineEdit *m_search;
-    QComboBox *m_field;
-    QPointer<Tnew_user> m_newUser;
-    QPointer<Tedit_User> m_editUser;
+    ui::ListPanel *m_panel;
 };
 
 } // namespace ostrivo

@@ -2,7 +2,10 @@
 
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/Tnew_user.h"
+#include "main/data/TDATALAR.h"
 #include "main/shell/ToolbarIcons.h"
+#include "main/shell/WindowRegistry.h"
+#include "main/ui/Controls.h"
 #include "main/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
@@ -11,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -33,8 +35,8 @@ void showNotConnected()
 
 } // namespace
 
-Tuser_login::Tuser_login(TDATALAR &data, QWidget *parent)
-    : QDialog(parent), m_data(data), m_service(data)
+Tuser_login::Tuser_login(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
+    : QDialog(parent), m_data(data), m_windows(windows), m_service(data.database(), data.session)
 {
     setObjectName(QStringLiteral("user_login"));
     setWindowTitle(QStringLiteral("Sistem Girişi :"));
@@ -46,30 +48,15 @@ Tuser_login::Tuser_login(TDATALAR &data, QWidget *parent)
     icon->setPixmap(toolbarIcon(ToolbarGlyph::Lock).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    m_userName = new QLineEdit(this);
-    m_userName->setObjectName(QStringLiteral("USERNAME"));
-    m_userName->setMaxLength(20);
-    m_userPass = new QLineEdit(this);
-    m_userPass->setObjectName(QStringLiteral("USERPASS"));
-    m_userPass->setEchoMode(QLineEdit::Password);
-    for (QLineEdit *edit : {m_userName, m_userPass})
-        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 28);
+    m_userName = ui::textBox(this, "USERNAME", 28, 20);
+    m_userPass = ui::passwordBox(this, "USERPASS", 28);
 
-    m_signInButton = new QPushButton(QStringLiteral("Giriş [F2]"), this);
-    m_signInButton->setObjectName(QStringLiteral("Button1"));
-    m_cancelButton = new QPushButton(QStringLiteral("Vazgeç [F12]"), this);
-    m_cancelButton->setObjectName(QStringLiteral("Button2"));
-    m_scriptButton = new QPushButton(QStringLiteral("SQL"), this);
-    m_scriptButton->setObjectName(QStringLiteral("Button3"));
-    for (QPushButton *button : {m_signInButton, m_cancelButton, m_scriptButton})
-        button->setAutoDefault(false);
+    m_signInButton = ui::keyButton(this, "Button1", QStringLiteral("Giriş [F2]"), Qt::Key_F2);
+    m_cancelButton = ui::keyButton(this, "Button2", QStringLiteral("Vazgeç [F12]"), Qt::Key_F12);
+    m_scriptButton = ui::keyButton(this, "Button3", QStringLiteral("SQL"), {});
     connect(m_signInButton, &QPushButton::clicked, this, &Tuser_login::signIn);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_scriptButton, &QPushButton::clicked, this, &Tuser_login::runUpdateScripts);
-    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, m_signInButton,
-            &QPushButton::click);
-    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, m_cancelButton,
-            &QPushButton::click);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Kullanıcı Adınız"), m_userName);
@@ -97,30 +84,6 @@ Tuser_login::Tuser_login(TDATALAR &data, QWidget *parent)
     adjustSize();
 }
 
-void Tuser_login::setNewUserWindow(Tnew_user *window)
-{
-    m_newUser = window;
-}
-
-void Tuser_login::setStatusBanner(Tarabirimdrm *banner)
-{
-    m_banner = banner;
-}
-
-Tnew_user *Tuser_login::newUserWindow()
-{
-    if (!m_newUser)
-        m_newUser = new Tnew_user(m_data, this);
-    return m_newUser;
-}
-
-Tarabirimdrm *Tuser_login::statusBanner()
-{
-    if (!m_banner)
-        m_banner = new Tarabirimdrm(this);
-    return m_banner;
-}
-
 void Tuser_login::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -136,10 +99,10 @@ void Tuser_login::prepare()
     const SignInSettings settings = m_service.readSettings();
     if (settings.configured) {
         m_userName->setText(settings.lastUser);
-        Tarabirimdrm *banner = statusBanner();
-        banner->showMessage(QStringLiteral("Veri tabanı bağlantısı sağlanıyor lütfen bekleyin..."));
+        Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+        banner.showMessage(QStringLiteral("Veri tabanı bağlantısı sağlanıyor lütfen bekleyin..."));
         const ConnectResult connection = m_service.connect();
-        banner->close();
+        banner.close();
         switch (connection.outcome) {
         case ConnectOutcome::Connected:
             break;
@@ -172,7 +135,7 @@ void Tuser_login::signIn()
         if (ui::Msg::ask(ui::lineBreakFirst(
                              QStringLiteral("Tanımlı kullanıcı yok. Tanımlamak ister misiniz?")),
                          QStringLiteral("Dikkat"), ui::MsgIcon::Question, ui::MsgAnswer::Yes))
-            newUserWindow()->exec();
+            m_windows.single<Tnew_user>(m_data).exec();
         return;
     case SignInOutcome::Refused:
         ui::Msg::warn(
@@ -203,10 +166,12 @@ void Tuser_login::runUpdateScripts()
     const ScriptResult result = m_service.runUpdateScripts();
     switch (result.outcome) {
     case ScriptOutcome::Done:
-        ui::Msg::plain(ui::lineBreakFirst(QStringLiteral("Güncelleme Tamam !")));
+        ui::Msg::info(ui::lineBreakFirst(QStringLiteral("Güncelleme Tamam !")));
         return;
     case ScriptOutcome::Failed:
-        showFailure(result.message);
+        // The button comes back: nothing of the scripts stayed, they can run again.
+        m_scriptButton->setEnabled(true);
+        showFailure(result.script + QStringLiteral(" : ") + result.message);
         return;
     case ScriptOutcome::NotConnected:
         showNotConnected();

@@ -6,7 +6,6 @@
 #include "main/shell/SignInService.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class QLineEdit;
 class QPushButton;
@@ -14,21 +13,15 @@ class QPushButton;
 namespace ostrivo {
 
 class TDATALAR;
-class Tarabirimdrm;
-class Tnew_user;
+class WindowRegistry;
 
 class Tuser_login : public QDialog {
     Q_OBJECT
 public:
-    explicit Tuser_login(TDATALAR &data, QWidget *parent = nullptr);
+    Tuser_login(TDATALAR &data, WindowRegistry &windows, QWidget *parent = nullptr);
 
     // True once "Giriş [F2]" succeeded; false again at every showing.
     bool signedIn() const { return m_signedIn; }
-
-    // The program's long-lived new user window and status banner. Without them
-    // the sign-in makes its own when first needed.
-    void setNewUserWindow(Tnew_user *window);
-    void setStatusBanner(Tarabirimdrm *banner);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -37,10 +30,8 @@ private:
     void prepare();
     void signIn();
     void runUpdateScripts();
-    Tnew_user *newUserWindow();
-    Tarabirimdrm *statusBanner();
-
     TDATALAR &m_data;
+    WindowRegistry &m_windows;
     SignInService m_service;
     bool m_signedIn = false;
     QLineEdit *m_userName;
@@ -48,8 +39,6 @@ private:
     QPushButton *m_signInButton;
     QPushButton *m_cancelButton;
     QPushButton *m_scriptButton;
-    QPointer<Tnew_user> m_newUser;
-    QPointer<Tarabirimdrm> m_banner;
 };
 
 } // namespace ostrivo

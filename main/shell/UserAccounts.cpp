@@ -1,8 +1,8 @@
 #include "main/shell/UserAccounts.h"
 
-#include "main/shell/SignInService.h"
+#include "main/data/Queries.h"
 #include "main/data/TDATALAR.h"
-#include "main/data/global_func.h"
+#include "main/shell/SignInService.h"
 #include "shared/text/Md5.h"
 
 #include <QSqlRecord>
@@ -15,15 +15,19 @@ const QString kUsers = QStringLiteral("Users");
 const QString kRid = QStringLiteral("RID");
 const QString kUserName = QStringLiteral("USERNAME");
 const QString kUserPass = QStringLiteral("USERPASS");
+const QString kOtherUserWithName = QStringLiteral("(RID <> ?) and (USERNAME = ?)");
 
 } // namespace
 
-UserAccounts::UserAccounts(TDATALAR &data) : m_data(data) {}
+UserAccounts::UserAccounts(db::Database &database, const Session &session)
+    : m_db(database), m_session(session)
+{
+}
 
 db::Result<QList<UserRow>> UserAccounts::list()
 {
-    const auto rows = m_data.database().rows(
-        QStringLiteral("SELECT RID, USERNAME, USERPASS FROM Users ORDER BY USERNAME, RID"));
+    const auto rows =
+        m_db.rows(QStringLiteral("SELECT RID, USERNAME, USERPASS FROM Users ORDER BY USERNAME, RID"));
     if (!rows)
         return rows.error();
     QList<UserRow> users;
@@ -33,6 +37,14 @@ db::Result<QList<UserRow>> UserAccounts::list()
     return users;
 }
 
+AccountResult UserAccounts::refused(const db::DbError &error, const QString &name, int ownRid)
+{
+    const auto taken = queries::countWhere(m_db, kUsers, kOtherUserWithName, {ownRid, name});
+    if (taken && taken.value() > 0)
+        return {AccountOutcome::NameTaken, name, {}};
+    return {AccountOutcome::WriteFailed, name, error};
+}
+
 AccountResult UserAccounts::create(const NewUserInput &input)
 {
     if (input.password != input.confirmation)
@@ -40,15 +52,16 @@ AccountResult UserAccounts::create(const NewUserInput &input)
     if (input.name.trimmed().isEmpty())
         return {AccountOutcome::NameEmpty, QString(), {}};
     const QString name = SignInService::normalizedUserName(input.name);
-    db::Database &db = m_data.database();
-    if (SQLFILTER(db, name, kUserName, kUsers, 0) >= 1)
+    const auto taken = queries::countCompare(m_db, name, kUserName, kUsers, 0);
+    if (!taken)
+        return {AccountOutcome::CheckFailed, name, taken.error()};
+    if (taken.value() >= 1)
         return {AccountOutcome::NameTaken, name, {}};
-    // Written directly rather than through the helpers: a failure is reported by
-    // the window under its own tag, with the database's message.
-    const auto written = db.exec(QStringLiteral("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)"),
-                                 {name, MD5Hex(input.password)});
+    const auto written = m_db.exec(
+        QStringLiteral("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)"),
+        {name, MD5Hex(input.password)});
     if (!written)
-        return {AccountOutcome::WriteFailed, name, written.message()};
+        return refused(written.error(), name, 0);
     return {AccountOutcome::Done, name, {}};
 }
 
@@ -63,36 +76,42 @@ AccountResult UserAccounts::change(const UserChangeInput &input)
             return {AccountOutcome::OldPasswordWrong, QString(), {}};
     }
     const QString name = SignInService::normalizedUserName(input.name);
-    db::Database &db = m_data.database();
     // The user's own row is left out, so keeping one's own name is allowed.
-    if (SQLFILTER3(db, kUsers, QStringLiteral("(RID <> ?) and (USERNAME = ?)"), {input.rid, name})
-        > 0)
+    const auto taken = queries::countWhere(m_db, kUsers, kOtherUserWithName, {input.rid, name});
+    if (!taken)
+        return {AccountOutcome::CheckFailed, name, taken.error()};
+    if (taken.value() > 0)
         return {AccountOutcome::NameTaken, name, {}};
     const auto written =
         input.changePassword
-            ? db.exec(QStringLiteral("UPDATE Users SET USERNAME = ?, USERPASS = ? WHERE RID = ?"),
-                      {name, MD5Hex(input.password), input.rid})
-            : db.exec(QStringLiteral("UPDATE Users SET USERNAME = ? WHERE RID = ?"), {name, input.rid});
+            ? m_db.exec(QStringLiteral("UPDATE Users SET USERNAME = ?, USERPASS = ? WHERE RID = ?"),
+                        {name, MD5Hex(input.password), input.rid})
+            : m_db.exec(QStringLiteral("UPDATE Users SET USERNAME = ? WHERE RID = ?"),
+                        {name, input.rid});
     if (!written)
-        return {AccountOutcome::WriteFailed, name, written.message()};
+        return refused(written.error(), name, input.rid);
     return {AccountOutcome::Done, name, {}};
 }
 
-DeleteCheck UserAccounts::checkDelete(int rid)
+DeleteCheckResult UserAccounts::checkDelete(int rid)
 {
-    if (rid == m_data.currentUser.rid)
-        return DeleteCheck::SignedInUser;
-    db::Database &db = m_data.database();
+    if (rid == m_session.user.rid)
+        return {DeleteCheck::SignedInUser, {}};
     int uses = 0;
     for (const char *table : {"MTeklif", "MSparis"})
-        for (const char *column : {"INS_USER", "UPDT_USER"})
-            uses += SQLFILTER(db, qint64(rid), QLatin1String(column), QLatin1String(table), 0);
-    return uses > 0 ? DeleteCheck::InUse : DeleteCheck::Allowed;
+        for (const char *column : {"INS_USER", "UPDT_USER"}) {
+            const auto counted = queries::countCompare(m_db, qint64(rid), QLatin1String(column),
+                                                       QLatin1String(table), 0);
+            if (!counted)
+                return {DeleteCheck::CheckFailed, counted.error()};
+            uses += counted.value();
+        }
+    return {uses > 0 ? DeleteCheck::InUse : DeleteCheck::Allowed, {}};
 }
 
-bool UserAccounts::remove(int rid)
+db::Status UserAccounts::remove(int rid)
 {
-    return DELETE_RECORD_(m_data.database(), kUsers, rid, kRid);
+    return queries::deleteRows(m_db, kUsers, rid, kRid).status();
 }
 
 } // namespace ostrivo

@@ -1,7 +1,8 @@
 #pragma once
 // The users who may sign in: listing, creating, changing and deleting them.
 // Names are stored trimmed and upper-cased by the Turkish rule, passwords as
-// the upper-case MD5 hex digest of their Windows-1254 bytes.
+// the upper-case MD5 hex digest of their Windows-1254 bytes. A check that
+// cannot be made (the database failed) never lets its write through.
 #include "shared/db/DbResult.h"
 
 #include <QList>
@@ -9,7 +10,10 @@
 
 namespace ostrivo {
 
-class TDATALAR;
+namespace db {
+class Database;
+}
+struct Session;
 
 struct UserRow {
     int rid = 0;
@@ -23,13 +27,14 @@ enum class AccountOutcome {
     NameEmpty,
     NameTaken,         // another user has the normalised name
     OldPasswordWrong,  // change: the old password does not give the stored digest
-    WriteFailed,       // the database refused the row; `error` holds its message
+    CheckFailed,       // the duplicate check could not be made; nothing written
+    WriteFailed,       // the database refused the row
 };
 
 struct AccountResult {
     AccountOutcome outcome = AccountOutcome::WriteFailed;
-    QString name;  // the normalised name, once the checks got that far
-    QString error; // the database's message when the write failed
+    QString name;       // the normalised name, once the checks got that far
+    db::DbError error;  // the database's failure for CheckFailed and WriteFailed
 };
 
 struct NewUserInput {
@@ -52,11 +57,18 @@ enum class DeleteCheck {
     Allowed,
     SignedInUser,  // the user signed in at this workstation
     InUse,         // recorded as creator or last editor of a quotation or order
+    CheckFailed,   // the uses could not be counted; the user stays
+};
+
+struct DeleteCheckResult {
+    DeleteCheck check = DeleteCheck::CheckFailed;
+    db::DbError error;  // for CheckFailed
 };
 
 class UserAccounts {
 public:
-    explicit UserAccounts(TDATALAR &data);
+    // The signed-in user is read from the session at each check.
+    UserAccounts(db::Database &database, const Session &session);
 
     // Every user, ordered by name.
     db::Result<QList<UserRow>> list();
@@ -64,11 +76,16 @@ public:
     AccountResult create(const NewUserInput &input);
     AccountResult change(const UserChangeInput &input);
 
-    DeleteCheck checkDelete(int rid);
-    bool remove(int rid);
+    DeleteCheckResult checkDelete(int rid);
+    db::Status remove(int rid);
 
 private:
-    TDATALAR &m_data;
+    // After a refused write: NameTaken when the name is now used (another
+    // workstation took it first and the unique index refused ours).
+    AccountResult refused(const db::DbError &error, const QString &name, int ownRid);
+
+    db::Database &m_db;
+    const Session &m_session;
 };
 
 } // namespace ostrivo

@@ -1,9 +1,11 @@
 #include "main/ui/Controls.h"
 
+#include "shared/ui/Placement.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace ostrivo::ui {
 
@@ -17,17 +19,35 @@ QLineEdit *textBox(QWidget *parent, const char *objectName, int widthChars, int 
     return edit;
 }
 
-QLineEdit *passwordBox(QWidget *parent, const char *objectName, int widthChars)
+void showStars(QLineEdit *edit)
 {
-    QLineEdit *edit = textBox(parent, objectName, widthChars);
     edit->setEchoMode(QLineEdit::Password);
+    // The style's own mask character is a dot; the windows show "*".
+    edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+}
+
+QLineEdit *passwordBox(QWidget *parent, const char *objectName, int widthChars, int maxLength)
+{
+    QLineEdit *edit = textBox(parent, objectName, widthChars, maxLength);
+    showStars(edit);
     return edit;
+}
+
+QPushButton *keyButton(QWidget *window, const char *objectName, const QString &caption,
+                       const QKeySequence &key)
+{
+    auto *button = new QPushButton(caption, window);
+    button->setObjectName(QLatin1String(objectName));
+    button->setAutoDefault(false);
+    if (!key.isEmpty())
+        QObject::connect(new QShortcut(key, window), &QShortcut::activated, button,
+                         &QPushButton::click);
+    return button;
 }
 
 void showCentredNow(QWidget *notice)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        notice->move(screen->availableGeometry().center() - notice->rect().center());
+    centreOnScreen(notice);
     notice->show();
     notice->raise();
     notice->repaint();

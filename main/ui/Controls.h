@@ -1,8 +1,10 @@
 #pragma once
 // Small builders for controls that many windows make the same way.
+#include <QKeySequence>
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ostrivo::ui {
@@ -10,7 +12,14 @@ namespace ostrivo::ui {
 // A text box named `objectName`, about `widthChars` characters wide.
 QLineEdit *textBox(QWidget *parent, const char *objectName, int widthChars, int maxLength = 0);
 // The same, showing "*" for every character.
-QLineEdit *passwordBox(QWidget *parent, const char *objectName, int widthChars);
+QLineEdit *passwordBox(QWidget *parent, const char *objectName, int widthChars, int maxLength = 0);
+// Shows "*" for every character of an existing box.
+void showStars(QLineEdit *edit);
+
+// A push button whose key (F2, F12 ...) presses it anywhere in `window`. It
+// never becomes the default button, so Enter keeps moving the focus.
+QPushButton *keyButton(QWidget *window, const char *objectName, const QString &caption,
+                       const QKeySequence &key);
 
 // Centres a borderless notice on the screen and puts it on screen at once,
 // before the caller blocks the event loop with its work.

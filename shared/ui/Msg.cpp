@@ -12,7 +12,8 @@ namespace ostrivo::ui {
 namespace {
 
 MessageResponder *g_responder = nullptr;
-QPointer<Terror_form> g_errorWindow;
+QPointer<Terror_form> g_ownErrorWindow;
+std::function<Terror_form *()> g_errorWindowSource;
 
 QMessageBox::Icon boxIcon(MsgIcon icon)
 {
@@ -52,9 +53,9 @@ void tell(MsgIcon icon, const QString &caption, const QString &text)
 
 } // namespace
 
-void setErrorWindow(Terror_form *window)
+void setErrorWindowSource(std::function<Terror_form *()> source)
 {
-    g_errorWindow = window;
+    g_errorWindowSource = std::move(source);
 }
 
 void setMessageResponder(MessageResponder *responder)
@@ -98,9 +99,13 @@ void ReportError(const QString &tag, const QString &text)
         return;
     }
     // One error window for the whole program, only hidden when closed.
-    if (!g_errorWindow)
-        g_errorWindow = new Terror_form();
-    g_errorWindow->showReport(tag, text);
+    Terror_form *window = g_errorWindowSource ? g_errorWindowSource() : nullptr;
+    if (!window) {
+        if (!g_ownErrorWindow)
+            g_ownErrorWindow = new Terror_form();
+        window = g_ownErrorWindow;
+    }
+    window->showReport(tag, text);
 }
 
 } // namespace ostrivo::ui

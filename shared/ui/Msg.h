@@ -3,6 +3,7 @@
 // error window. Tests install a responder that records every message and answers
 // every question, so nothing blocks on a modal box.
 #include <QString>
+#include <functional>
 
 namespace ostrivo::ui {
 
@@ -48,9 +49,10 @@ bool ask(const QString &text, const QString &caption, MsgIcon icon = MsgIcon::Qu
 } // namespace Msg
 
 class Terror_form;
-// The program's error window, made at start-up in its place among the windows;
-// without one the facade makes its own when first needed. The caller keeps ownership.
-void setErrorWindow(Terror_form *window);
+// Where the error window comes from: the program hands out its long-lived one,
+// made on first use. Without a source (or when it gives none) the facade makes
+// its own when first needed. An empty function removes the source.
+void setErrorWindowSource(std::function<Terror_form *()> source);
 
 // Shows the error window with `tag` and `text`, modally.
 void ReportError(const QString &tag, const QString &text);

@@ -1,6 +1,7 @@
 #include "shared/ui/Terror_form.h"
 
-#include <QApplication>
+#include "shared/ui/Placement.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,8 +51,7 @@ void Terror_form::showReport(const QString &tag, const QString &text)
 {
     m_messageType->setText(tag);
     m_errorMsg->setPlainText(text);
-    if (QWidget *screenOwner = QApplication::activeWindow(); screenOwner && screenOwner != this)
-        move(screenOwner->geometry().center() - rect().center());
+    ui::centreOnScreen(this);
     exec();
 }
 

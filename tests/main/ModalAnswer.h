@@ -4,6 +4,7 @@
 // leftOpen is set, so a broken window fails the test instead of hanging it.
 #include <QApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,29 @@ public:
 
 private:
     std::function<void(QWidget *)> m_act;
+    QTimer m_timer;
+};
+
+// While it lives, hides every modal window as soon as it opens (which ends its
+// exec()) and records its class name: for tests that run commands whose modal
+// windows are not under test.
+class ModalDismisser {
+public:
+    ModalDismisser()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                seen << modal->metaObject()->className();
+                modal->hide();
+            }
+        });
+        m_timer.start();
+    }
+
+    QStringList seen;
+
+private:
     QTimer m_timer;
 };
 

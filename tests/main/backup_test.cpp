@@ -124,12 +124,6 @@ TEST_P(BackupTest, FailedBackupIsReportedAndTheProgramKeepsRunning)
 {
     WindowRegistry windows;
     Tmain_form form(*data, windows);
-    Tcikis_formu exitWindow(*data);
-    Tislem_yapiliyordurlan2 progress;
-    windows.track(&form);
-    windows.track(&exitWindow);
-    windows.track(&progress);
-    form.setExitWindows(&exitWindow, &progress);
     form.show();
 
     settings.writeInteger("AutoBackup", "numarator_", 3);
@@ -150,7 +144,9 @@ TEST_P(BackupTest, FailedBackupIsReportedAndTheProgramKeepsRunning)
     EXPECT_GT(responder.messages[0].text.size(), QStringLiteral("Hata Oluştu : ").size());
     EXPECT_EQ(responder.messages[0].icon, ui::MsgIcon::Error);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(progress.isVisible());
+    const auto *progress = windows.find<Tislem_yapiliyordurlan2>();
+    ASSERT_NE(progress, nullptr) << "shown while the backup ran";
+    EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(settings.readInteger("AutoBackup", "numarator_", 0), 3);
     EXPECT_TRUE(data->database().isApplicationOpen());
 

@@ -50,7 +50,7 @@ TEST_F(LockTest, AcceptsOnlyThePasswordOfTheSignIn)
 {
     // The user changed the password from "Eski1" to "Yeni1" after signing in:
     // the lock knows only the digest kept from the sign-in.
-    data->currentUser = {3, QStringLiteral("ŞULE"), MD5Hex("Eski1")};
+    data->session.user = {3, QStringLiteral("ŞULE"), MD5Hex("Eski1")};
     TLock lock(*data);
     lock.show();
     auto *box = lock.findChild<QLineEdit *>("S");
@@ -74,7 +74,7 @@ TEST_F(LockTest, AcceptsOnlyThePasswordOfTheSignIn)
 
 TEST_F(LockTest, CannotBeClosedWhileLocked)
 {
-    data->currentUser.passDigest = MD5Hex("Eski1");
+    data->session.user.passDigest = MD5Hex("Eski1");
     TLock lock(*data);
     lock.show();
     lock.close();
@@ -93,8 +93,6 @@ TEST_F(LockTest, EndEndsTheProgramOnlyWhenConfirmed)
         responder.clear();
         responder.answers = {c.answer};
         TLock lock(*data);
-        QList<int> endedWith;
-        lock.endProgram = [&](int code) { endedWith << code; };
         lock.show();
         QTest::mouseClick(lock.findChild<QPushButton *>("Button2"), Qt::LeftButton);  // Sonlandır
 
@@ -104,7 +102,7 @@ TEST_F(LockTest, EndEndsTheProgramOnlyWhenConfirmed)
         EXPECT_EQ(question.caption, "Dİkkat");
         EXPECT_EQ(question.icon, ui::MsgIcon::Warning);
         EXPECT_EQ(question.defaultAnswer, ui::MsgAnswer::No);
-        EXPECT_EQ(endedWith, c.ends ? QList<int>{0} : QList<int>{});
+        EXPECT_EQ(responder.endedWith, c.ends ? QList<int>{0} : QList<int>{});
         EXPECT_EQ(lock.isVisible(), !c.ends);
     }
 }
@@ -115,11 +113,7 @@ protected:
     {
         ShellTest::SetUp();
         form = std::make_unique<Tmain_form>(*data, windows);
-        exitWindow = std::make_unique<Tcikis_formu>(*data);
-        windows.track(form.get());
-        windows.track(exitWindow.get());
-        windows.track(&progress);
-        form->setExitWindows(exitWindow.get(), &progress);
+        exitWindow = &windows.single<Tcikis_formu>(*data);
         form->show();
     }
     void TearDown() override
@@ -129,9 +123,8 @@ protected:
     }
 
     WindowRegistry windows;
-    Tislem_yapiliyordurlan2 progress;
     std::unique_ptr<Tmain_form> form;
-    std::unique_ptr<Tcikis_formu> exitWindow;
+    Tcikis_formu *exitWindow = nullptr;
 };
 
 TEST_F(ExitWindowTest, BackupChoiceIsRememberedEvenWhenTheAnswerIsNo)
@@ -183,11 +176,12 @@ TEST_F(ExitWindowTest, FolderPartExpandsAndTheChosenFolderIsStored)
     }
 
     const QString chosen = home.path() + "/Yedekler";
-    exit.chooseFolder = [&](QWidget *, const QString &caption, const QString &) {
-        EXPECT_EQ(caption, "Otomatik Yedekleme yapılacak dizini belirleyin");
-        return chosen;
-    };
+    responder.chosenFiles << chosen;
     QTest::mouseClick(exit.findChild<QPushButton *>("Button1"), Qt::LeftButton);  // "..."
+    ASSERT_EQ(responder.fileRequests.size(), 1);
+    EXPECT_EQ(responder.fileRequests[0].kind, ui::FileRequest::Kind::Folder);
+    EXPECT_EQ(responder.fileRequests[0].caption, "Otomatik Yedekleme yapılacak dizini belirleyin");
+    EXPECT_EQ(responder.fileRequests[0].startFolder, "/srv/yedek/");
     EXPECT_EQ(folder->text(), chosen + "/");
     EXPECT_EQ(exit.backupFolder(), chosen + "/");
     EXPECT_EQ(IniFile(data->settingsFile()).readString("AYARLAR", "BackupDir"), chosen + "/");

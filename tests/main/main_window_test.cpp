@@ -3,9 +3,11 @@
 #include "ModalAnswer.h"
 #include "main/shell/MainCommands.h"
 #include "main/data/TDATALAR.h"
-#include "main/shell/Tcikis_formu.h"
+#include "main/shell/TLock.h"
+#include "main/shell/Tedit_User.h"
+#include "main/shell/Tnew_user.h"
+#include "main/shell/Tuser_login.h"
 #include "main/shell/Tedit_value.h"
-#include "main/shell/Tislem_yapiliyordurlan2.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/Tmrvle.h"
 #include "main/shell/WindowRegistry.h"
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -54,12 +57,6 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         data = std::make_unique<TDATALAR>();
         form = std::make_unique<Tmain_form>(*data, windows);
-        exitWindow = std::make_unique<Tcikis_formu>(*data);
-        progress = std::make_unique<Tislem_yapiliyordurlan2>();
-        windows.track(form.get());
-        windows.track(exitWindow.get());
-        windows.track(progress.get());
-        form->setExitWindows(exitWindow.get(), progress.get());
         form->show();
     }
     void TearDown() override
@@ -80,8 +77,6 @@ protected:
     std::unique_ptr<TDATALAR> data;
     WindowRegistry windows;
     std::unique_ptr<Tmain_form> form;
-    std::unique_ptr<Tcikis_formu> exitWindow;
-    std::unique_ptr<Tislem_yapiliyordurlan2> progress;
 };
 
 TEST_F(MainWindowTest, KeysRunTheirCommandOnceWhicheverControlHasTheFocus)
@@ -116,9 +111,25 @@ TEST_F(MainWindowTest, KeysRunTheirCommandOnceWhicheverControlHasTheFocus)
     }
 }
 
+TEST(CommandTable, EveryKeyRunsItsOwnCommandAndNoKeyIsTakenTwice)
+{
+    QStringList keys;
+    for (const MainCommand &command : mainCommands()) {
+        if (command.key.key() == Qt::Key_unknown)
+            continue;
+        const MainCommand *found =
+            commandForKey(command.key.key(), command.key.keyboardModifiers());
+        ASSERT_NE(found, nullptr) << str(command.id);
+        EXPECT_EQ(str(found->id), str(command.id));
+        keys << keyText(command);
+    }
+    EXPECT_EQ(str(keys.join(" ")), "F3 Ctrl+F3 F9 F11 F12");
+    EXPECT_EQ(commandForKey(Qt::Key_F4, Qt::NoModifier), nullptr);
+}
+
 TEST_F(MainWindowTest, F11LocksUntilTheSignInPasswordIsTyped)
 {
-    data->currentUser = {7, QStringLiteral("ALİ"), MD5Hex("Gizli1")};
+    data->session.user = {7, QStringLiteral("ALİ"), MD5Hex("Gizli1")};
     QSignalSpy spy(form.get(), &Tmain_form::commandTriggered);
     test::ModalAnswer answer([](QWidget *lock) {
         auto *password = lock->findChild<QLineEdit *>("S");
@@ -134,9 +145,7 @@ TEST_F(MainWindowTest, F11LocksUntilTheSignInPasswordIsTyped)
 
 TEST_F(MainWindowTest, F12IsRefusedWhileAnotherWindowIsOpenAndElseAsksToLeave)
 {
-    QWidget userList;
-    windows.track(&userList);
-    userList.show();
+    QWidget &userList = windows.show<QWidget>();
     {
         test::ModalAnswer answer([](QWidget *) {});
         QTest::keyClick(form.get(), Qt::Key_F12);
@@ -163,8 +172,7 @@ TEST_F(MainWindowTest, F12IsRefusedWhileAnotherWindowIsOpenAndElseAsksToLeave)
 TEST_F(MainWindowTest, ToolbarButtonsInOrderWithHintsAndCommands)
 {
     // The windows the buttons open are not under test here.
-    for (const QString &command : {cmd::documents, cmd::lock, cmd::about, cmd::close})
-        form->setCommandAction(command, {});
+    test::ModalDismisser dismisser;
     const QStringList expected = {
         "ToolButton29|Belgelerim...|documents", "-",
         "ToolButton1|Tanımlı firmalar|companies", "ToolButton2|Tanımlı stoklar|stocks", "-",
@@ -200,8 +208,7 @@ TEST_F(MainWindowTest, MenuItemsShowTheKeysOfTheirCommands)
         "Teklifler: Yeni Teklif\tF3=newQuotation, Kayıtlı Teklifler\tCtrl+F3=quotationList",
         "Sparişler: Kayıtlı Sparişler\tF9=orderList, Ürün Teslim Takibi=deliveries",
         "Ayarlar: Ekranı Kilitle\tF11=lock, Araç Çubuğu Zemin Resim Belirle=toolbarPicture"};
-    form->setCommandAction(cmd::lock, {});
-    form->setCommandAction(cmd::toolbarPicture, {});
+    test::ModalDismisser dismisser;  // the lock window
     QStringList found;
     for (const char *name : {"mnuTanimlar", "mnuTeklifler", "mnuSparisler", "mnuAyarlar"}) {
         auto *button = child<QToolButton>(name);
@@ -251,14 +258,13 @@ TEST_F(MainWindowTest, ToolbarPictureIsRememberedAndAMissingOneIgnored)
     ASSERT_TRUE(image.save(picture, "BMP"));
     ASSERT_TRUE(QDir(home.path()).mkdir("Coolbar"));
 
-    QString startedIn;
-    form->choosePicture = [&](QWidget *, const QString &start) {
-        startedIn = start;
-        return picture;
-    };
+    responder.chosenFiles << picture;
     form->runCommand(cmd::toolbarPicture);
     EXPECT_TRUE(form->hasToolbarPicture());
-    EXPECT_EQ(startedIn, homeFile("Coolbar"));
+    ASSERT_EQ(responder.fileRequests.size(), 1);
+    EXPECT_EQ(responder.fileRequests[0].kind, ui::FileRequest::Kind::OpenFile);
+    EXPECT_EQ(responder.fileRequests[0].startFolder, homeFile("Coolbar"));
+    EXPECT_TRUE(responder.fileRequests[0].filter.contains("*.bmp"));
     IniFile settings(data->settingsFile());
     EXPECT_EQ(settings.readString("Ayarlar", "Picturepath"), picture);
 
@@ -278,13 +284,8 @@ TEST_F(MainWindowTest, ToolbarPictureIsRememberedAndAMissingOneIgnored)
 
 TEST_F(MainWindowTest, DocumentProgramStartsWhenPresentElseIsReportedMissing)
 {
-    QStringList started;
-    form->startProgram = [&](const QString &program, const QString &) {
-        started << program;
-        return true;
-    };
     form->runCommand(cmd::documents);
-    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(responder.startedPrograms.isEmpty());
     ASSERT_EQ(responder.messages.size(), 1);
     EXPECT_EQ(responder.messages[0].text, "\r\nDosya bulunamadı.\r\n\r\nVexlor");
     EXPECT_EQ(responder.messages[0].icon, ui::MsgIcon::Error);
@@ -295,25 +296,49 @@ TEST_F(MainWindowTest, DocumentProgramStartsWhenPresentElseIsReportedMissing)
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.close();
     form->runCommand(cmd::documents);
-    EXPECT_EQ(started, QStringList{homeFile("Vexlor")});
+    EXPECT_EQ(responder.startedPrograms, QList<QStringList>{{homeFile("Vexlor")}});
     EXPECT_TRUE(responder.messages.isEmpty());
 }
 
 TEST(AboutWindow, LinksOpenTheirPagesAndAKeyCloses)
 {
+    test::RecordingResponder responder;
     Tmrvle about;
     EXPECT_EQ(about.size(), QSize(471, 185));
-    QList<QUrl> opened;
-    about.openLink = [&](const QUrl &url) { opened << url; };
     about.show();
     for (const char *name : {"lblWeb", "lblForum", "lblMail"})
         QTest::mouseClick(about.findChild<QWidget *>(name), Qt::LeftButton);
-    ASSERT_EQ(opened.size(), 3);
-    for (const QUrl &url : opened)
+    ASSERT_EQ(responder.openedUrls.size(), 3);
+    for (const QUrl &url : responder.openedUrls)
         EXPECT_TRUE(url.isValid() && url.scheme().startsWith("http")) << str(url.toString());
     EXPECT_TRUE(about.isVisible()) << "a link does not close the window";
     QTest::keyClick(&about, Qt::Key_A);
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST(PasswordBoxes, ShowAStarForEveryCharacter)
+{
+    TDATALAR data;
+    WindowRegistry windows;
+    Tuser_login login(data, windows);
+    Tnew_user newUser(data);
+    Tedit_User editUser(data);
+    TLock lock(data);
+    const std::pair<QWidget *, QStringList> windowsAndBoxes[] = {
+        {&login, {"USERPASS"}},
+        {&newUser, {"USERPASS", "CUSERPASS"}},
+        {&editUser, {"old_USERPASS", "USERPASS", "CUSERPASS"}},
+        {&lock, {"S"}},
+    };
+    for (const auto &[window, names] : windowsAndBoxes)
+        for (const QString &name : names) {
+            auto *box = window->findChild<QLineEdit *>(name);
+            ASSERT_NE(box, nullptr) << str(name);
+            EXPECT_EQ(box->echoMode(), QLineEdit::Password) << str(name);
+            EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box),
+                      int(u'*'))
+                << str(window->objectName()) << " " << str(name);
+        }
 }
 
 TEST(ValuePrompt, EnterMakesNoNewLineAndOnlyF2Accepts)

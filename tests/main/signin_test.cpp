@@ -3,6 +3,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tnew_user.h"
 #include "main/shell/Tuser_login.h"
+#include "main/shell/WindowRegistry.h"
 #include "shared/crypt/Scrambler.h"
 #include "shared/ini/IniFile.h"
 #include "shared/text/Md5.h"
@@ -54,10 +55,12 @@ protected:
         ASSERT_TRUE(home.isValid());
         writeSettings(QStringLiteral("1"), testDb->settings().database);
         data = std::make_unique<TDATALAR>();
+        windows = std::make_unique<WindowRegistry>();
     }
     void TearDown() override
     {
         login.reset();
+        windows.reset();
         data.reset();
         test::EngineTest::TearDown();
     }
@@ -105,7 +108,7 @@ protected:
 
     Tuser_login &showLogin()
     {
-        login = std::make_unique<Tuser_login>(*data);
+        login = std::make_unique<Tuser_login>(*data, *windows);
         login->show();
         return *login;
     }
@@ -123,6 +126,7 @@ protected:
     test::RecordingResponder responder;
     test::TestProgramFolder home;
     std::unique_ptr<TDATALAR> data;
+    std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<Tuser_login> login;
 };
 
@@ -153,7 +157,7 @@ TEST_P(SignInTest, NameIsTrimmedAndUpperCasedAndPasswordComparedByItsDigest)
     for (const Case &c : cases) {
         SCOPED_TRACE(str(c.name + " / " + c.password));
         responder.clear();
-        data->currentUser = {};
+        data->session.user = {};
         showLogin();
         enter(c.name, c.password);
         pressSignIn();
@@ -164,18 +168,18 @@ TEST_P(SignInTest, NameIsTrimmedAndUpperCasedAndPasswordComparedByItsDigest)
             EXPECT_TRUE(responder.messages.isEmpty()) << str(responder.texts().join(" | "));
             EXPECT_FALSE(login->isVisible());
             EXPECT_EQ(login->result(), QDialog::Accepted);
-            EXPECT_EQ(data->currentUser.rid, rid.value(c.shownName));
-            EXPECT_EQ(str(data->currentUser.name), str(c.shownName));
+            EXPECT_EQ(data->session.user.rid, rid.value(c.shownName));
+            EXPECT_EQ(str(data->session.user.name), str(c.shownName));
             const QVariant stored = db->scalar("SELECT USERPASS FROM Users WHERE RID = ?",
-                                               {data->currentUser.rid})
+                                               {data->session.user.rid})
                                         .valueOr({});
-            EXPECT_EQ(data->currentUser.passDigest, stored.toString());
+            EXPECT_EQ(data->session.user.passDigest, stored.toString());
             EXPECT_EQ(str(lastUser()), str(c.shownName));
         } else {
             ASSERT_EQ(responder.messages.size(), 1);
             expectMessage(responder.messages[0], ui::MsgIcon::Warning, "Dikkat", kRefused);
             EXPECT_TRUE(login->isVisible());
-            EXPECT_FALSE(data->currentUser.valid());
+            EXPECT_FALSE(data->session.user.valid());
             EXPECT_EQ(edit("USERPASS")->text(), c.password);  // kept as typed
         }
     }
@@ -193,7 +197,7 @@ TEST_P(SignInTest, NextShowingOffersTheLastUserAndFocusesThePassword)
     EXPECT_FALSE(login->signedIn());
     EXPECT_EQ(str(edit("USERNAME")->text()), "ŞÜKRÜ");
     EXPECT_EQ(login->focusWidget(), edit("USERPASS"));
-    EXPECT_EQ(str(data->sqlDatePattern), "YYYY-MM-DD");
+    EXPECT_EQ(str(data->session.sqlDatePattern), "YYYY-MM-DD");
 }
 
 TEST_P(SignInTest, WithoutAUsableConnectionOnlyLeavingIsPossible)
@@ -230,7 +234,7 @@ TEST_P(SignInTest, WithoutAUsableConnectionOnlyLeavingIsPossible)
         ASSERT_EQ(responder.messages.size(), 1);
         expectMessage(responder.messages[0], ui::MsgIcon::Warning, "Dikkat", kNotConnected);
         EXPECT_FALSE(login->signedIn());
-        EXPECT_FALSE(data->currentUser.valid());
+        EXPECT_FALSE(data->session.user.valid());
         EXPECT_TRUE(lastUser().isEmpty());
     }
 }
@@ -263,9 +267,8 @@ TEST_P(SignInTest, ConnectionFailureShowsTheEngineMessage)
 
 TEST_P(SignInTest, EmptyUsersTableOffersToCreateTheFirstUser)
 {
-    Tnew_user newUser(*data);
+    Tnew_user &newUser = windows->single<Tnew_user>(*data);
     showLogin();
-    login->setNewUserWindow(&newUser);
 
     // Declined: nothing else happens.
     pressSignIn();
@@ -300,7 +303,7 @@ TEST_P(SignInTest, EmptyUsersTableOffersToCreateTheFirstUser)
     enter("ilk", "şifre");
     pressSignIn();
     EXPECT_TRUE(login->signedIn()) << str(responder.texts().join(" | "));
-    EXPECT_EQ(str(data->currentUser.name), "İLK");
+    EXPECT_EQ(str(data->session.user.name), "İLK");
 }
 
 TEST_P(SignInTest, EnterMovesOnAndFunctionKeysActAsTheButtons)
@@ -360,7 +363,9 @@ TEST_P(SignInTest, UpdateScriptsRunOnlyAllTogetherAndOnlyOnce)
         {"no script", {}, {}, false, {}, false, QString(), true},
         {"only sql1.txt", {{"sql1.txt", sql1}}, {}, true, {}, true, QString(), true},
         {"all three, declined", all, {ui::MsgAnswer::No}, true, {}, true, QString(), true},
-        {"second fails", secondFails, {ui::MsgAnswer::Yes}, true, {"Upd0"}, true, failure, false},
+        // One transaction: the first script's table goes too, and the button
+        // stays usable for a second try.
+        {"second fails", secondFails, {ui::MsgAnswer::Yes}, true, {}, true, failure, true},
         {"all three run", all, {ui::MsgAnswer::Yes}, true, {"Upd0", "Upd1", "Upd2"}, false,
          "\r\nGüncelleme Tamam !", false},
     };
@@ -406,11 +411,30 @@ TEST_P(SignInTest, UpdateScriptsRunOnlyAllTogetherAndOnlyOnce)
             EXPECT_TRUE(shown[0].text.startsWith(failure)) << str(shown[0].text);
             EXPECT_TRUE(shown[0].text.contains("yoktablo", Qt::CaseInsensitive))
                 << "the engine's message: " << str(shown[0].text);
+            EXPECT_TRUE(shown[0].text.contains("sql1.txt")) << "names the failed script";
         } else {
             ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].icon, ui::MsgIcon::Information);
             EXPECT_EQ(str(shown[0].text), str(c.lastMessage));
         }
     }
+
+    // After a failure the mended set runs whole on the next press.
+    for (const QString &table : updTables)
+        (void)db->exec("DROP TABLE IF EXISTS " + table);
+    for (auto it = secondFails.begin(); it != secondFails.end(); ++it)
+        writeScript(it.key(), it.value());
+    responder.clear();
+    responder.answers = {ui::MsgAnswer::Yes, ui::MsgAnswer::Yes};
+    showLogin();
+    QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    EXPECT_FALSE(tableExists("Upd0"));
+    writeScript("sql1.txt", sql1);
+    QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    for (const QString &table : updTables)
+        EXPECT_TRUE(tableExists(table)) << str(table);
+    EXPECT_FALSE(scriptExists("sql0.txt"));
+    EXPECT_EQ(str(responder.lastText()), "\r\nGüncelleme Tamam !");
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(SignInTest);

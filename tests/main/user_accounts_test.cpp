@@ -4,7 +4,10 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tedit_User.h"
 #include "main/shell/Tnew_user.h"
+#include "main/shell/MainCommands.h"
+#include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
+#include "main/shell/WindowRegistry.h"
 #include "shared/text/Md5.h"
 #include "shared/text/TrText.h"
 #include "support/RecordingResponder.h"
@@ -51,9 +54,11 @@ protected:
         data = std::make_unique<TDATALAR>();
         data->setConnectionSettings(testDb->settings());
         ASSERT_TRUE(data->database().openApplication().ok());
+        windows = std::make_unique<WindowRegistry>();
     }
     void TearDown() override
     {
+        windows.reset();
         data.reset();
         test::EngineTest::TearDown();
     }
@@ -105,6 +110,7 @@ protected:
 
     test::RecordingResponder responder;
     std::unique_ptr<TDATALAR> data;
+    std::unique_ptr<WindowRegistry> windows;
 };
 
 template <typename T>
@@ -250,7 +256,7 @@ TEST_P(UserAccountTest, SignedInAndReferencedUsersCannotBeDeleted)
     addDocument("MTeklif", 1, veli, QVariant());
     addDocument("MTeklif", 2, ali, cem);
     addDocument("MSparis", 1, deniz, ayse);
-    data->currentUser = {ali, "ALİ", MD5Hex("a")};
+    data->session.user = {ali, "ALİ", MD5Hex("a")};
     const QString inUse = "\r\nKullanıcı Silinemiyor!\r\n\r\n"
                           "Silmeye çalıştığınız kullanıcının bağlı olduğu kayıtlar mevcut.";
     const QString question = "\r\nAktif Kullanıcı kaydı silinecek.\r\n\r\nişleme devam edilsin mi?";
@@ -269,7 +275,7 @@ TEST_P(UserAccountTest, SignedInAndReferencedUsersCannotBeDeleted)
         {"zeki", {ui::MsgAnswer::No}, question, false},
         {"zeki", {ui::MsgAnswer::Yes}, question, true},
     };
-    TuserList list(*data);
+    TuserList list(*data, *windows);
     list.show();
     auto *grid = child<QTableView>(&list, "wwDBGrid1");
     for (const Case &c : cases) {
@@ -301,9 +307,8 @@ TEST_P(UserAccountTest, ListFindsByNameAndHandsTheRowToTheEditWindow)
     addUser("ZEKİ", "z");
     const int veli = addUser("VELİ", "v");
     addUser("ALİ", "a");
-    Tedit_User edit(*data);
-    TuserList list(*data);
-    list.setUserWindows(nullptr, &edit);
+    Tedit_User &edit = windows->single<Tedit_User>(*data);
+    TuserList list(*data, *windows);
     list.show();
     auto *grid = child<QTableView>(&list, "wwDBGrid1");
     QStringList shown;
@@ -330,6 +335,101 @@ TEST_P(UserAccountTest, ListFindsByNameAndHandsTheRowToTheEditWindow)
     EXPECT_EQ(str(handedName), "VELİ");
     EXPECT_EQ(list.currentRid(), veli);
     EXPECT_EQ(str(grid->currentIndex().data().toString()), "VELİCAN");
+}
+
+// A check that cannot be made must never let its write through: the counts fail
+// here while the writes they guard would succeed.
+TEST_P(UserAccountTest, FailedChecksNeverAllowTheWrite)
+{
+    const int ali = addUser("ALİ", "a");
+    const int zeki = addUser("ZEKİ", "z");
+    data->session.user = {ali, "ALİ", MD5Hex("a")};
+    const auto failCountsOf = [&](const QString &table) {
+        data->database().injectFailure([table](const QString &sql) {
+            return sql.startsWith("SELECT COUNT(*) AS RECC FROM " + table);
+        });
+    };
+
+    failCountsOf("MSparis");
+    TuserList list(*data, *windows);
+    list.show();
+    typeInto(child<QLineEdit>(&list, "go_record"), "zeki");
+    responder.answers = {ui::MsgAnswer::Yes};
+    QTest::mouseClick(child<QToolButton>(&list, "btn_delete"), Qt::LeftButton);
+    EXPECT_EQ(ridOf("ZEKİ"), zeki) << "deleted although its uses could not be counted";
+    ASSERT_EQ(responder.errors.size(), 1);
+    EXPECT_EQ(str(responder.errors[0].tag), "SQLFILTER");
+    EXPECT_TRUE(responder.messages.isEmpty()) << "no question once the check failed";
+    list.hide();
+
+    failCountsOf("Users");
+    UserAccounts accounts(data->database(), data->session);
+    UserChangeInput rename;
+    rename.rid = zeki;
+    rename.storedDigest = MD5Hex("z");
+    rename.name = "yeni";
+    const struct {
+        const char *what;
+        AccountResult result;
+    } writes[] = {
+        {"create", accounts.create({"yeni", "x", "x"})},
+        {"rename", accounts.change(rename)},
+    };
+    for (const auto &w : writes) {
+        EXPECT_EQ(w.result.outcome, AccountOutcome::CheckFailed) << w.what;
+        EXPECT_FALSE(w.result.error.message.isEmpty()) << w.what;
+    }
+    data->database().injectFailure({});
+    EXPECT_EQ(users(), QStringList({"ALİ=" + MD5Hex("a"), "ZEKİ=" + MD5Hex("z")}));
+}
+
+// Two workstations creating the same name at once both pass the count; the
+// database's unique index refuses the second, which is told as the taken name.
+TEST_P(UserAccountTest, NameTakenByAnotherWorkstationMeanwhileIsReportedAsTaken)
+{
+    addUser("ZEKİ", "z");
+    // The other workstation's row arrives between our check and our insert.
+    Tnew_user &window = windows->single<Tnew_user>(*data);
+    bool raced = false;
+    data->database().injectFailure([&](const QString &sql) {
+        if (!raced && sql.startsWith("INSERT INTO Users")) {
+            raced = true;
+            (void)db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)",
+                           {"YENİ", MD5Hex("başka")});
+        }
+        return false;
+    });
+    window.show();
+    typeInto(child<QLineEdit>(&window, "USERNAME"), "yeni");
+    typeInto(child<QLineEdit>(&window, "USERPASS"), "p");
+    typeInto(child<QLineEdit>(&window, "CUSERPASS"), "p");
+    QTest::mouseClick(child<QPushButton>(&window, "Button1"), Qt::LeftButton);
+    data->database().injectFailure({});
+    EXPECT_TRUE(raced);
+    expectOnlyWarning(kNameTaken);
+    EXPECT_TRUE(responder.errors.isEmpty());
+    EXPECT_EQ(users().filter("YENİ="), QStringList{"YENİ=" + MD5Hex("başka")});
+    window.reject();
+}
+
+// The command table opens the long-lived list; a second use raises the same one.
+TEST_P(UserAccountTest, UsersCommandShowsOneLongLivedList)
+{
+    addUser("ALİ", "a");
+    Tmain_form form(*data, *windows);
+    form.runCommand(cmd::users);
+    auto *list = windows->find<TuserList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(child<QTableView>(list, "wwDBGrid1")->model()->rowCount(), 1);
+    const auto made = windows->windows().size();
+    list->hide();
+    form.runCommand(cmd::users);
+    EXPECT_EQ(windows->find<TuserList>(), list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(windows->windows().size(), made);
+    EXPECT_EQ(windows->firstVisibleExcept(&form), list) << "seen by the check at exit";
+    list->hide();
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(UserAccountTest);

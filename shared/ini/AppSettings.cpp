@@ -1,0 +1,66 @@
+#include "shared/ini/AppSettings.h"
+
+namespace ostrivo {
+
+namespace {
+const QString kSqlConf = QStringLiteral("SQLConf");
+const QString kAyarlar = QStringLiteral("AYARLAR");
+const QString kAutoBackup = QStringLiteral("AutoBackup");
+} // namespace
+
+QString AppSettings::lastUser() const
+{
+    return m_file.readString(kSqlConf, QStringLiteral("LUsr"));
+}
+
+bool AppSettings::setLastUser(const QString &name)
+{
+    return m_file.writeString(kSqlConf, QStringLiteral("LUsr"), name);
+}
+
+QString AppSettings::backupDir() const
+{
+    return m_file.readString(kAyarlar, QStringLiteral("BackupDir"));
+}
+
+bool AppSettings::setBackupDir(const QString &folder)
+{
+    return m_file.writeString(kAyarlar, QStringLiteral("BackupDir"), folder);
+}
+
+bool AppSettings::autoBackup() const
+{
+    return m_file.readBool(kAyarlar, QStringLiteral("OTOYEDEK"), true);
+}
+
+bool AppSettings::setAutoBackup(bool on)
+{
+    return m_file.writeBool(kAyarlar, QStringLiteral("OTOYEDEK"), on);
+}
+
+bool AppSettings::setLastBackupDate(const QString &shown)
+{
+    return m_file.writeString(kAyarlar, QStringLiteral("SONYEDEKLEME"), shown);
+}
+
+int AppSettings::backupNumber() const
+{
+    return m_file.readInteger(kAutoBackup, QStringLiteral("numarator_"), 1);
+}
+
+bool AppSettings::setBackupNumber(int number)
+{
+    return m_file.writeInteger(kAutoBackup, QStringLiteral("numarator_"), number);
+}
+
+QString AppSettings::picturePath() const
+{
+    return m_file.readString(kAyarlar, QStringLiteral("Picturepath"));
+}
+
+bool AppSettings::setPicturePath(const QString &file)
+{
+    return m_file.writeString(kAyarlar, QStringLiteral("Picturepath"), file);
+}
+
+} // namespace ostrivo
