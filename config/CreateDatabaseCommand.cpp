@@ -41,15 +41,14 @@ QString shippedFile(const QString &relativePath)
 
 CommandOutcome runCreateDatabaseCommand(const QStringList &arguments)
 {
-    const IniFile ini(settingsFilePath());
+    IniFile ini(settingsFilePath());
     if (!ini.exists())
         return failure(QStringLiteral("Ayar dosyası bulunamadı [%1]").arg(ini.path()));
     db::ConnectionSettings settings = db::readSqlConf(ini, programFolder()).connection;
     if (settings.database.trimmed().isEmpty())
         settings.database = QStringLiteral("Teklif");
-    if (settings.engine == db::Engine::SQLite && settings.dataDir.isEmpty())
-        settings.dataDir = programFile(QStringLiteral("data"));
-    if (settings.engine == db::Engine::SQLite && !QDir().mkpath(settings.dataDir))
+    const bool sqlite = settings.engine == db::Engine::SQLite;
+    if (sqlite && !QDir().mkpath(settings.dataDir))
         return failure(QStringLiteral("Veri Tabanı Yolunu belirtiniz."));
 
     const QString scriptPath = shippedFile(
@@ -63,6 +62,13 @@ CommandOutcome runCreateDatabaseCommand(const QStringList &arguments)
     request.script = script.value();
     if (db::Status created = db::createDatabase(request); !created)
         return failure(created.message());
+    // The settings name the database and the folder of its file as created,
+    // also where udb or dbpath were left empty. A settings file that cannot be
+    // written is reported but does not undo the creation.
+    const QString section = QStringLiteral("SQLConf");
+    const bool recorded =
+        ini.writeString(section, QStringLiteral("udb"), settings.database)
+        && (!sqlite || ini.writeString(section, QStringLiteral("dbpath"), settings.dataDir));
 
     if (arguments.contains(kDemo)) {
         auto demo = db::readScriptFile(shippedFile(QStringLiteral("data/demo.sql")));
@@ -75,9 +81,11 @@ CommandOutcome runCreateDatabaseCommand(const QStringList &arguments)
         if (!loaded)
             return failure(loaded.message());
     }
-    return {QStringLiteral("Veri Tabanı Başarıyla Oluşturuldu: %1 (%2)")
-                .arg(settings.database, db::engineName(settings.engine)),
-            0};
+    QString line = QStringLiteral("Veri Tabanı Başarıyla Oluşturuldu: %1 (%2)")
+                       .arg(settings.database, db::engineName(settings.engine));
+    if (!recorded)
+        line += QStringLiteral("; ayar dosyası yazılamadı [%1]").arg(ini.path());
+    return {line, 0};
 }
 
 } // namespace ostrivo::config

@@ -35,6 +35,7 @@ public:
     virtual QString remainingQuantitiesSql() const = 0;
     // Checks that the server reads `dateText` as a date.
     virtual Status castDate(Database &db, const QString &dateText) const = 0;
+    // Writes a full backup into `file`, which exists, empty and owner-only.
     virtual Status backup(Database &db, const QString &file) const = 0;
 
     // How many rows one INSERT should carry when many rows of `columns` values

@@ -5,6 +5,8 @@
 #include "shared/text/SqlFormat.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 
 namespace ostrivo::db {
 
@@ -28,11 +30,42 @@ Result<std::vector<RemainingLine>> remainingQuantities(Database &db, int orderRi
     return lines;
 }
 
+namespace {
+
+constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// An empty file at `path` that only its owner may read, whatever the umask;
+// an earlier backup in that slot is replaced.
+Status createOwnerOnlyFile(const QString &path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return Status::failure(QStringLiteral("Yedek dosyası silinemedi: %1").arg(path),
+                               QStringLiteral("backup"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)
+        || !file.setPermissions(kOwnerOnly))
+        return Status::failure(QStringLiteral("%1: %2").arg(path, file.errorString()),
+                               QStringLiteral("backup"));
+    return {};
+}
+
+} // namespace
+
 Status backupDatabase(Database &db, const QString &file)
 {
     if (!db.isApplicationOpen())
         return Status::failure(QStringLiteral("Veri tabanı bağlantısı yok."), QStringLiteral("backup"));
-    return db.dialect().backup(db, file);
+    // A backup holds the users' password digests: the file is owner-only before
+    // the engine writes the first byte into it.
+    if (Status created = createOwnerOnlyFile(file); !created)
+        return created;
+    Status done = db.dialect().backup(db, file);
+    if (done && !QFile::setPermissions(file, kOwnerOnly))
+        done = Status::failure(QStringLiteral("Yedek dosyasının izinleri ayarlanamadı: %1").arg(file),
+                               QStringLiteral("backup"));
+    if (!done)
+        QFile::remove(file);  // no half-written backup is left to be taken for a good one
+    return done;
 }
 
 QDate datePatternProbe()

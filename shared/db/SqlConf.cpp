@@ -23,11 +23,16 @@ SqlConf readSqlConf(const IniFile &ini, const QString &programFolder)
     c.user = text("uname");
     c.password = DeCrypt(text("upass"));
     c.database = text("udb");
-    const QString dataDir = text("dbpath");
-    c.dataDir = dataDir.isEmpty() || QDir::isAbsolutePath(dataDir)
-                    ? dataDir
-                    : QDir(programFolder).filePath(dataDir);
+    c.dataDir = dataFolder(text("dbpath"), programFolder);
     return conf;
+}
+
+QString dataFolder(const QString &dbpath, const QString &programFolder)
+{
+    // Relative to the program folder, never to the working folder: every
+    // program finds the database file wherever it was started from.
+    const QString path = dbpath.trimmed().isEmpty() ? QStringLiteral("data") : dbpath;
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(path));
 }
 
 } // namespace ostrivo::db

@@ -21,7 +21,12 @@ struct SqlConf {
 };
 
 // Reads [SQLConf]; absent keys read as empty texts, csts as "0". The password is
-// unscrambled; a relative dbpath is taken from the program folder.
+// unscrambled; the data folder follows dataFolder().
 SqlConf readSqlConf(const IniFile &ini, const QString &programFolder);
+
+// The folder of the SQLite database file for a dbpath value: the program
+// folder's "data" folder when dbpath is empty, a relative dbpath taken from the
+// program folder, an absolute one as it is.
+QString dataFolder(const QString &dbpath, const QString &programFolder);
 
 } // namespace ostrivo::db

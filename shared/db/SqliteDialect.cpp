@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 namespace ostrivo::db {
@@ -76,9 +75,8 @@ Status SqliteDialect::castDate(Database &db, const QString &dateText) const
 
 Status SqliteDialect::backup(Database &db, const QString &file) const
 {
-    // VACUUM INTO refuses an existing file; a rotating backup overwrites its slot.
-    if (QFileInfo::exists(file) && !QFile::remove(file))
-        return Status::failure(QStringLiteral("Yedek dosyası silinemedi: %1").arg(file));
+    // VACUUM INTO writes into a missing or empty file only, and keeps the
+    // permissions of an existing one.
     return db.exec(QStringLiteral("VACUUM INTO ?"), {file}).status();
 }
 

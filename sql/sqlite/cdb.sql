@@ -202,9 +202,12 @@ CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
 CREATE INDEX IX_Firmalar_FIRMA ON Firmalar (FIRMA);
 CREATE INDEX IX_Stoklar_CINSI ON Stoklar (CINSI);
-CREATE INDEX IX_Users_USERNAME ON Users (USERNAME);
 CREATE INDEX IX_Markalar_MARKA ON Markalar (MARKA);
 CREATE INDEX IX_Renkler_RENK ON Renkler (RENK);
+
+-- A sign-in name exists once: two workstations creating the same user at once
+-- cannot both succeed.
+CREATE UNIQUE INDEX UX_Users_USERNAME ON Users (USERNAME);
 
 -- One row per order; xTESDRM 0 while some line still has a quantity to deliver,
 -- 1 when every line is delivered.

@@ -4,6 +4,7 @@
 #include "config/CreateDatabaseCommand.h"
 #include "shared/crypt/Scrambler.h"
 #include "shared/db/Maintenance.h"
+#include "shared/db/SqlConf.h"
 #include "shared/ini/IniFile.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,13 @@ using db::Engine;
 
 namespace {
 
-class CreateDatabaseCommandTest : public ::testing::TestWithParam<Engine> {
+// A program folder with the creation scripts, the demo data and an ayarlar.ini
+// for one engine.
+class CommandFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void prepare(Engine engine)
     {
-        auto server = test::serverSettings(GetParam());
+        auto server = test::serverSettings(engine);
         if (!server) {
             if (qEnvironmentVariable("CI") == QLatin1String("true"))
                 FAIL() << "PostgreSQL is required under CI";
@@ -52,7 +55,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("OSTRIVO_HOME");
-        if (GetParam() == Engine::PostgreSQL && !settings.server.isEmpty()) {
+        if (settings.engine == Engine::PostgreSQL && !settings.server.isEmpty()) {
             db::Database maintenance(settings);
             if (maintenance.openMaintenance())
                 (void)maintenance.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)")
@@ -62,6 +65,11 @@ protected:
 
     QTemporaryDir folder;
     db::ConnectionSettings settings;
+};
+
+class CreateDatabaseCommandTest : public CommandFolderTest, public ::testing::WithParamInterface<Engine> {
+protected:
+    void SetUp() override { prepare(GetParam()); }
 };
 
 TEST_P(CreateDatabaseCommandTest, CreatesDemoDatabaseOnceAndRefusesTheSecondTime)
@@ -89,5 +97,37 @@ TEST_P(CreateDatabaseCommandTest, CreatesDemoDatabaseOnceAndRefusesTheSecondTime
 INSTANTIATE_TEST_SUITE_P(Engines, CreateDatabaseCommandTest,
                          ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          test::engineTestName);
+
+class SQLiteCreationTest : public CommandFolderTest {
+protected:
+    void SetUp() override { prepare(Engine::SQLite); }
+};
+
+// Without udb and dbpath the file goes into the program folder's data folder,
+// and the settings then name it, so that a program started from any working
+// folder opens that same file.
+TEST_F(SQLiteCreationTest, RecordsNameAndFolderOfTheFileItCreated)
+{
+    IniFile ini(QDir(folder.path()).filePath(QStringLiteral("ayarlar.ini")));
+    ASSERT_TRUE(ini.writeString("SQLConf", "udb", QString()));
+    ASSERT_TRUE(ini.writeString("SQLConf", "dbpath", QString()));
+    auto created = config::runCreateDatabaseCommand({"--create-database"});
+    ASSERT_EQ(created.exitCode, 0) << created.line.toStdString();
+
+    const QString dataFolder = QDir(folder.path()).filePath(QStringLiteral("data"));
+    EXPECT_EQ(ini.readString("SQLConf", "udb"), QStringLiteral("Teklif"));
+    EXPECT_EQ(ini.readString("SQLConf", "dbpath"), dataFolder);
+
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const db::ConnectionSettings read = db::readSqlConf(ini, folder.path() + QLatin1Char('/')).connection;
+    db::Database database(read);
+    const db::Status opened = database.openApplication();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(opened.ok()) << opened.message().toStdString();
+    EXPECT_EQ(read.sqliteFile(), QDir(dataFolder).filePath(QStringLiteral("Teklif.sqlite")));
+    EXPECT_EQ(database.scalar(QStringLiteral("SELECT COUNT(*) FROM Titles")).value().toInt(), 1);
+}
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 using namespace ostrivo;
 
 namespace {
@@ -100,13 +102,43 @@ TEST_P(MaintenanceTest, ScriptRunsWholeOrNotAtAll)
     EXPECT_EQ(colourCount(), 2);
 }
 
-TEST_P(MaintenanceTest, BackupFileIsCreatedAndReadable)
+// Permission bits of a file, or -1 when it cannot be read.
+int modeOf(const QString &file)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// Sets the process umask for one scope.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : m_old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(m_old); }
+    UmaskScope(const UmaskScope &) = delete;
+    UmaskScope &operator=(const UmaskScope &) = delete;
+
+private:
+    mode_t m_old;
+};
+
+// A backup holds the users' password digests: owner-only under a permissive
+// umask too, also where it replaces a world-readable file in its slot.
+TEST_P(MaintenanceTest, BackupIsRestorableAndOwnerOnly)
 {
     ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO Renkler (RENK) VALUES (?)"), {QStringLiteral("LACİVERT")}).ok());
     const QString file = QDir(testDb->scratchFolder()).filePath(QStringLiteral("kzv009.bak"));
-    for (int round = 0; round < 2; ++round) {  // the second round overwrites the slot
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an earlier backup");
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+    const UmaskScope permissive(022);
+    for (int round = 0; round < 2; ++round) {  // each round overwrites the slot
         db::Status done = db::backupDatabase(*db, file);
         ASSERT_TRUE(done.ok()) << done.message().toStdString();
+        EXPECT_EQ(modeOf(file), 0600) << "round " << round;
     }
     QFile backup(file);
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));

@@ -1,7 +1,9 @@
-// The creation scripts: physical column order, text lengths, seeded rows.
+// The creation scripts: physical column order, text lengths, seeded rows, unique
+// user names; the update script that adds the unique name to older databases.
 #include "support/TestDatabase.h"
 
 #include "shared/db/DatabaseCreator.h"
+#include "shared/db/Dialect.h"
 #include "shared/db/ScriptRunner.h"
 
 #include <QSqlRecord>
@@ -86,6 +88,43 @@ TEST_P(SchemaTest, OneTitleIsSeededAndCreatingTwiceIsRefused)
     db::Status refused = db::createDatabase(again);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.message(), "Belirtilen Veri Tabanı Sistemde Mevcut.");
+}
+
+TEST_P(SchemaTest, SecondUserOfTheSameNameIsRefused)
+{
+    const QString insert = QStringLiteral("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)");
+    ASSERT_TRUE(db->exec(insert, {QStringLiteral("AYŞE"), QStringLiteral("A")}).ok());
+    auto second = db->exec(insert, {QStringLiteral("AYŞE"), QStringLiteral("B")});
+    EXPECT_FALSE(second.ok());
+    EXPECT_FALSE(second.message().isEmpty());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Users")).value().toInt(), 1);
+}
+
+// The shipped update script brings a database made before the unique name to
+// the same rule, and changes nothing where a name is already there twice.
+TEST_P(SchemaTest, UpdateScriptMakesUserNamesUnique)
+{
+    auto update = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/%1/users_unique_name.sql")
+                                         .arg(db::makeDialect(engine())->scriptFolder()));
+    ASSERT_TRUE(update.ok());
+    const QString insert = QStringLiteral("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)");
+    auto olderSchema = [&] {
+        return db::runScript(*db, QStringLiteral("DROP INDEX UX_Users_USERNAME;\n"
+                                                 "CREATE INDEX IX_Users_USERNAME ON Users (USERNAME);"));
+    };
+
+    ASSERT_TRUE(olderSchema().ok());
+    ASSERT_TRUE(db->exec(insert, {QStringLiteral("ALİ"), QStringLiteral("A")}).ok());
+    ASSERT_TRUE(db->exec(insert, {QStringLiteral("ALİ"), QStringLiteral("B")}).ok());
+    EXPECT_FALSE(db::runScript(*db, update.value()).ok()) << "a name held twice";
+    EXPECT_TRUE(db->exec(insert, {QStringLiteral("ALİ"), QStringLiteral("C")}).ok())
+        << "the failed script left the older schema as it was";
+
+    ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM Users")).ok());
+    ASSERT_TRUE(db->exec(insert, {QStringLiteral("ALİ"), QStringLiteral("A")}).ok());
+    const db::Status updated = db::runScript(*db, update.value());
+    ASSERT_TRUE(updated.ok()) << updated.message().toStdString();
+    EXPECT_FALSE(db->exec(insert, {QStringLiteral("ALİ"), QStringLiteral("B")}).ok());
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(SchemaTest);

@@ -1,0 +1,86 @@
+#include "shared/ini/ReportRequest.h"
+
+#include "shared/ini/IniFile.h"
+
+namespace ostrivo {
+
+namespace {
+
+const QString kSection = QStringLiteral("mrvk");
+const QString kTs = QStringLiteral("ts");
+const QString kMrid = QStringLiteral("mrid");
+const QString kTid = QStringLiteral("tid");
+const QString kLetterheads = QStringLiteral("v0");
+const QString kApprover = QStringLiteral("v9");
+
+// v1 … v8
+QString totalKey(std::size_t index)
+{
+    return QStringLiteral("v%1").arg(index + 1);
+}
+
+// The editor's keys and the values it writes, in the order it writes them.
+// Rapor clears the same keys in the same order.
+bool writeDocumentKeys(IniFile &ini, int ts, int mrid, int tid,
+                       const std::array<QString, 8> &totals)
+{
+    if (!ini.writeInteger(kSection, kTs, ts) || !ini.writeInteger(kSection, kMrid, mrid)
+        || !ini.writeInteger(kSection, kTid, tid))
+        return false;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        if (!ini.writeString(kSection, totalKey(i), totals[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ReportRequest ReportRequest::forDocument(DocumentKind kind, int headerRid, int titleRid)
+{
+    ReportRequest request;
+    request.ts = kind.reportCode();
+    request.mrid = headerRid;
+    request.tid = titleRid;
+    return request;
+}
+
+bool writeReportRequest(IniFile &ini, const ReportRequest &request)
+{
+    return writeDocumentKeys(ini, request.ts, request.mrid, request.tid, request.totals);
+}
+
+TitleChoice readTitleChoice(const IniFile &ini)
+{
+    return {ini.readInteger(kSection, kLetterheads, 1) != 1, ini.readString(kSection, kApprover)};
+}
+
+bool writeTitleChoice(IniFile &ini, const TitleChoice &choice)
+{
+    return ini.writeString(kSection, kApprover, choice.approver)
+           && ini.writeInteger(kSection, kLetterheads, choice.twoLetterheads ? 2 : 1);
+}
+
+ReportRequest readReportRequest(const IniFile &ini)
+{
+    ReportRequest request;
+    request.ts = ini.readInteger(kSection, kTs, -1);
+    request.mrid = ini.readInteger(kSection, kMrid, -1);
+    request.tid = ini.readInteger(kSection, kTid, -1);
+    request.v0 = ini.readInteger(kSection, kLetterheads, 1);
+    for (std::size_t i = 0; i < request.totals.size(); ++i)
+        request.totals[i] = ini.readString(kSection, totalKey(i));
+    request.v9 = ini.readString(kSection, kApprover);
+    return request;
+}
+
+std::optional<ReportRequest> takeReportRequest(IniFile &ini)
+{
+    const ReportRequest request = readReportRequest(ini);
+    if (!request.acceptable())
+        return std::nullopt;
+    (void)writeDocumentKeys(ini, -1, -1, -1, {});
+    return request;
+}
+
+} // namespace ostrivo
