@@ -1,6 +1,6 @@
 #include "main/shell/BackupService.h"
 
-#include "main/ui/DisplayDates.h"
+#include "shared/ui/Dates.h"
 #include "shared/db/Database.h"
 #include "shared/db/Maintenance.h"
 

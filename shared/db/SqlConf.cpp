@@ -1,7 +1,7 @@
 #include "shared/db/SqlConf.h"
 
 #include "shared/crypt/Scrambler.h"
-#include "shared/ini/IniFile.h"
+#include "shared/ini/AppSettings.h"
 
 #include <QDir>
 
@@ -16,7 +16,7 @@ SqlConf readSqlConf(const IniFile &ini, const QString &programFolder)
     SqlConf conf;
     conf.csts = text("csts", QStringLiteral("0"));
     conf.datePattern = text("dformat");
-    conf.lastUser = text("LUsr");
+    conf.lastUser = AppSettings(ini).lastUser();
     ConnectionSettings &c = conf.connection;
     c.engine = engineFromName(text("dbengine"));
     c.server = text("usql");
