@@ -23,10 +23,11 @@ test: build
 	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg' EXIT; \
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Benchmarks run on a server of their own that flushes every commit to disk.
 bench: build
 	@set -e; \
-	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg)"; \
-	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg' EXIT; \
+	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg-bench --durable)"; \
+	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg-bench' EXIT; \
 	$(BUILD)/bin/ostrivo_bench
 
 clean:

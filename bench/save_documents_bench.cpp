@@ -1,43 +1,31 @@
 // Saving a document of 10, 200 and 2,000 lines on both engines through the
-// database layer (one transaction, keys drawn in one block per table), beside
-// the same rows inserted through each engine's C API in one transaction as the
-// floor. Prints the time and the number of statements per case.
+// database layer (one transaction, keys drawn in one block per table), with one
+// INSERT per line ("row") and with the lines in multi-row INSERTs where the
+// engine gains from them ("bulk"), beside the floor: the bulk save's statements
+// straight through the engine's C API ("C API"). All three write the same rows
+// with the same durability. Prints the time and the number of statements per
+// case and the durability the figures include; every save and the row counts are
+// checked, and any error stops the benchmark with a non-zero exit.
 #include "bench/BenchDatabase.h"
+#include "bench/CApiFloor.h"
+#include "bench/SaveRows.h"
 
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"
-#include "shared/db/TableLayouts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <libpq-fe.h>
-#include <sqlite3.h>
+
+#include <functional>
 
 using namespace ostrivo;
+using bench::fail;
 
 namespace {
 
 constexpr int kRepeats = 5;
-const QString kHeaderSql = QStringLiteral(
-    "INSERT INTO MTeklif (RID, FIRMA, ILGILI, FDRUMU, KAYIT_TARIHI, KDV_OR, INS_USER, INS_DATE, "
-    "FSERI) VALUES (?, ?, ?, 1, ?, 20, 1, ?, 'A')");
-const QStringList kLineColumns = db::tableColumns(QStringLiteral("DTeklif"));
-const QString kLineSql = QStringLiteral("INSERT INTO DTeklif (%1) VALUES (%2)")
-                             .arg(kLineColumns.join(QStringLiteral(", ")),
-                                  QStringList(QList<QString>(kLineColumns.size(), QStringLiteral("?")))
-                                      .join(QStringLiteral(", ")));
-
-// One line's values, in the table's column order.
-QVariantList lineValues(int rid, int mid, int i)
-{
-    const double quantity = 10 + i % 7, price = 4.25 + i % 13;
-    const double discount = quantity * price * 0.05;
-    return {rid, mid, QStringLiteral("MARKA"), QStringLiteral("ÜRÜN %1").arg(i),
-            QStringLiteral("MAVİ"), 0.0, quantity, QStringLiteral("MT"), price, 5.0, discount,
-            price * 0.95, quantity * price - discount};
-}
 
 // Saves one document through Database, one INSERT per line (bulk = false) or
 // the lines in multi-row INSERTs (bulk = true); returns the statements used.
@@ -50,86 +38,99 @@ qint64 saveThroughLayer(db::Database &database, int lines, bool bulk)
         if (!header || !keys)
             return header ? keys.status() : header.status();
         const int mid = header->first;
-        if (auto done = database.exec(kHeaderSql, {mid, QStringLiteral("FİRMA"), QStringLiteral("İLGİLİ"),
-                                                   QDateTime::currentDateTime(),
-                                                   QStringLiteral("13.12.2026 10:00:00")}); !done)
+        if (auto done = database.exec(bench::headerInsertSql(), bench::headerValues(mid)); !done)
             return done.status();
         if (bulk) {
             QList<QVariantList> rows;
             for (int i = 0; i < lines; ++i)
-                rows << lineValues(keys->at(i), mid, i);
-            return db::insertRows(database, QStringLiteral("DTeklif"), kLineColumns, rows);
+                rows << bench::lineValues(keys->at(i), mid, i);
+            return db::insertRows(database, bench::lineTable(), bench::lineColumns(), rows);
         }
-        db::Statement insertLine(database, kLineSql);
+        db::Statement insertLine(database, bench::lineInsertSql(1));
         for (int i = 0; i < lines; ++i)
-            if (auto done = insertLine.exec(lineValues(keys->at(i), mid, i)); !done)
+            if (auto done = insertLine.exec(bench::lineValues(keys->at(i), mid, i)); !done)
                 return done.status();
         return {};
     });
     if (!saved)
-        qFatal("save failed: %s", qPrintable(saved.message()));
+        fail(QStringLiteral("save through the layer: %1 [%2]")
+                 .arg(saved.message(), saved.error().statement));
     return database.statementCount() - before;
 }
 
-int nextKey = 10'000'000;
-
-void floorSqlite(const QString &file, int lines)
+// The settings that decide whether a commit waits for the disk, as name=value,
+// read through `scalar`; `flushed` tells whether every commit is on disk.
+QStringList durability(db::Engine engine, const std::function<QString(const QString &)> &scalar,
+                       bool *flushed)
 {
-    sqlite3 *handle = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &handle);
-    sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(handle, kLineSql.toUtf8().constData(), -1, &stmt, nullptr);
-    const int mid = ++nextKey;
-    for (int i = 0; i < lines; ++i) {
-        const QVariantList v = lineValues(++nextKey, mid, i);
-        for (int c = 0; c < v.size(); ++c) {
-            if (v[c].typeId() == QMetaType::QString) {
-                const QByteArray text = v[c].toString().toUtf8();
-                sqlite3_bind_text(stmt, c + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_double(stmt, c + 1, v[c].toDouble());
-            }
-        }
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
+    QStringList settings;
+    if (engine == db::Engine::SQLite) {
+        static const QStringList levels = {QStringLiteral("OFF"), QStringLiteral("NORMAL"),
+                                           QStringLiteral("FULL"), QStringLiteral("EXTRA")};
+        const QString mode = scalar(QStringLiteral("PRAGMA journal_mode"));
+        const int level = scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+        const QString sync = levels.value(level, QString::number(level));
+        settings << QStringLiteral("journal_mode=") + mode << QStringLiteral("synchronous=") + sync;
+        *flushed = level >= 2;  // FULL or EXTRA: the WAL is synced at every commit
+    } else {
+        const QString fsync = scalar(QStringLiteral("SHOW fsync"));
+        const QString commit = scalar(QStringLiteral("SHOW synchronous_commit"));
+        settings << QStringLiteral("fsync=") + fsync << QStringLiteral("synchronous_commit=") + commit;
+        *flushed = fsync == QLatin1String("on") && commit != QLatin1String("off");
     }
-    sqlite3_finalize(stmt);
-    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
+    return settings;
 }
 
-void floorPostgres(PGconn *conn, int lines)
+// Reads the durability of both connections, stops when they differ, and
+// returns the line to print.
+QString durabilityLine(db::Database &database, bench::CApiFloor &floor)
 {
-    PQclear(PQexec(conn, "BEGIN"));
-    const int mid = ++nextKey;
-    for (int i = 0; i < lines; ++i) {
-        const QVariantList v = lineValues(++nextKey, mid, i);
-        QList<QByteArray> texts;
-        std::vector<const char *> values;
-        for (const QVariant &value : v)
-            texts << value.toString().toUtf8();
-        for (const QByteArray &t : texts)
-            values.push_back(t.constData());
-        PQclear(PQexecPrepared(conn, "line", int(values.size()), values.data(), nullptr, nullptr, 0));
-    }
-    PQclear(PQexec(conn, "COMMIT"));
+    bool layerFlushed = false, floorFlushed = false;
+    const QStringList layer = durability(
+        database.engine(),
+        [&](const QString &sql) {
+            auto value = database.scalar(sql);
+            if (!value)
+                fail(QStringLiteral("%1: %2").arg(sql, value.message()));
+            return value->toString();
+        },
+        &layerFlushed);
+    const QStringList api = durability(
+        database.engine(), [&](const QString &sql) { return floor.scalar(sql); }, &floorFlushed);
+    if (layer != api)
+        fail(QStringLiteral("%1: the layer runs with %2 but the C API connection with %3")
+                 .arg(db::engineName(database.engine()), layer.join(QLatin1Char(' ')),
+                      api.join(QLatin1Char(' '))));
+    return QStringLiteral("%1 durability: %2 (%3)\n")
+        .arg(db::engineName(database.engine()), layer.join(QLatin1Char(' ')),
+             layerFlushed ? QStringLiteral("every commit waits for the disk")
+                          : QStringLiteral("NOT durable: commits do not wait for the disk"));
 }
 
-QString pgPlaceholders(QString sql)
+void expectRows(db::Database &database, const QString &table, qint64 expected)
 {
-    int n = 0;
-    while (sql.contains(QLatin1Char('?')))
-        sql.replace(sql.indexOf(QLatin1Char('?')), 1, QStringLiteral("$%1").arg(++n));
-    return sql;
+    auto count = database.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+    if (!count)
+        fail(QStringLiteral("counting %1: %2").arg(table, count.message()));
+    if (count->toLongLong() != expected)
+        fail(QStringLiteral("%1 holds %2 rows, %3 were written")
+                 .arg(table)
+                 .arg(count->toLongLong())
+                 .arg(expected));
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+template <typename Save>
+double averageMs(Save save)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < kRepeats; ++r)
+        save();
+    return timer.nsecsElapsed() / 1e6 / kRepeats;
+}
+
+void runBenchmark(QTextStream &out)
+{
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                .arg(QStringLiteral("engine"), -11)
                .arg(QStringLiteral("lines"), 6)
@@ -139,38 +140,32 @@ int main(int argc, char **argv)
                .arg(QStringLiteral("statements"), 11)
                .arg(QStringLiteral("C API ms"), 10);
     for (db::Engine engine : {db::Engine::SQLite, db::Engine::PostgreSQL}) {
-        bench::BenchDatabase target(engine);
-        if (!target.ready()) {
-            out << db::engineName(engine) << ": skipped (" << target.error() << ")\n";
+        if (engine == db::Engine::PostgreSQL && qEnvironmentVariableIsEmpty("OSTRIVO_PG_HOST")) {
+            out << "PostgreSQL: skipped (no server: OSTRIVO_PG_HOST is not set)\n";
             continue;
         }
+        bench::BenchDatabase target(engine);
+        if (!target.ready())
+            fail(QStringLiteral("%1: benchmark database not created: %2")
+                     .arg(db::engineName(engine), target.error()));
         db::Database database(target.settings());
-        if (!database.openApplication())
-            qFatal("cannot open the benchmark database");
-        PGconn *pg = nullptr;
-        if (engine == db::Engine::PostgreSQL) {
-            pg = PQconnectdb(target.libpqConnInfo().toUtf8().constData());
-            PQclear(PQprepare(pg, "line", pgPlaceholders(kLineSql).toUtf8().constData(), 0, nullptr));
-        }
+        if (db::Status opened = database.openApplication(); !opened)
+            fail(QStringLiteral("%1: %2").arg(db::engineName(engine), opened.message()));
+        auto floor = bench::openCApiFloor(target.settings());
+        out << durabilityLine(database, *floor);
+        out.flush();
+
+        qint64 headers = 0, lineRows = 0;  // rows the three ways have written so far
         for (int lines : {10, 200, 2000}) {
-            QElapsedTimer timer;
             qint64 statements = 0, bulkStatements = 0;
-            timer.start();
-            for (int r = 0; r < kRepeats; ++r)
-                statements = saveThroughLayer(database, lines, false);
-            const double layerMs = timer.nsecsElapsed() / 1e6 / kRepeats;
-            timer.restart();
-            for (int r = 0; r < kRepeats; ++r)
-                bulkStatements = saveThroughLayer(database, lines, true);
-            const double bulkMs = timer.nsecsElapsed() / 1e6 / kRepeats;
-            timer.restart();
-            for (int r = 0; r < kRepeats; ++r) {
-                if (pg)
-                    floorPostgres(pg, lines);
-                else
-                    floorSqlite(target.settings().sqliteFile(), lines);
-            }
-            const double floorMs = timer.nsecsElapsed() / 1e6 / kRepeats;
+            floor->prepare(lines);
+            const double layerMs = averageMs([&] { statements = saveThroughLayer(database, lines, false); });
+            const double bulkMs = averageMs([&] { bulkStatements = saveThroughLayer(database, lines, true); });
+            const double floorMs = averageMs([&] { floor->save(lines); });
+            headers += 3 * kRepeats;
+            lineRows += 3 * kRepeats * lines;
+            expectRows(database, bench::headerTable(), headers);
+            expectRows(database, bench::lineTable(), lineRows);
             out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                        .arg(db::engineName(engine), -11)
                        .arg(lines, 6)
@@ -181,8 +176,21 @@ int main(int argc, char **argv)
                        .arg(floorMs, 10, 'f', 2);
             out.flush();
         }
-        if (pg)
-            PQfinish(pg);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    try {
+        runBenchmark(out);
+    } catch (const bench::BenchFailure &failure) {
+        out.flush();
+        QTextStream(stderr) << "ostrivo_bench: " << failure.what() << "\nbenchmark stopped\n";
+        return 1;
     }
     return 0;
 }

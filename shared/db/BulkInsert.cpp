@@ -7,8 +7,6 @@
 
 namespace ostrivo::db {
 
-namespace {
-
 QString insertSql(const QString &table, const QStringList &columns, int rowCount)
 {
     const QString row = QLatin1Char('(')
@@ -19,8 +17,6 @@ QString insertSql(const QString &table, const QStringList &columns, int rowCount
                .arg(table, columns.join(QStringLiteral(", ")))
            + QStringList(QList<QString>(rowCount, row)).join(QStringLiteral(", "));
 }
-
-} // namespace
 
 Status insertRows(Database &db, const QString &table, const QStringList &columns,
                   const QList<QVariantList> &rows)

@@ -18,4 +18,7 @@ class Database;
 Status insertRows(Database &db, const QString &table, const QStringList &columns,
                   const QList<QVariantList> &rows);
 
+// The INSERT insertRows runs for `rowCount` rows at once: ? placeholders, row by row.
+QString insertSql(const QString &table, const QStringList &columns, int rowCount);
+
 } // namespace ostrivo::db

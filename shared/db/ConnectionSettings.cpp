@@ -2,11 +2,18 @@
 
 #include <QDir>
 
+#include <ostream>
+
 namespace ostrivo::db {
 
 QString engineName(Engine engine)
 {
     return engine == Engine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+void PrintTo(Engine engine, std::ostream *out)
+{
+    *out << engineName(engine).toStdString();
 }
 
 Engine engineFromName(const QString &name)

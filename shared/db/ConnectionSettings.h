@@ -1,6 +1,7 @@
 #pragma once
 // Where the application database lives, as read from [SQLConf] of ayarlar.ini.
 #include <QString>
+#include <iosfwd>
 
 namespace ostrivo::db {
 
@@ -8,6 +9,8 @@ enum class Engine { SQLite, PostgreSQL };
 
 QString engineName(Engine engine);                 // "SQLite" / "PostgreSQL"
 Engine engineFromName(const QString &name);        // case-blind; anything else is SQLite
+// GoogleTest prints engines by name (test values, failure messages).
+void PrintTo(Engine engine, std::ostream *out);
 
 struct ConnectionSettings {
     Engine engine = Engine::SQLite;

@@ -2,10 +2,14 @@
 
 #include "shared/db/Database.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QVersionNumber>
+
+#include <algorithm>
 
 namespace ostrivo::db {
 
@@ -61,13 +65,32 @@ Status PostgresDialect::castDate(Database &db, const QString &dateText) const
         .status();
 }
 
+QString newestPostgresProgram(const QString &program, const QString &root)
+{
+    // Versions sort as numbers: 17 before 9.6.
+    QList<std::pair<QVersionNumber, QString>> versions;
+    for (const QString &name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        qsizetype end = 0;
+        const QVersionNumber version = QVersionNumber::fromString(name, &end);
+        if (!version.isNull() && end == name.size())
+            versions.append({version, name});
+    }
+    std::sort(versions.begin(), versions.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[version, name] : versions) {
+        const QFileInfo file(QDir(root).filePath(name + QStringLiteral("/bin/") + program));
+        if (file.isFile() && file.isExecutable())
+            return file.filePath();
+    }
+    return {};
+}
+
 QString pgDumpProgram()
 {
     const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
     if (!onPath.isEmpty())
         return onPath;
-    const QString server = QStringLiteral("/usr/lib/postgresql/15/bin/pg_dump");
-    return QFileInfo::exists(server) ? server : QString();
+    return newestPostgresProgram(QStringLiteral("pg_dump"));
 }
 
 Status PostgresDialect::backup(Database &db, const QString &file) const

@@ -22,7 +22,11 @@ public:
     QString scriptFolder() const override { return QStringLiteral("postgresql"); }
 };
 
-// The pg_dump program: on PATH, else beside the server binaries.
+// `program` in the newest versioned folder of `root` (root/<version>/bin/program)
+// that has it; empty when none has.
+QString newestPostgresProgram(const QString &program,
+                              const QString &root = QStringLiteral("/usr/lib/postgresql"));
+// The pg_dump program: on PATH, else beside the newest server binaries.
 QString pgDumpProgram();
 
 } // namespace ostrivo::db

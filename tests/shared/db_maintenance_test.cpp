@@ -3,10 +3,12 @@
 
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Maintenance.h"
+#include "shared/db/PostgresDialect.h"
 #include "shared/db/ScriptRunner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -175,6 +177,26 @@ TEST_P(MaintenanceTest, DatePatternTest)
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(MaintenanceTest);
+
+TEST(PostgresPrograms, NewestVersionThatHasTheProgramWins)
+{
+    QTemporaryDir root;
+    auto place = [&](const QString &version, bool withDump) {
+        ASSERT_TRUE(QDir(root.path()).mkpath(version + QStringLiteral("/bin")));
+        if (!withDump)
+            return;
+        QFile program(root.filePath(version + QStringLiteral("/bin/pg_dump")));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    };
+    place(QStringLiteral("9.6"), true);
+    place(QStringLiteral("16"), true);
+    place(QStringLiteral("17"), false);      // server folder left without client tools
+    place(QStringLiteral("18beta"), true);   // not a version number
+    EXPECT_EQ(db::newestPostgresProgram(QStringLiteral("pg_dump"), root.path()),
+              root.filePath(QStringLiteral("16/bin/pg_dump")));
+    EXPECT_TRUE(db::newestPostgresProgram(QStringLiteral("pg_restore"), root.path()).isEmpty());
+}
 
 TEST(ScriptText, SplitsOnSemicolonsAndGoLinesOutsideQuotesAndBodies)
 {

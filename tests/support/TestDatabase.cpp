@@ -115,7 +115,7 @@ void EngineTest::TearDown()
 
 std::string engineTestName(const ::testing::TestParamInfo<Engine> &info)
 {
-    return info.param == Engine::PostgreSQL ? "PostgreSQL" : "SQLite";
+    return db::engineName(info.param).toStdString();
 }
 
 } // namespace ostrivo::test

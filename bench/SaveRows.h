@@ -1,0 +1,29 @@
+#pragma once
+// What a benchmarked save writes: one quotation header and its lines. The
+// database layer and the C API floor write the same rows with these.
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <stdexcept>
+
+namespace ostrivo::bench {
+
+// Any error stops the benchmark: figures of a run that failed are worthless.
+struct BenchFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+[[noreturn]] void fail(const QString &message);
+
+// The header table and the INSERT of one header; its first value is the key (RID).
+QString headerTable();
+QString headerInsertSql();
+QVariantList headerValues(int rid);
+
+// The line table, its columns in physical order, and one line's values in that order.
+QString lineTable();
+const QStringList &lineColumns();
+QVariantList lineValues(int rid, int mid, int i);
+// One INSERT of `rows` lines, with ? placeholders.
+QString lineInsertSql(int rows);
+
+} // namespace ostrivo::bench
