@@ -1,0 +1,332 @@
+#include "main/documents/DocumentStore.h"
+
+#include "main/data/Queries.h"
+#include "shared/db/BulkInsert.h"
+#include "shared/db/Database.h"
+#include "shared/db/Numbering.h"
+#include "shared/db/TableLayouts.h"
+
+#include <QSqlRecord>
+
+namespace ostrivo {
+
+namespace {
+
+// Header columns a save of changes writes, in order; the creator columns and
+// R_ID are left alone.
+const QStringList kChangedHeaderColumns = {
+    "FIRMA",   "ILGILI",         "UNVAN",          "ADRES",    "TELEFON",       "FAKS",
+    "FDRUMU",  "KAYIT_TARIHI",   "BITIS_TARIHI",   "OPSIYON_GUN", "LISTE",      "TESLIM_YERI",
+    "TARMIN_TARIHI", "TOLERANS", "KISMI_SEVKIYAT", "NAKLIYE_BEDELI", "VADE",     "EVRAKNO",
+    "ACIKLAMA", "KDV_OR",        "ALINAN_ODEME",   "UPDT_USER", "UPDT_DATE",    "FSERI"};
+
+const QStringList kChangedLineColumns = {"MARKA",     "CINSI",  "RENK",    "AMB_UZUNLUGU",
+                                         "MIKTAR",    "BIRIM",  "BIRIM_FIY", "ISK_OR",
+                                         "ISK_TUT",   "NET_FIY", "TUTAR"};
+
+QString assignments(const QStringList &columns)
+{
+    QStringList parts;
+    for (const QString &column : columns)
+        parts << column + QStringLiteral(" = ?");
+    return parts.join(QStringLiteral(", "));
+}
+
+DocumentLine lineFromRecord(const QSqlRecord &row)
+{
+    auto amount = [&row](const char *column) {
+        return Currency::fromDouble(row.value(QLatin1String(column)).toDouble());
+    };
+    DocumentLine l;
+    l.MRID = row.value(QStringLiteral("RID")).toInt();
+    l.MARKA = row.value(QStringLiteral("MARKA")).toString();
+    l.CINSI = row.value(QStringLiteral("CINSI")).toString();
+    l.RENK = row.value(QStringLiteral("RENK")).toString();
+    l.AMB_UZUNLUGU = amount("AMB_UZUNLUGU");
+    l.MIKTAR = amount("MIKTAR");
+    l.BIRIM = row.value(QStringLiteral("BIRIM")).toString();
+    l.BIRIM_FIY = amount("BIRIM_FIY");
+    l.ISK_OR = amount("ISK_OR");
+    l.ISK_TUT = amount("ISK_TUT");
+    l.NET_FIY = amount("NET_FIY");
+    l.TUTAR = amount("TUTAR");
+    return l;
+}
+
+QVariantList changedLineValues(const DocumentLine &l)
+{
+    return {l.MARKA,
+            l.CINSI,
+            l.RENK,
+            CurrToBind(l.AMB_UZUNLUGU),
+            CurrToBind(l.MIKTAR),
+            l.BIRIM,
+            CurrToBind(l.BIRIM_FIY),
+            CurrToBind(l.ISK_OR),
+            CurrToBind(l.ISK_TUT),
+            CurrToBind(l.NET_FIY),
+            CurrToBind(l.TUTAR)};
+}
+
+SaveResult failed(const db::DbError &error)
+{
+    SaveResult result;
+    result.outcome = SaveOutcome::Failed;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+DocumentStore::DocumentStore(db::Database &database) : m_db(database) {}
+
+QVariantList DocumentStore::lineValues(const DocumentLine &line, int rid, int mid)
+{
+    return QVariantList{rid, mid} + changedLineValues(line);
+}
+
+db::Result<QString> DocumentStore::userName(int userRid)
+{
+    if (userRid <= 0)
+        return QString();
+    auto name = queries::fieldValue(m_db, QStringLiteral("Users"), QStringLiteral("RID"), userRid,
+                                    QStringLiteral("USERNAME"));
+    if (!name)
+        return name.error();
+    return name->toString();
+}
+
+db::Result<bool> DocumentStore::exists(DocumentKind kind, int rid)
+{
+    auto count = queries::countCompare(m_db, qint64(rid), QStringLiteral("RID"), kind.headerTable(), 0);
+    if (!count)
+        return count.error();
+    return count.value() == 1;
+}
+
+db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, int rid)
+{
+    LoadedDocument document;
+    const auto header = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE RID = ?")
+                                      .arg(db::tableColumns(kind.headerTable()).join(u','),
+                                           kind.headerTable()),
+                                  {rid});
+    if (!header)
+        return header.error();
+    if (header->empty())
+        return document;
+    document.header = DocumentHeader::fromRecord(header->front());
+    const auto lines = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE MID = ? ORDER BY RID")
+                                     .arg(db::tableColumns(kind.lineTable()).join(u','),
+                                          kind.lineTable()),
+                                 {rid});
+    if (!lines)
+        return lines.error();
+    document.lines.reserve(qsizetype(lines->size()));
+    for (const QSqlRecord &row : lines.value())
+        document.lines.append(lineFromRecord(row));
+    for (auto [user, name] : {std::pair{document.header.INS_USER, &document.insUserName},
+                              std::pair{document.header.UPDT_USER, &document.updtUserName}}) {
+        auto found = userName(user);
+        if (!found)
+            return found.error();
+        *name = found.value();
+    }
+    return document;
+}
+
+SaveResult DocumentStore::saveNew(DocumentKind kind, DocumentHeader header,
+                                  const QList<DocumentLine> &lines, int userRid,
+                                  const QString &saveTime)
+{
+    SaveResult result;
+    const db::Status done = m_db.transaction([&]() -> db::Status {
+        const auto headerKey = db::drawKeys(m_db, kind.headerSeries(), 1);
+        if (!headerKey)
+            return headerKey.status();
+        db::KeyBlock lineKeys;
+        if (!lines.isEmpty()) {
+            const auto drawn = db::drawKeys(m_db, kind.lineSeries(), int(lines.size()));
+            if (!drawn)
+                return drawn.status();
+            lineKeys = drawn.value();
+        }
+        header.RID = headerKey->first;
+        header.FDRUMU = DocumentState::Waiting;
+        header.R_ID = -1;
+        header.INS_USER = userRid;
+        header.INS_DATE = saveTime;
+        header.UPDT_USER = 0;
+        header.UPDT_DATE.clear();
+        if (auto inserted = queries::insertRow(m_db, header.values(), kind.headerTable());
+            !inserted)
+            return inserted.status();
+        QList<QVariantList> rows;
+        rows.reserve(lines.size());
+        result.lineKeys.clear();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            rows << lineValues(lines.at(i), lineKeys.at(int(i)), header.RID);
+            result.lineKeys << lineKeys.at(int(i));
+        }
+        if (!rows.isEmpty())
+            return db::insertRows(m_db, kind.lineTable(), db::tableColumns(kind.lineTable()), rows);
+        return {};
+    });
+    if (!done)
+        return failed(done.error());
+    result.outcome = SaveOutcome::Saved;
+    result.rid = header.RID;
+    return result;
+}
+
+SaveResult DocumentStore::refusedChange(DocumentKind kind, int rid)
+{
+    const auto current = load(kind, rid);
+    if (!current)
+        return failed(current.error());
+    SaveResult result;
+    result.rid = rid;
+    if (current->header.RID < 0) {
+        result.outcome = SaveOutcome::Vanished;
+        return result;
+    }
+    result.outcome = SaveOutcome::Conflict;
+    result.changedBy = current->updtUserName;
+    result.changedAt = current->header.UPDT_DATE;
+    return result;
+}
+
+SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
+                                      const QList<DocumentLine> &lines,
+                                      const DocumentHeader &loaded, int userRid,
+                                      const QString &saveTime)
+{
+    header.UPDT_USER = userRid;
+    header.UPDT_DATE = saveTime;
+    const QVariantList all = header.values();
+    const QStringList columns = db::tableColumns(kind.headerTable());
+    QVariantList params;
+    for (const QString &column : kChangedHeaderColumns)
+        params << all.at(columns.indexOf(column));
+    // The header is written only while it still carries the change stamp this
+    // window loaded; otherwise someone else saved it first.
+    // A null text would be bound as NULL and never compare equal.
+    params << header.RID << loaded.UPDT_USER
+           << (loaded.UPDT_DATE.isEmpty() ? QStringLiteral("") : loaded.UPDT_DATE);
+
+    SaveResult result;
+    bool refused = false;
+    const db::Status done = m_db.transaction([&]() -> db::Status {
+        const auto updated = m_db.exec(
+            QStringLiteral("UPDATE %1 SET %2 WHERE RID = ? AND COALESCE(UPDT_USER, 0) = ? "
+                           "AND COALESCE(UPDT_DATE, '') = ?")
+                .arg(kind.headerTable(), assignments(kChangedHeaderColumns)),
+            params);
+        if (!updated)
+            return updated.status();
+        if (updated.value() != 1) {
+            refused = true;
+            return db::Status::failure(QStringLiteral("Kayıt başka bir yerde değiştirilmiş."));
+        }
+        db::Statement changeLine(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE RID = ?")
+                                           .arg(kind.lineTable(), assignments(kChangedLineColumns)));
+        int added = 0;
+        for (const DocumentLine &line : lines) {
+            if (line.RSTS.code() == LineFlag::Changed) {
+                const auto written = changeLine.exec(changedLineValues(line) << line.MRID);
+                if (!written)
+                    return written.status();
+                if (written.value() != 1) {
+                    refused = true;
+                    return db::Status::failure(QStringLiteral("Satır başka bir yerde silinmiş."));
+                }
+            } else if (line.RSTS.code() == LineFlag::New) {
+                ++added;
+            }
+        }
+        db::KeyBlock keys;
+        if (added > 0) {
+            const auto drawn = db::drawKeys(m_db, kind.lineSeries(), added);
+            if (!drawn)
+                return drawn.status();
+            keys = drawn.value();
+        }
+        QList<QVariantList> rows;
+        int next = 0;
+        for (const DocumentLine &line : lines) {
+            if (line.RSTS.code() == LineFlag::New) {
+                result.lineKeys << keys.at(next);
+                rows << lineValues(line, keys.at(next++), header.RID);
+            } else {
+                result.lineKeys << line.MRID;
+            }
+        }
+        if (!rows.isEmpty())
+            return db::insertRows(m_db, kind.lineTable(), db::tableColumns(kind.lineTable()), rows);
+        return {};
+    });
+    if (refused)
+        return refusedChange(kind, header.RID);
+    if (!done)
+        return failed(done.error());
+    result.outcome = SaveOutcome::Saved;
+    result.rid = header.RID;
+    return result;
+}
+
+LineDeleteOutcome DocumentStore::deleteLine(DocumentKind kind, int mrid, db::DbError *error)
+{
+    if (kind.isOrder()) {
+        const auto deliveries = queries::countCompare(m_db, qint64(mrid), QStringLiteral("DS_MRID"),
+                                                      QStringLiteral("DTeslim"), 0);
+        if (!deliveries) {
+            if (error)
+                *error = deliveries.error();
+            return LineDeleteOutcome::Failed;
+        }
+        if (deliveries.value() > 0)
+            return LineDeleteOutcome::HasDeliveries;
+    }
+    const auto deleted = queries::deleteRows(m_db, kind.lineTable(), mrid, QStringLiteral("RID"));
+    if (!deleted) {
+        if (error)
+            *error = deleted.error();
+        return LineDeleteOutcome::Failed;
+    }
+    return LineDeleteOutcome::Deleted;
+}
+
+DocumentDeleteCheck DocumentStore::checkDelete(DocumentKind kind, const DocumentHeader &header,
+                                               db::DbError *error)
+{
+    const bool completed = header.FDRUMU == DocumentState::Completed;
+    if (kind.isOrder())
+        return completed ? DocumentDeleteCheck::FinishedOrder : DocumentDeleteCheck::Allowed;
+    if (completed)
+        return DocumentDeleteCheck::ConvertedQuotation;
+    const auto orders = queries::countCompare(m_db, qint64(header.RID), QStringLiteral("R_ID"),
+                                              QStringLiteral("MSparis"), 0);
+    if (!orders) {
+        if (error)
+            *error = orders.error();
+        return DocumentDeleteCheck::CheckFailed;
+    }
+    return orders.value() > 0 ? DocumentDeleteCheck::LinkedToOrder : DocumentDeleteCheck::Allowed;
+}
+
+db::Status DocumentStore::deleteDocument(DocumentKind kind, int rid)
+{
+    return m_db.transaction([&]() -> db::Status {
+        if (kind.isOrder())
+            if (auto gone = queries::deleteRows(m_db, QStringLiteral("DTeslim"), rid,
+                                                QStringLiteral("S_MRID"));
+                !gone)
+                return gone.status();
+        if (auto gone = queries::deleteRows(m_db, kind.lineTable(), rid, QStringLiteral("MID"));
+            !gone)
+            return gone.status();
+        return queries::deleteRows(m_db, kind.headerTable(), rid, QStringLiteral("RID")).status();
+    });
+}
+
+} // namespace ostrivo

@@ -1,0 +1,122 @@
+#include "main/documents/WorkingSet.h"
+
+#include "shared/text/TrText.h"
+
+namespace ostrivo {
+
+namespace {
+
+// numerator / denominator rounded half away from zero (denominator > 0).
+qint64 divideHalfAway(qint64 numerator, qint64 denominator)
+{
+    const qint64 magnitude = numerator < 0 ? -numerator : numerator;
+    const qint64 rounded = (magnitude + denominator / 2) / denominator;
+    return numerator < 0 ? -rounded : rounded;
+}
+
+Currency fromCents(qint64 cents)
+{
+    return Currency::fromRaw(cents * 100);
+}
+
+} // namespace
+
+Currency displayedCents(Currency amount)
+{
+    return fromCents(divideHalfAway(amount.raw(), 100));
+}
+
+DocumentTotals computeTotals(const QList<DocumentLine> &lines, int vatPercent, Currency payment)
+{
+    Currency net;
+    Currency discount;
+    for (const DocumentLine &line : lines) {
+        net += line.TUTAR;
+        discount += line.ISK_TUT;
+    }
+    DocumentTotals t;
+    t.gross = displayedCents(net + discount);
+    t.discount = displayedCents(discount);
+    // net × percent / 100, taken straight to cents: no four-decimal step between.
+    t.vat = fromCents(divideHalfAway(net.raw() * vatPercent, 10000));
+    t.net = displayedCents(net);
+    t.grand = t.vat + t.net;
+    t.payment = displayedCents(payment);
+    t.balance = t.grand - t.payment;
+    return t;
+}
+
+void WorkingSet::post(DocumentLine &line, bool inserting) const
+{
+    if (!m_eventsLive)
+        return;
+    line.RSTS = line.RSTS.afterPost(inserting);
+    line.CINSI = TrUpperCase(line.CINSI.trimmed());
+    line.MARKA = TrUpperCase(line.MARKA.trimmed());
+    line.RENK = TrUpperCase(line.RENK.trimmed());
+}
+
+int WorkingSet::append(DocumentLine line)
+{
+    post(line, true);
+    line.RID = m_nextRid++;
+    m_lines.append(std::move(line));
+    return size() - 1;
+}
+
+void WorkingSet::update(int index, DocumentLine line)
+{
+    if (index < 0 || index >= size())
+        return;
+    post(line, false);
+    line.RID = m_lines.at(index).RID;
+    m_lines[index] = std::move(line);
+}
+
+void WorkingSet::remove(int index)
+{
+    if (index >= 0 && index < size())
+        m_lines.removeAt(index);
+}
+
+void WorkingSet::clear()
+{
+    m_lines.clear();
+}
+
+void WorkingSet::load(const QList<DocumentLine> &stored)
+{
+    m_lines.clear();
+    m_lines.reserve(stored.size());
+    for (DocumentLine line : stored) {
+        line.RSTS = LineFlag::Stored;
+        line.RID = m_nextRid++;
+        m_lines.append(std::move(line));
+    }
+}
+
+void WorkingSet::markAllNew()
+{
+    for (DocumentLine &line : m_lines) {
+        line.RSTS = LineFlag::New;
+        line.MRID = -1;
+    }
+}
+
+void WorkingSet::markStored(int index, int mrid)
+{
+    if (index < 0 || index >= size())
+        return;
+    m_lines[index].MRID = mrid;
+    m_lines[index].RSTS = LineFlag::Stored;
+}
+
+bool WorkingSet::anyChanged() const
+{
+    for (const DocumentLine &line : m_lines)
+        if (line.RSTS.code() != LineFlag::Stored)
+            return true;
+    return false;
+}
+
+} // namespace ostrivo

@@ -1,0 +1,249 @@
+// Saving, loading and deleting documents on both engines: whole or nothing,
+// keys in one block, only flagged lines written, and no silent overwrite of
+// another workstation's save.
+#include "main/documents/DocumentStore.h"
+#include "shared/db/Database.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlRecord>
+
+using namespace ostrivo;
+
+namespace {
+
+Currency c(double value)
+{
+    return Currency::fromDouble(value);
+}
+
+DocumentLine newLine(const QString &name, double quantity, double price)
+{
+    DocumentLine l;
+    l.RSTS = LineFlag::New;
+    l.CINSI = name;
+    l.MARKA = QStringLiteral("MARKA");
+    l.MIKTAR = c(quantity);
+    l.BIRIM_FIY = c(price);
+    l.BIRIM = QStringLiteral("AD");
+    computeLine(l);
+    return l;
+}
+
+class DocumentStoreTest : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *name : {"ALİ", "VELİ"})
+            ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)",
+                                 {QString::fromUtf8(name), "X"})
+                            .ok());
+        ali = db->scalar("SELECT RID FROM Users WHERE USERNAME = ?", {"ALİ"}).value().toInt();
+        veli = db->scalar("SELECT RID FROM Users WHERE USERNAME = ?", {"VELİ"}).value().toInt();
+    }
+    DocumentHeader header() const
+    {
+        DocumentHeader h;
+        h.FIRMA = QStringLiteral("O'NEIL İNŞAAT");
+        h.ILGILI = QStringLiteral("Ayşe");
+        h.KAYIT_TARIHI = QDate(2007, 12, 25);
+        h.TARMIN_TARIHI = QDate(2008, 1, 5);
+        h.OPSIYON_GUN = 15;
+        h.LISTE = c(2.5);
+        h.NAKLIYE_BEDELI = 2;
+        h.KDV_OR = 18;
+        h.ALINAN_ODEME = c(100.25);
+        h.ACIKLAMA = QStringLiteral("Açıklama 'tırnak'");
+        h.FSERI = QStringLiteral("A");
+        return h;
+    }
+    int count(const QString &table)
+    {
+        return db->scalar("SELECT COUNT(*) FROM " + table).value().toInt();
+    }
+    int ali = 0, veli = 0;
+};
+
+TEST_P(DocumentStoreTest, SavedDocumentLoadsBackAsWritten)
+{
+    DocumentStore store(*db);
+    const QList<DocumentLine> lines = {newLine("VİDA", 3, 10.5), newLine("SOMUN", 2.5, 1)};
+    const qint64 before = db->statementCount();
+    const SaveResult saved =
+        store.saveNew(DocumentKind::Quotation, header(), lines, ali, "25.12.2007 10:00:00");
+    ASSERT_EQ(saved.outcome, SaveOutcome::Saved) << saved.error.message.toStdString();
+    // BEGIN, two key draws, the header, one INSERT for all lines, COMMIT.
+    const qint64 expected = engine() == db::Engine::PostgreSQL ? 6 : 5 + lines.size();
+    EXPECT_EQ(db->statementCount() - before, expected);
+    ASSERT_EQ(saved.lineKeys.size(), 2);
+    EXPECT_EQ(saved.lineKeys[1], saved.lineKeys[0] + 1) << "one block of line keys";
+
+    const auto loaded = store.load(DocumentKind::Quotation, saved.rid);
+    ASSERT_TRUE(loaded.ok()) << loaded.message().toStdString();
+    const DocumentHeader &h = loaded->header;
+    EXPECT_EQ(h.RID, saved.rid);
+    EXPECT_EQ(h.FIRMA, "O'NEIL İNŞAAT") << "stored as typed, apostrophe kept";
+    EXPECT_EQ(h.ACIKLAMA, "Açıklama 'tırnak'");
+    EXPECT_EQ(h.FDRUMU, 1);
+    EXPECT_EQ(h.KAYIT_TARIHI, QDate(2007, 12, 25));
+    EXPECT_FALSE(h.BITIS_TARIHI.isValid()) << "no date stays NULL";
+    EXPECT_EQ(h.TARMIN_TARIHI, QDate(2008, 1, 5));
+    EXPECT_EQ(h.LISTE, c(2.5));
+    EXPECT_EQ(h.NAKLIYE_BEDELI, 2);
+    EXPECT_EQ(h.ALINAN_ODEME, c(100.25));
+    EXPECT_EQ(h.R_ID, -1);
+    EXPECT_EQ(h.INS_DATE, "25.12.2007 10:00:00");
+    EXPECT_EQ(loaded->insUserName, "ALİ");
+    EXPECT_EQ(loaded->updtUserName, "");
+    ASSERT_EQ(loaded->lines.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const DocumentLine &l = loaded->lines[i];
+        EXPECT_EQ(l.MRID, saved.lineKeys[i]);
+        EXPECT_EQ(l.CINSI, lines[i].CINSI);
+        EXPECT_EQ(l.MIKTAR, lines[i].MIKTAR);
+        EXPECT_EQ(l.TUTAR, lines[i].TUTAR);
+        EXPECT_EQ(l.NET_FIY, lines[i].NET_FIY);
+    }
+}
+
+TEST_P(DocumentStoreTest, FailureAnywhereInASaveLeavesNothingBehind)
+{
+    DocumentStore store(*db);
+    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeklif"); });
+    const SaveResult failed = store.saveNew(DocumentKind::Quotation, header(),
+                                            {newLine("VİDA", 1, 1)}, ali, "01.01.2008 00:00:00");
+    db->injectFailure({});
+    EXPECT_EQ(failed.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(count("MTeklif") + count("DTeklif"), 0);
+
+    const SaveResult saved = store.saveNew(DocumentKind::Quotation, header(),
+                                           {newLine("VİDA", 1, 1)}, ali, "01.01.2008 00:00:00");
+    ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
+    auto loaded = store.load(DocumentKind::Quotation, saved.rid).value();
+    QList<DocumentLine> lines = loaded.lines;
+    lines[0].RSTS = LineFlag::Changed;
+    lines[0].CINSI = QStringLiteral("DEĞİŞTİ");
+    lines << newLine("YENİ", 1, 1);
+    DocumentHeader changed = loaded.header;
+    changed.FIRMA = QStringLiteral("YENİ FİRMA");
+    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeklif"); });
+    const SaveResult refused = store.saveChanges(DocumentKind::Quotation, changed, lines,
+                                                 loaded.header, ali, "02.01.2008 00:00:00");
+    db->injectFailure({});
+    EXPECT_EQ(refused.outcome, SaveOutcome::Failed);
+    const LoadedDocument after = store.load(DocumentKind::Quotation, saved.rid).value();
+    EXPECT_EQ(after.header.FIRMA, "O'NEIL İNŞAAT");
+    EXPECT_EQ(after.header.UPDT_DATE, "");
+    ASSERT_EQ(after.lines.size(), 1);
+    EXPECT_EQ(after.lines[0].CINSI, "VİDA");
+}
+
+TEST_P(DocumentStoreTest, SaveChangesWritesOnlyFlaggedLines)
+{
+    DocumentStore store(*db);
+    const SaveResult saved = store.saveNew(
+        DocumentKind::Quotation, header(),
+        {newLine("A", 1, 1), newLine("B", 1, 1), newLine("C", 1, 1)}, ali, "t0");
+    ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
+    LoadedDocument loaded = store.load(DocumentKind::Quotation, saved.rid).value();
+    // Changed behind this window's back in an unflagged line: must survive.
+    ASSERT_TRUE(db->exec("UPDATE DTeklif SET CINSI = ? WHERE RID = ?", {"C2", saved.lineKeys[2]}).ok());
+    QList<DocumentLine> lines = loaded.lines;
+    lines[0].RSTS = LineFlag::Changed;
+    lines[0].MIKTAR = c(4);
+    computeLine(lines[0]);
+    lines << newLine("D", 2, 2);
+    const qint64 before = db->statementCount();
+    const SaveResult result =
+        store.saveChanges(DocumentKind::Quotation, loaded.header, lines, loaded.header, veli, "t1");
+    ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.message.toStdString();
+    // BEGIN, header, one changed line, key draw, one INSERT, COMMIT.
+    EXPECT_EQ(db->statementCount() - before, 6);
+    ASSERT_EQ(result.lineKeys.size(), 4);
+    const LoadedDocument after = store.load(DocumentKind::Quotation, saved.rid).value();
+    QStringList names;
+    for (const DocumentLine &l : after.lines)
+        names << l.CINSI + "=" + l.MIKTAR.toDecimalText();
+    EXPECT_EQ(names.join(" "), "A=4 B=1 C2=1 D=2");
+    EXPECT_EQ(after.lines[3].MRID, result.lineKeys[3]);
+    EXPECT_EQ(after.header.UPDT_DATE, "t1");
+    EXPECT_EQ(after.updtUserName, "VELİ");
+}
+
+// Two workstations on one database: the later save of a document loaded
+// before the other's save is refused and says who changed it and when.
+TEST_P(DocumentStoreTest, AnotherWorkstationsSaveIsNeverOverwritten)
+{
+    auto second = testDb->open();
+    DocumentStore here(*db);
+    DocumentStore there(*second);
+    const SaveResult saved =
+        here.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+    const LoadedDocument mine = here.load(DocumentKind::Quotation, saved.rid).value();
+    const LoadedDocument theirs = there.load(DocumentKind::Quotation, saved.rid).value();
+
+    DocumentHeader theirChange = theirs.header;
+    theirChange.FIRMA = QStringLiteral("ONLARIN");
+    ASSERT_EQ(there.saveChanges(DocumentKind::Quotation, theirChange, theirs.lines, theirs.header,
+                                veli, "03.01.2008 09:30:00")
+                  .outcome,
+              SaveOutcome::Saved);
+
+    DocumentHeader myChange = mine.header;
+    myChange.FIRMA = QStringLiteral("BENİM");
+    const SaveResult refused = here.saveChanges(DocumentKind::Quotation, myChange, mine.lines,
+                                                mine.header, ali, "03.01.2008 09:31:00");
+    EXPECT_EQ(refused.outcome, SaveOutcome::Conflict);
+    EXPECT_EQ(refused.changedBy, "VELİ");
+    EXPECT_EQ(refused.changedAt, "03.01.2008 09:30:00");
+    EXPECT_EQ(here.load(DocumentKind::Quotation, saved.rid)->header.FIRMA, "ONLARIN");
+
+    // After reloading, the save goes through; a deleted document is reported as such.
+    const LoadedDocument reloaded = here.load(DocumentKind::Quotation, saved.rid).value();
+    EXPECT_EQ(here.saveChanges(DocumentKind::Quotation, myChange, reloaded.lines, reloaded.header,
+                               ali, "t2")
+                  .outcome,
+              SaveOutcome::Saved);
+    ASSERT_TRUE(there.deleteDocument(DocumentKind::Quotation, saved.rid).ok());
+    EXPECT_EQ(here.saveChanges(DocumentKind::Quotation, myChange, reloaded.lines, reloaded.header,
+                               ali, "t3")
+                  .outcome,
+              SaveOutcome::Vanished);
+}
+
+TEST_P(DocumentStoreTest, DeletingKeepsLinkedQuotationsAndDeliveredLines)
+{
+    DocumentStore store(*db);
+    const SaveResult quotation =
+        store.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t");
+    const SaveResult order =
+        store.saveNew(DocumentKind::Order, header(), {newLine("A", 5, 1), newLine("B", 1, 1)}, ali, "t");
+    ASSERT_TRUE(db->exec("UPDATE MSparis SET R_ID = ? WHERE RID = ?", {quotation.rid, order.rid}).ok());
+    ASSERT_TRUE(db->exec("INSERT INTO DTeslim (S_MRID, DS_MRID, TARIH, MIKTAR, NET_FIYAT, TUTAR) "
+                         "VALUES (?, ?, ?, ?, ?, ?)",
+                         {order.rid, order.lineKeys[0], QDate(2008, 1, 1), 2, 1, 2})
+                    .ok());
+
+    DocumentHeader q = store.load(DocumentKind::Quotation, quotation.rid)->header;
+    EXPECT_EQ(store.checkDelete(DocumentKind::Quotation, q), DocumentDeleteCheck::LinkedToOrder);
+    q.FDRUMU = 2;
+    EXPECT_EQ(store.checkDelete(DocumentKind::Quotation, q), DocumentDeleteCheck::ConvertedQuotation);
+    DocumentHeader o = store.load(DocumentKind::Order, order.rid)->header;
+    EXPECT_EQ(store.checkDelete(DocumentKind::Order, o), DocumentDeleteCheck::Allowed);
+    o.FDRUMU = 2;
+    EXPECT_EQ(store.checkDelete(DocumentKind::Order, o), DocumentDeleteCheck::FinishedOrder);
+
+    EXPECT_EQ(store.deleteLine(DocumentKind::Order, order.lineKeys[0]), LineDeleteOutcome::HasDeliveries);
+    EXPECT_EQ(store.deleteLine(DocumentKind::Order, order.lineKeys[1]), LineDeleteOutcome::Deleted);
+    EXPECT_EQ(count("DSparis"), 1);
+
+    ASSERT_TRUE(store.deleteDocument(DocumentKind::Order, order.rid).ok());
+    EXPECT_EQ(count("MSparis") + count("DSparis") + count("DTeslim"), 0);
+    EXPECT_EQ(count("MTeklif"), 1);
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(DocumentStoreTest);
+
+} // namespace
