@@ -275,6 +275,30 @@ db::Result<int> deleteRows(db::Database &db, const QString &table, qint64 keyNum
                    {keyNumber});
 }
 
+db::Result<QList<QStringList>> columnValues(db::Database &db, const QString &table,
+                                            const QString &column, const QString &second)
+{
+    QStringList names = {table, column};
+    if (!second.isEmpty())
+        names << second;
+    if (auto bad = badName(names))
+        return *bad;
+    const QString columns = second.isEmpty() ? column : column + QStringLiteral(",") + second;
+    auto rows = db.rows(QStringLiteral("Select ") + columns + QStringLiteral(" from ") + table
+                        + QStringLiteral(" order by ") + column);
+    if (!rows)
+        return rows.error();
+    QList<QStringList> values;
+    values.reserve(qsizetype(rows->size()));
+    for (const QSqlRecord &row : rows.value()) {
+        QStringList value{row.value(0).toString()};
+        if (!second.isEmpty())
+            value << row.value(1).toString();
+        values << value;
+    }
+    return values;
+}
+
 db::Result<StokRecord> stockRecord(db::Database &db, const QString &keyColumn,
                                    const QString &keyText, qint64 keyNumber)
 {

@@ -77,6 +77,9 @@ db::Result<int> insertRow(db::Database &db, const QVariantList &values, const QS
 // DELETE of the row(s) whose keyColumn = keyNumber.
 db::Result<int> deleteRows(db::Database &db, const QString &table, qint64 keyNumber,
                            const QString &keyColumn);
+// Every value of `column` (with `second` beside it when given) ordered by column.
+db::Result<QList<QStringList>> columnValues(db::Database &db, const QString &table,
+                                            const QString &column, const QString &second = {});
 // The stock item / company whose keyColumn equals keyNumber (when > 0) or else
 // keyText; RID -1 unless exactly one row matched.
 db::Result<StokRecord> stockRecord(db::Database &db, const QString &keyColumn,

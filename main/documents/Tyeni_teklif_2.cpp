@@ -1,17 +1,586 @@
 #include "main/documents/Tyeni_teklif_2.h"
 
 #include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
+#include "main/documents/EditorHeaderForm.h"
+#include "main/documents/LineGridDelegate.h"
+#include "main/documents/WorkingSetModel.h"
+#include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
+#include "main/ui/EnterAsTab.h"
+#include "shared/text/DisplayFormat.h"
+#include "shared/ui/Msg.h"
+#include "shared/ui/Placement.h"
+#include "ui_Tyeni_teklif_2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QShortcut>
 
 namespace ostrivo {
 
+namespace {
+
+const QString kAmount = QStringLiteral(",0.00;-,0.00");
+
+// Captions that differ between a quotation and an order.
+struct KindTexts {
+    QString word, company, record, other, lines, state, number, linked, linkedHint, view, edit;
+};
+
+KindTexts textsOf(DocumentKind kind)
+{
+    if (kind.isOrder())
+        return {"Sipariş", " Sipariş Oluşturulan &Firma Bilgileri ", " Sipariş Kayıt Bilgileri ",
+                " Sipariş &Diğer Bilgileri ", " Sipariş Edilen Ürünler &Listesi ", "Sipariş Durumu",
+                "Sipariş No / Seri", "Teklif Formu", "Teklif Formunu Göster",
+                "Sipariş Formu İzle [", "Sipariş Formu Düzenle ["};
+    return {"Teklif", " Teklif Oluşturulacak &Firma Bilgileri ", " Teklif Kayıt Bilgileri ",
+            " Teklif &Diğer Bilgileri ", " Teklif Edilen Ürünler &Listesi ", "Teklif Durumu",
+            "Teklif No / Seri", "Sipariş Formu", "Sipariş Formunu Göster",
+            "Teklif Formu İzle [", "Teklif Formu Düzenle ["};
+}
+
+QString orDash(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+} // namespace
+
 Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
                                const EditorOpening &opening, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_data(data), m_windows(windows), m_opening(opening)
+    : QWidget(parent, Qt::Window), m_data(data), m_windows(windows), m_opening(opening),
+      ui(std::make_unique<Ui::Tyeni_teklif_2>()), m_store(data.database()),
+      m_mode(opening.mode), m_headerRid(opening.headerRid)
 {
+    ui->setupUi(this);
     setObjectName(QStringLiteral("yeni_teklif_2"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    ui->mainLayout->setStretch(3, 1);  // the line grid takes the height left
+    setFixedSize(911, 644);
+    m_header = new EditorHeaderForm(*ui, this);
+
+    m_model = new WorkingSetModel(m_lines, this);
+    m_delegate = new LineGridDelegate(this);
+    QTableView *grid = ui->wwDBGrid1;
+    grid->setModel(m_model);
+    grid->setItemDelegate(m_delegate);
+    grid->setProperty("tag", 5);  // moves between its cells itself
+    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                          | QAbstractItemView::EditKeyPressed);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    const int charWidth = grid->fontMetrics().averageCharWidth();
+    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column)
+        grid->setColumnWidth(column, charWidth * WorkingSetModel::widthChars(
+                                                     static_cast<WorkingSetModel::Column>(column))
+                                         + 8);
+    grid->horizontalHeader()->setMinimumHeight(grid->fontMetrics().height() * 2 + 8);
+    grid->installEventFilter(this);
+    connect(m_model, &WorkingSetModel::linesChanged, this, &Tyeni_teklif_2::updateTotals);
+    for (QLineEdit *edit : {ui->Edit11, ui->CurrencyEdit3})
+        connect(edit, &QLineEdit::editingFinished, this, &Tyeni_teklif_2::updateTotals);
+
+    connect(ui->ToolButton29, &QToolButton::clicked, this, &Tyeni_teklif_2::saveNew);
+    connect(ui->ToolButton1, &QToolButton::clicked, this, &QWidget::close);
+    connect(ui->ToolButton6, &QToolButton::clicked, this, &Tyeni_teklif_2::saveChanges);
+    connect(ui->ToolButton7, &QToolButton::clicked, this, &Tyeni_teklif_2::revert);
+    connect(ui->ToolButton11, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteDocument);
+    connect(ui->ToolButton5, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteLine);
+    connect(ui->ToolButton12, &QToolButton::clicked, this, &QWidget::close);
+    for (QToolButton *later : {ui->ToolButton4, ui->ToolButton10, ui->Label1})
+        connect(later, &QToolButton::clicked, this, &Tyeni_teklif_2::notYetAvailable);
+    for (const int key : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F6, Qt::Key_F10, Qt::Key_F12})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, key] { handleKey(key); });
+    ui::EnterAsTab::install(this);
+    ui::centreOnScreen(this);
+    setUp();
 }
 
 Tyeni_teklif_2::~Tyeni_teklif_2() = default;
+
+void Tyeni_teklif_2::setUp()
+{
+    m_lines.setEventsLive(false);
+    for (QLabel *label : {ui->lbl1, ui->lbl2, ui->lbl3, ui->lbl4, ui->lbl5})
+        label->setText(QStringLiteral("-"));
+    db::Database &db = m_data.database();
+    QStringList numbers;
+    if (const auto lists = queries::columnValues(db, QStringLiteral("Liste"), QStringLiteral("LST")))
+        for (const QStringList &row : lists.value())
+            numbers << QLocale().toString(row.at(0).toDouble(), 'g', 15);
+    m_header->setPriceLists(numbers);
+    QStringList suggestions[2];
+    const std::pair<const char *, const char *> sources[] = {{"Markalar", "MARKA"}, {"Renkler", "RENK"}};
+    for (int i = 0; i < 2; ++i)
+        if (const auto values = queries::columnValues(db, QLatin1String(sources[i].first),
+                                                      QLatin1String(sources[i].second)))
+            for (const QStringList &row : values.value())
+                suggestions[i] << row.at(0);
+    m_delegate->setSuggestions(suggestions[0], suggestions[1]);
+    setKindTexts();
+    setUpMode();
+}
+
+void Tyeni_teklif_2::setKindTexts()
+{
+    const KindTexts t = textsOf(kind());
+    ui->GroupBox1->setTitle(t.company);
+    ui->GroupBox2->setTitle(t.record);
+    ui->GroupBox3->setTitle(t.other);
+    ui->GroupBox4->setTitle(t.lines);
+    ui->lblDurum->setText(t.state);
+    ui->lblNo->setText(t.number);
+    ui->ToolButton9->setText(t.linked);
+    ui->ToolButton9->setToolTip(t.linkedHint);
+
+    auto *states = new QMenu(this);
+    states->setObjectName(QStringLiteral("mndrm"));
+    for (const DocumentState &state : DocumentState::all())
+        states->addAction(state.menuCaption(kind()), this, &Tyeni_teklif_2::notYetAvailable);
+    ui->ToolButton2->setMenu(states);
+    ui->ToolButton2->setPopupMode(QToolButton::InstantPopup);
+    auto *linked = new QMenu(this);
+    linked->setObjectName(QStringLiteral("mnGox"));
+    linked->addAction(QStringLiteral("İncele"), this, &Tyeni_teklif_2::notYetAvailable);
+    linked->addAction(QStringLiteral("Düzenle"), this, &Tyeni_teklif_2::notYetAvailable);
+    linked->addSeparator();
+    linked->addAction(QStringLiteral("Teslimat Takibi"), this, &Tyeni_teklif_2::notYetAvailable);
+    ui->ToolButton9->setMenu(linked);
+    ui->ToolButton9->setPopupMode(QToolButton::InstantPopup);
+}
+
+void Tyeni_teklif_2::showToolbar(std::initializer_list<QWidget *> shown)
+{
+    for (QWidget *button : {static_cast<QWidget *>(ui->ToolButton29), static_cast<QWidget *>(ui->ToolButton1),
+                            static_cast<QWidget *>(ui->ToolButton6), static_cast<QWidget *>(ui->ToolButton7),
+                            static_cast<QWidget *>(ui->ToolButton11), static_cast<QWidget *>(ui->ToolButton14),
+                            static_cast<QWidget *>(ui->ToolButton2), static_cast<QWidget *>(ui->ToolButton9),
+                            static_cast<QWidget *>(ui->ToolButton10), static_cast<QWidget *>(ui->ToolButton3),
+                            static_cast<QWidget *>(ui->ToolButton4), static_cast<QWidget *>(ui->ToolButton5)})
+        button->setVisible(std::find(shown.begin(), shown.end(), button) != shown.end());
+    ui->ToolButton9->setVisible(ui->ToolButton9->isVisibleTo(this) || kind().isOrder());
+}
+
+void Tyeni_teklif_2::setUpMode()
+{
+    const KindTexts t = textsOf(kind());
+    const bool copy = m_opening.copy && kind().isQuotation() && m_headerRid > 0;
+    if (copy || m_mode == EditorMode::New) {
+        if (copy) {
+            loadDocument();
+            // A copy is a new document, whatever state its source had.
+            m_headerRid = -1;
+            m_loaded = DocumentHeader();
+            m_locked = false;
+            m_header->setEditable(true);
+            m_model->setReadOnly(false);
+            m_lines.markAllNew();
+            m_model->reload();
+            for (QLabel *label : {ui->lbl1, ui->lbl2, ui->lbl3, ui->lbl4, ui->lbl5})
+                label->setText(QStringLiteral("-"));
+            ui->Edit7->setText(DocumentState(DocumentState::Waiting).text(kind()));
+            setWindowTitle(QStringLiteral("Yeni Teklif Formu"));
+        } else {
+            m_header->setCompany(m_opening.company);
+            setWindowTitle(QStringLiteral("Yeni Teklif Formu [") + m_opening.company.FIRMA
+                           + QStringLiteral("]"));
+            ui->DateTimePicker1->setFocus();
+        }
+        m_mode = EditorMode::New;
+        showToolbar({ui->ToolButton29, ui->ToolButton1, ui->ToolButton14, ui->ToolButton4,
+                     ui->ToolButton5});
+    } else if (m_mode == EditorMode::View) {
+        m_header->setEditable(false);
+        m_model->setReadOnly(true);
+        showToolbar({ui->ToolButton10});
+        loadDocument();
+        setWindowTitle(t.view + ui->Edit1->text() + QStringLiteral("]"));
+    } else {
+        showToolbar({ui->ToolButton2, ui->ToolButton3, ui->ToolButton6, ui->ToolButton7,
+                     ui->ToolButton10, ui->ToolButton11, ui->ToolButton14, ui->ToolButton4,
+                     ui->ToolButton5});
+        loadDocument();
+        setWindowTitle(t.edit + ui->Edit1->text() + QStringLiteral("]"));
+    }
+    if (m_locked)
+        lock();
+    m_lines.setEventsLive(true);
+    updateTotals();
+    takeSnapshot();
+}
+
+bool Tyeni_teklif_2::loadDocument()
+{
+    const bool live = m_lines.eventsLive();
+    m_lines.setEventsLive(false);
+    const auto loaded = m_store.load(kind(), m_headerRid);
+    if (!loaded) {
+        ReportHelperFailure(QStringLiteral("SQLMaster"), loaded.error());
+        m_lines.setEventsLive(live);
+        return false;
+    }
+    m_loaded = loaded->header;
+    m_header->show(loaded->header, kind());
+    m_lines.load(loaded->lines);
+    m_model->reload();
+    showRecordLabels(loaded.value());
+    m_locked = loaded->header.FDRUMU == DocumentState::Completed;
+    m_lines.setEventsLive(live);
+    return true;
+}
+
+void Tyeni_teklif_2::showRecordLabels(const LoadedDocument &document)
+{
+    const DocumentHeader &h = document.header;
+    if (h.RID < 0)
+        return;
+    ui->lbl1->setText(kind().isOrder() ? QString::number(h.R_ID) + u'-' + QString::number(h.RID)
+                                       : QString::number(h.RID));
+    ui->lbl2->setText(orDash(h.INS_DATE));
+    ui->lbl3->setText(orDash(document.insUserName));
+    ui->lbl4->setText(orDash(h.UPDT_DATE));
+    ui->lbl5->setText(orDash(document.updtUserName));
+}
+
+void Tyeni_teklif_2::lock()
+{
+    m_locked = true;
+    m_header->setEditable(false);
+    m_model->setReadOnly(true);
+    showToolbar({ui->ToolButton9, ui->ToolButton10});
+    ui->ToolButton9->setVisible(true);
+}
+
+void Tyeni_teklif_2::takeSnapshot()
+{
+    m_snapshot = m_header->snapshot();
+}
+
+bool Tyeni_teklif_2::isChanged() const
+{
+    return m_header->snapshot() != m_snapshot || m_lines.anyChanged() || cellEditor();
+}
+
+void Tyeni_teklif_2::updateTotals()
+{
+    if (!m_lines.eventsLive())
+        return;
+    const DocumentTotals t = computeTotals(m_lines.lines(), m_header->vatPercent(), m_header->payment());
+    const std::pair<QLineEdit *, Currency> shown[] = {
+        {ui->CurrencyEdit4, t.gross}, {ui->CurrencyEdit5, t.discount}, {ui->CurrencyEdit6, t.vat},
+        {ui->CurrencyEdit7, t.net},   {ui->CurrencyEdit8, t.grand},    {ui->CurrencyEdit3, t.payment},
+        {ui->CurrencyEdit9, t.balance}};
+    for (const auto &[edit, value] : shown)
+        edit->setText(FormatDisplay(kAmount, value));
+    ui->Edit11->setText(FormatDisplay(QStringLiteral(",0;-,0"),
+                                      Currency::fromInt(m_header->vatPercent())));
+}
+
+QWidget *Tyeni_teklif_2::cellEditor() const
+{
+    // A cell being edited has its editor inside the grid, with the focus.
+    QWidget *focused = QApplication::focusWidget();
+    return focused && ui->wwDBGrid1->viewport()->isAncestorOf(focused) ? focused : nullptr;
+}
+
+void Tyeni_teklif_2::commitGrid()
+{
+    if (QWidget *editor = cellEditor()) {
+        QMetaObject::invokeMethod(ui->wwDBGrid1, "commitData", Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(ui->wwDBGrid1, "closeEditor", Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                        QAbstractItemDelegate::NoHint));
+    }
+    // A row started at the end but never typed into is not a line.
+    m_model->discardPendingRow();
+}
+
+std::optional<DocumentHeader> Tyeni_teklif_2::prepareSave(EditorMode needed)
+{
+    commitGrid();
+    if (ui->Edit1->text().trimmed().isEmpty()) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Ticari Unvan boş geçilemez.")));
+        ui->Edit1->setFocus();
+        return std::nullopt;
+    }
+    m_header->normalise();
+    if (m_mode != needed) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Kayıt modu bu bölüm için uygun değil !")));
+        return std::nullopt;
+    }
+    auto header = m_header->read();
+    if (!header)
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Liste bölümü dünüştürülemedi !")));
+    return header;
+}
+
+void Tyeni_teklif_2::saveNew()
+{
+    auto header = prepareSave(EditorMode::New);
+    if (!header)
+        return;
+    Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+    banner.showMessage(QStringLiteral("Kayıt yapılıyor..."));
+    const QString saveTime = saveTimeText(QDateTime::currentDateTime());
+    const SignedInUser &user = m_data.session.user;
+    const SaveResult saved = m_store.saveNew(kind(), *header, m_lines.lines(), user.rid, saveTime);
+    banner.close();
+    if (saved.outcome != SaveOutcome::Saved) {
+        // Nothing was written: the window stays a new document as it was.
+        ReportHelperFailure(QStringLiteral("YeniTeklif"), saved.error);
+        ui::Msg::error(ui::lineBreakFirst(QStringLiteral("Kayıt işlemi gerçekleştirilemedi.")),
+                       QStringLiteral("Dikkat"));
+        return;
+    }
+    m_headerRid = saved.rid;
+    m_mode = EditorMode::Edit;
+    header->RID = saved.rid;
+    header->INS_USER = user.rid;
+    header->INS_DATE = saveTime;
+    m_loaded = *header;
+    ui->lbl1->setText(QString::number(saved.rid));
+    ui->lbl2->setText(saveTime);
+    ui->lbl3->setText(user.name);
+    ui->lbl4->setText(QStringLiteral("-"));
+    ui->lbl5->setText(QStringLiteral("-"));
+    ui->Edit7->setText(DocumentState(DocumentState::Waiting).text(kind()));
+    showToolbar({ui->ToolButton6, ui->ToolButton7, ui->ToolButton2, ui->ToolButton3,
+                 ui->ToolButton10, ui->ToolButton14, ui->ToolButton4, ui->ToolButton5});
+    setWindowTitle(QStringLiteral("Teklif Formu [") + ui->Edit1->text() + QStringLiteral("]"));
+    m_lines.setEventsLive(false);
+    for (int i = 0; i < m_lines.size(); ++i)
+        m_lines.markStored(i, saved.lineKeys.value(i, -1));
+    m_lines.setEventsLive(true);
+    m_model->reload();
+    takeSnapshot();
+}
+
+void Tyeni_teklif_2::saveChanges()
+{
+    auto header = prepareSave(EditorMode::Edit);
+    if (!header)
+        return;
+    header->RID = m_headerRid;
+    header->FDRUMU = m_loaded.FDRUMU;
+    Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+    banner.showMessage(QStringLiteral("Kayıt güncelleniyor..."));
+    const QString saveTime = saveTimeText(QDateTime::currentDateTime());
+    const SignedInUser &user = m_data.session.user;
+    const SaveResult saved =
+        m_store.saveChanges(kind(), *header, m_lines.lines(), m_loaded, user.rid, saveTime);
+    banner.close();
+    switch (saved.outcome) {
+    case SaveOutcome::Saved:
+        break;
+    case SaveOutcome::Conflict:
+        // The screen stays as the user left it; nothing of it was written.
+        if (ui::Msg::ask(ui::lineBreakFirst(
+                             QStringLiteral("Bu kayıt siz açtıktan sonra başka bir kullanıcı "
+                                            "tarafından değiştirilmiş.\r\nDeğiştiren: %1  "
+                                            "Tarih: %2\r\n\r\nDeğişiklikleriniz kaydedilmedi. "
+                                            "Kayıt yeniden yüklensin mi?")
+                                 .arg(orDash(saved.changedBy), orDash(saved.changedAt))),
+                         QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No)) {
+            m_lines.setEventsLive(false);
+            loadDocument();
+            m_lines.setEventsLive(true);
+            updateTotals();
+            takeSnapshot();
+        }
+        return;
+    case SaveOutcome::Vanished:
+        ui::Msg::warn(ui::lineBreakFirst(
+            QStringLiteral("Bu kayıt başka bir kullanıcı tarafından silinmiş.\r\n"
+                           "Değişiklikleriniz kaydedilmedi.")));
+        return;
+    case SaveOutcome::Failed:
+        ReportHelperFailure(QStringLiteral("Update_SQL_"), saved.error);
+        ui::Msg::error(ui::lineBreakFirst(QStringLiteral("Kayıt işlemi gerçekleştirilemedi.")),
+                       QStringLiteral("Dikkat"));
+        return;
+    }
+    header->R_ID = m_loaded.R_ID;
+    header->INS_USER = m_loaded.INS_USER;
+    header->INS_DATE = m_loaded.INS_DATE;
+    header->UPDT_USER = user.rid;
+    header->UPDT_DATE = saveTime;
+    m_loaded = *header;
+    ui->lbl4->setText(saveTime);
+    ui->lbl5->setText(user.name);
+    m_lines.setEventsLive(false);
+    for (int i = 0; i < m_lines.size(); ++i)
+        m_lines.markStored(i, saved.lineKeys.value(i, m_lines.at(i).MRID));
+    m_lines.setEventsLive(true);
+    m_model->reload();
+    takeSnapshot();
+}
+
+void Tyeni_teklif_2::revert()
+{
+    if (!ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Aktif ") + textsOf(kind()).word
+                                         + QStringLiteral(" Kaydı Son kayıt işleminden önceki "
+                                                          "haline getirilecek\r\n\r\nDevam edilsin mi?")),
+                      QStringLiteral("Uyarı"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
+        return;
+    commitGrid();
+    m_lines.setEventsLive(false);
+    m_lines.clear();
+    loadDocument();
+    m_lines.setEventsLive(true);
+    updateTotals();
+    takeSnapshot();
+}
+
+void Tyeni_teklif_2::deleteDocument()
+{
+    db::DbError error;
+    switch (m_store.checkDelete(kind(), m_loaded, &error)) {
+    case DocumentDeleteCheck::ConvertedQuotation:
+        ui::Msg::warn(ui::lineBreakFirst(
+            QStringLiteral("Siparişe dönüştürülmüş teklif kayıtları SİLİNEMEZ !")));
+        return;
+    case DocumentDeleteCheck::LinkedToOrder:
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
+                          "Silmeye çalıştığınız TEKLİF KAYDI Sipariş kaydına bağlı.\r\n\r\nSilinemez !")),
+                      QStringLiteral("Başarısız"));
+        return;
+    case DocumentDeleteCheck::FinishedOrder:
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Sonuçlanmış Sipariş kayıtları SİLİNEMEZ !")));
+        return;
+    case DocumentDeleteCheck::CheckFailed:
+        ReportHelperFailure(QStringLiteral("SQLFILTER"), error);
+        return;
+    case DocumentDeleteCheck::Allowed:
+        break;
+    }
+    if (!ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Aktif ") + textsOf(kind()).word
+                                         + QStringLiteral(" Kaydı geri gelmeyecek şekilde silinecek."
+                                                          "\r\n\r\nişleme devam edilsin mi?")),
+                      QStringLiteral("Uyarı"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
+        return;
+    if (ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Silme işlemi iptal edilecek?")),
+                     QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::Yes))
+        return;
+    if (const db::Status deleted = m_store.deleteDocument(kind(), m_headerRid); !deleted) {
+        ReportDeleteFailure(deleted.error());
+        return;
+    }
+    m_mode = EditorMode::View;  // nothing left to ask about on the way out
+    close();
+}
+
+void Tyeni_teklif_2::deleteLine()
+{
+    if (m_mode == EditorMode::View || m_locked)
+        return;
+    const int row = ui->wwDBGrid1->currentIndex().row();
+    if (m_model->hasPendingRow() && row == m_lines.size()) {
+        m_model->discardPendingRow();
+        return;
+    }
+    if (row < 0 || row >= m_lines.size())
+        return;
+    if (!ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Akif Ürün Listeden GERİ GELMEYECEK şekilde "
+                                                        "silinecek!\r\n\r\nDevam Edilsin Mi?")),
+                      QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
+        return;
+    const DocumentLine &line = m_lines.at(row);
+    if (m_mode == EditorMode::Edit && line.RSTS.code() != LineFlag::New && line.stored()) {
+        db::DbError error;
+        switch (m_store.deleteLine(kind(), line.MRID, &error)) {
+        case LineDeleteOutcome::HasDeliveries:
+            ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
+                "Silmeye çalıştığınız üründen TESLİMAT yapılmış.\r\n\r\nÜrün silinemez !")));
+            return;
+        case LineDeleteOutcome::Failed:
+            // The stored line is still there: so is the row.
+            ReportDeleteFailure(error);
+            return;
+        case LineDeleteOutcome::Deleted:
+            break;
+        }
+    }
+    m_model->removeLine(row);
+}
+
+void Tyeni_teklif_2::notYetAvailable()
+{
+    ui::Msg::plain(ui::lineBreakFirst(QStringLiteral("Bu işlem bu sürümde henüz kullanılamıyor.")));
+}
+
+void Tyeni_teklif_2::handleKey(int key)
+{
+    switch (key) {
+    case Qt::Key_F1:
+        if (m_mode != EditorMode::View && !m_locked)
+            notYetAvailable();
+        return;
+    case Qt::Key_F5:
+        // Nothing to save in view mode or on a locked document.
+        if (m_locked || m_mode == EditorMode::View)
+            return;
+        m_mode == EditorMode::New ? saveNew() : saveChanges();
+        return;
+    case Qt::Key_F6:
+        deleteLine();
+        return;
+    case Qt::Key_F10:
+        if (m_mode != EditorMode::New)
+            notYetAvailable();
+        return;
+    case Qt::Key_F12:
+        close();
+        return;
+    default:
+        return;
+    }
+}
+
+void Tyeni_teklif_2::appendRowFromGrid()
+{
+    if (m_mode == EditorMode::View || m_locked)
+        return;
+    const int row = m_model->appendPendingRow();
+    ui->wwDBGrid1->setCurrentIndex(m_model->index(row, WorkingSetModel::Marka));
+}
+
+bool Tyeni_teklif_2::eventFilter(QObject *watched, QEvent *event)
+{
+    // Moving down past the last row starts a new line.
+    if (watched == ui->wwDBGrid1 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QModelIndex current = ui->wwDBGrid1->currentIndex();
+        if (key->key() == Qt::Key_Down
+            && (!current.isValid() || current.row() == m_model->rowCount() - 1)
+            && !m_model->hasPendingRow()) {
+            appendRowFromGrid();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tyeni_teklif_2::closeEvent(QCloseEvent *event)
+{
+    if (m_mode != EditorMode::View && !m_locked && isChanged()
+        && !ui::Msg::ask(ui::lineBreakFirst(QStringLiteral(
+                             "Aktif Formda değişiklikler yapılmış. Değişiklikler İPTAL EDİLECEKTİR !"
+                             "\r\n\r\nForm kapatılsın mı?")),
+                         QStringLiteral("Uyarı"), ui::MsgIcon::Warning, ui::MsgAnswer::No)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
 
 } // namespace ostrivo

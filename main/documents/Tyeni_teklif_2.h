@@ -1,13 +1,28 @@
 #pragma once
-// The document editor: one quotation or order, new, edited or viewed.
+// The document editor: one quotation or order, new, edited or viewed. A thin
+// window over the working set (its lines), the header form (its header
+// controls) and the document store (loading, saving, deleting). Each opening
+// is its own window and deletes itself when closed.
+#include "main/documents/DocumentHeader.h"
+#include "main/documents/DocumentStore.h"
 #include "main/documents/OpenTeklifForm.h"
+#include "main/documents/WorkingSet.h"
 
+#include <QStringList>
 #include <QWidget>
+#include <memory>
+
+namespace Ui {
+class Tyeni_teklif_2;
+}
 
 namespace ostrivo {
 
+class EditorHeaderForm;
+class LineGridDelegate;
 class TDATALAR;
 class WindowRegistry;
+class WorkingSetModel;
 
 class Tyeni_teklif_2 : public QWidget {
     Q_OBJECT
@@ -16,12 +31,58 @@ public:
                    QWidget *parent = nullptr);
     ~Tyeni_teklif_2() override;
 
-    const EditorOpening &opening() const { return m_opening; }
+    EditorMode mode() const { return m_mode; }
+    DocumentKind kind() const { return m_opening.kind; }
+    int headerRid() const { return m_headerRid; }
+    bool isLocked() const { return m_locked; }
+    const WorkingSet &lines() const { return m_lines; }
+    // The change check: a header control differs from the snapshot, a line is
+    // flagged, or a grid cell is being edited.
+    bool isChanged() const;
+
+    // The commands of the toolbar and keys.
+    void saveNew();
+    void saveChanges();
+    void revert();
+    void deleteDocument();
+    void deleteLine();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUp();
+    void setKindTexts();
+    void setUpMode();
+    void showToolbar(std::initializer_list<QWidget *> shown);
+    bool loadDocument();
+    void showRecordLabels(const LoadedDocument &document);
+    void lock();
+    void takeSnapshot();
+    void updateTotals();
+    QWidget *cellEditor() const;
+    void commitGrid();
+    // Checks and normalisation shared by both saves; the header to write.
+    std::optional<DocumentHeader> prepareSave(EditorMode needed);
+    void notYetAvailable();
+    void handleKey(int key);
+    void appendRowFromGrid();
+
     TDATALAR &m_data;
     WindowRegistry &m_windows;
     EditorOpening m_opening;
+    std::unique_ptr<Ui::Tyeni_teklif_2> ui;
+    EditorHeaderForm *m_header;
+    WorkingSet m_lines;
+    WorkingSetModel *m_model;
+    LineGridDelegate *m_delegate;
+    DocumentStore m_store;
+    EditorMode m_mode;
+    int m_headerRid;
+    bool m_locked = false;
+    DocumentHeader m_loaded;  // as loaded or last saved: its change stamp guards the next save
+    QStringList m_snapshot;
 };
 
 } // namespace ostrivo

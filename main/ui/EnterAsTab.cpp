@@ -1,5 +1,6 @@
 #include "main/ui/EnterAsTab.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -35,8 +36,14 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
     auto *widget = static_cast<QWidget *>(watched);
     if (widget->window() != m_window)
         return false;
-    if (qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget))
+    // Multi-line boxes keep their Enter unless they hold a single paragraph.
+    if ((qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget))
+        && !widget->property(kSingleParagraph).toBool())
         return false;
+    // Grids move between their cells themselves, editors of cells included.
+    for (QWidget *w = widget; w && w != m_window; w = w->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(w))
+            return false;
     // A Tab sent to the focused control moves on exactly as a typed Tab does.
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &tab);

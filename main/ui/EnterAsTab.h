@@ -1,13 +1,16 @@
 #pragma once
 // Enter as Tab: in the window it is installed on, Enter and Return are
 // swallowed and move the focus to the next control, as Tab would. Multi-line
-// text boxes keep their Enter for new lines.
+// text boxes keep their Enter for new lines unless their property
+// `singleParagraph` is true; grids and their cell editors keep theirs.
 #include <QObject>
 #include <QPointer>
 
 class QWidget;
 
 namespace ostrivo::ui {
+
+inline constexpr char kSingleParagraph[] = "singleParagraph";
 
 class EnterAsTab : public QObject {
     Q_OBJECT

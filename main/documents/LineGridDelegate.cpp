@@ -1,0 +1,88 @@
+#include "main/documents/LineGridDelegate.h"
+
+#include "main/documents/WorkingSetModel.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QLineEdit>
+
+namespace ostrivo {
+
+namespace {
+
+QComboBox *freeTextCombo(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    return box;
+}
+
+} // namespace
+
+void LineGridDelegate::setSuggestions(const QStringList &brands, const QStringList &colours)
+{
+    m_brands = brands;
+    m_colours = colours;
+}
+
+QWidget *LineGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    using M = WorkingSetModel;
+    switch (index.column()) {
+    case M::Marka: return freeTextCombo(parent, "Marka__", m_brands);
+    case M::Renk: return freeTextCombo(parent, "Renk__", m_colours);
+    case M::Birim:
+        return freeTextCombo(parent, "Birim__", {QString(), "MT", "AD", "TK", "PK"});
+    case M::Miktar:
+    case M::BirimFiyat:
+    case M::IskOrani:
+    case M::Ambalaj: {
+        static const char *names[] = {"", "", "", "", "xAmbalaj__", "xMiktar__", "",
+                                      "xBirimFiyat__", "xIskOrani__"};
+        auto *edit = new QLineEdit(parent);
+        edit->setObjectName(QLatin1String(names[index.column()]));
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *numbers = new QDoubleValidator(edit);
+        numbers->setDecimals(4);
+        edit->setValidator(numbers);
+        return edit;
+    }
+    default:
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+}
+
+void LineGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+        box->setEditText(index.data(Qt::EditRole).toString());
+        return;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        edit->setText(index.data(Qt::EditRole).toString());
+        edit->selectAll();
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void LineGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                    const QModelIndex &index) const
+{
+    QString text;
+    if (auto *box = qobject_cast<QComboBox *>(editor))
+        text = box->currentText();
+    else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        text = edit->text();
+    else
+        return QStyledItemDelegate::setModelData(editor, model, index);
+    // Leaving a cell unchanged is no edit: the row is not posted again.
+    if (text != index.data(Qt::EditRole).toString())
+        model->setData(index, text, Qt::EditRole);
+}
+
+} // namespace ostrivo

@@ -1,0 +1,221 @@
+// The document editor offscreen on both engines: a new quotation typed and
+// saved, reopened, changed, reverted and deleted, with the questions on the
+// way; copies, locked documents and the close question.
+#include "main/data/TDATALAR.h"
+#include "main/documents/OpenTeklifForm.h"
+#include "main/documents/Tyeni_teklif_2.h"
+#include "main/documents/WorkingSetModel.h"
+#include "main/shell/WindowRegistry.h"
+#include "support/RecordingResponder.h"
+#include "support/TestDatabase.h"
+#include "support/Typing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ostrivo;
+using M = WorkingSetModel;
+
+namespace {
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+class DocumentEditorTest : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data = std::make_unique<TDATALAR>();
+        data->setConnectionSettings(testDb->settings());
+        ASSERT_TRUE(data->database().openApplication().ok());
+        ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)", {"ALİ", "X"}).ok());
+        data->session.user = {db->scalar("SELECT RID FROM Users").value().toInt(), "ALİ", "X"};
+        ASSERT_TRUE(db->exec("INSERT INTO Liste (LST) VALUES (?)", {2.5}).ok());
+        windows = std::make_unique<WindowRegistry>();
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        data.reset();
+        test::EngineTest::TearDown();
+    }
+
+    Tyeni_teklif_2 *open(EditorMode mode, int rid, bool copy = false)
+    {
+        EditorOpening opening;
+        opening.mode = mode;
+        opening.headerRid = rid;
+        opening.copy = copy;
+        opening.company = {"ŞİŞLİ YAPI", "Ayşe Kaya", "Müdür", "Cadde 1", "212", "213"};
+        Tyeni_teklif_2 *editor = OpenTeklifForm(*data, *windows, opening);
+        // Keys reach the active window, as they do in use.
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        return editor;
+    }
+    template <typename T>
+    T *child(QWidget *w, const char *name)
+    {
+        T *found = w->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void typeLine(Tyeni_teklif_2 *editor, const QStringList &cells)
+    {
+        auto *grid = child<QTableView>(editor, "wwDBGrid1");
+        auto *model = static_cast<WorkingSetModel *>(grid->model());
+        const int row = model->appendPendingRow();
+        const M::Column columns[] = {M::Marka, M::Cinsi, M::Miktar, M::BirimFiyat, M::IskOrani};
+        for (int i = 0; i < cells.size(); ++i)
+            model->setData(model->index(row, columns[i]), cells[i]);
+    }
+    QStringList storedLines(int mid)
+    {
+        QStringList lines;
+        auto rows = db->rows("SELECT CINSI, MIKTAR, TUTAR FROM DTeklif WHERE MID = ? ORDER BY RID", {mid});
+        for (const QSqlRecord &r : rows.value())
+            lines << r.value(0).toString() + "|" + Currency::fromDouble(r.value(1).toDouble()).toDecimalText()
+                         + "|" + Currency::fromDouble(r.value(2).toDouble()).toDecimalText();
+        return lines;
+    }
+    bool shown(QWidget *editor, const char *button)
+    {
+        return child<QToolButton>(editor, button)->isVisibleTo(editor);
+    }
+
+    test::RecordingResponder responder;
+    std::unique_ptr<TDATALAR> data;
+    std::unique_ptr<WindowRegistry> windows;
+};
+
+TEST_P(DocumentEditorTest, NewQuotationIsTypedSavedReopenedChangedRevertedAndDeleted)
+{
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    EXPECT_EQ(str(editor->windowTitle()), "Yeni Teklif Formu [ŞİŞLİ YAPI]");
+    EXPECT_EQ(child<QLineEdit>(editor, "Edit2")->text(), "Ayşe Kaya");
+    EXPECT_TRUE(shown(editor, "ToolButton29"));
+    EXPECT_FALSE(shown(editor, "ToolButton6"));
+    EXPECT_FALSE(editor->isChanged());
+
+    typeLine(editor, {"akın", "vida", "3", "10,5", "10"});
+    typeLine(editor, {"", "somun", "2", "1", "0"});
+    child<QLineEdit>(editor, "Edit11")->setText("18");
+    child<QLineEdit>(editor, "Edit1")->setText(" şişli yapı ");
+    child<QLineEdit>(editor, "ComboBox2")->setText("O'NEIL-7");
+    EXPECT_EQ(child<QLineEdit>(editor, "CurrencyEdit7")->text(), "30,35");
+    EXPECT_TRUE(editor->isChanged());
+
+    QTest::keyClick(editor, Qt::Key_F5);
+    ASSERT_TRUE(responder.messages.isEmpty()) << str(responder.texts().join(" | "));
+    ASSERT_EQ(editor->mode(), EditorMode::Edit);
+    const int rid = editor->headerRid();
+    ASSERT_GT(rid, 0);
+    EXPECT_EQ(child<QLabel>(editor, "lbl1")->text(), QString::number(rid));
+    EXPECT_EQ(child<QLabel>(editor, "lbl3")->text(), "ALİ");
+    EXPECT_TRUE(shown(editor, "ToolButton6"));
+    EXPECT_FALSE(shown(editor, "ToolButton29"));
+    EXPECT_FALSE(editor->isChanged()) << "saved: closing asks nothing";
+    EXPECT_EQ(storedLines(rid), QStringList({"VİDA|3|28.35", "SOMUN|2|2"}));
+    EXPECT_EQ(db->scalar("SELECT FIRMA FROM MTeklif WHERE RID = ?", {rid}).value().toString(), "ŞİŞLİ YAPI");
+    EXPECT_EQ(db->scalar("SELECT EVRAKNO FROM MTeklif WHERE RID = ?", {rid}).value().toString(), "O'NEIL-7");
+    EXPECT_EQ(db->scalar("SELECT KDV_OR FROM MTeklif WHERE RID = ?", {rid}).value().toInt(), 18);
+    editor->close();
+
+    // Reopened for editing: the same header and lines; a change, then revert.
+    editor = open(EditorMode::Edit, rid);
+    EXPECT_EQ(str(editor->windowTitle()), "Teklif Formu Düzenle [ŞİŞLİ YAPI]");
+    EXPECT_EQ(child<QLineEdit>(editor, "Edit7")->text(), "Beklemede");
+    EXPECT_EQ(child<QLineEdit>(editor, "CurrencyEdit8")->text(), "35,81");
+    EXPECT_EQ(editor->lines().size(), 2);
+    child<QPlainTextEdit>(editor, "Edit4")->setPlainText("Başka adres");
+    responder.answers = {ui::MsgAnswer::Yes};
+    editor->revert();
+    EXPECT_EQ(child<QPlainTextEdit>(editor, "Edit4")->toPlainText(), "CADDE 1");
+    EXPECT_FALSE(editor->isChanged());
+
+    // Save changes writes the changed and the new line only.
+    typeLine(editor, {"", "pul", "10", "0,1", "0"});
+    auto *model = static_cast<WorkingSetModel *>(child<QTableView>(editor, "wwDBGrid1")->model());
+    model->setData(model->index(0, M::Miktar), "4");
+    QTest::keyClick(editor, Qt::Key_F5);
+    EXPECT_TRUE(responder.messages.size() == 1) << str(responder.texts().join(" | "));
+    EXPECT_EQ(storedLines(rid), QStringList({"VİDA|4|37.8", "SOMUN|2|2", "PUL|10|1"}));
+    EXPECT_EQ(child<QLabel>(editor, "lbl5")->text(), "ALİ");
+
+    // Deleting asks twice; the second question's default calls it off.
+    responder.clear();
+    responder.answers = {ui::MsgAnswer::Yes, ui::MsgAnswer::No};
+    editor->deleteDocument();
+    ASSERT_EQ(responder.messages.size(), 2);
+    EXPECT_EQ(responder.messages[1].defaultAnswer, ui::MsgAnswer::Yes);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DTeklif").value().toInt(), 0);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM MTeklif").value().toInt(), 0);
+}
+
+TEST_P(DocumentEditorTest, CloseAsksOnlyWhenChangedAndNoKeepsTheWindow)
+{
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    QPointer<Tyeni_teklif_2> alive(editor);
+    child<QPlainTextEdit>(editor, "Edit4")->setPlainText("Cadde 2");
+    responder.answers = {ui::MsgAnswer::No};
+    QTest::keyClick(editor, Qt::Key_F12);
+    ASSERT_EQ(responder.messages.size(), 1);
+    EXPECT_EQ(str(responder.messages[0].text),
+              "\r\nAktif Formda değişiklikler yapılmış. Değişiklikler İPTAL EDİLECEKTİR !\r\n\r\nForm kapatılsın mı?");
+    EXPECT_TRUE(editor->isVisible());
+    child<QPlainTextEdit>(editor, "Edit4")->setPlainText("Cadde 1");
+    responder.clear();
+    editor->close();
+    EXPECT_TRUE(responder.messages.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "the window deletes itself";
+}
+
+TEST_P(DocumentEditorTest, LockedQuotationOpensReadOnlyAndItsCopyAsANewOne)
+{
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    typeLine(editor, {"", "vida", "1", "5", "0"});
+    editor->saveNew();
+    const int rid = editor->headerRid();
+    editor->close();
+    ASSERT_TRUE(db->exec("UPDATE MTeklif SET FDRUMU = 2 WHERE RID = ?", {rid}).ok());
+
+    editor = open(EditorMode::Edit, rid);
+    EXPECT_TRUE(editor->isLocked());
+    EXPECT_FALSE(child<QWidget>(editor, "GroupBox1")->isEnabled());
+    EXPECT_TRUE(shown(editor, "ToolButton10"));
+    EXPECT_TRUE(shown(editor, "ToolButton9"));
+    for (const char *hidden : {"ToolButton6", "ToolButton7", "ToolButton11", "ToolButton4", "ToolButton5", "ToolButton2"})
+        EXPECT_FALSE(shown(editor, hidden)) << hidden;
+    const qint64 before = db->statementCount();
+    QTest::keyClick(editor, Qt::Key_F5);
+    EXPECT_EQ(db->statementCount(), before) << "F5 does nothing on a locked document";
+    editor->close();
+
+    editor = open(EditorMode::Edit, rid, true);
+    EXPECT_EQ(editor->mode(), EditorMode::New);
+    EXPECT_FALSE(editor->isLocked()) << "a copy is a new, unlocked quotation";
+    EXPECT_TRUE(child<QWidget>(editor, "GroupBox1")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(editor, "Edit7")->text(), "Beklemede");
+    ASSERT_EQ(editor->lines().size(), 1);
+    EXPECT_EQ(editor->lines().at(0).RSTS, LineFlag(LineFlag::New));
+    editor->saveNew();
+    EXPECT_NE(editor->headerRid(), rid);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DTeklif").value().toInt(), 2);
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(DocumentEditorTest);
+
+} // namespace
