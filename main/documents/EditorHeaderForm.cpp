@@ -58,8 +58,11 @@ EditorHeaderForm::EditorHeaderForm(Ui::Tyeni_teklif_2 &form, QObject *parent)
                 [series, owner](const QPoint &at) { series->popup(owner->mapToGlobal(at)); });
     }
 
-    for (QPlainTextEdit *memo : {ui.Edit4, ui.Memo1})
+    for (QPlainTextEdit *memo : {ui.Edit4, ui.Memo1}) {
         memo->setProperty(ui::kSingleParagraph, true);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    ui.edtSeri->setMaximumWidth(ui.edtSeri->fontMetrics().averageCharWidth() * 6 + 12);
     connect(ui.Memo1, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = ui.Memo1->toPlainText();
         if (text.size() > kRemarksLength)

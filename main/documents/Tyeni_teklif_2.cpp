@@ -20,7 +20,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QStyle>
 
 namespace ostrivo {
 
@@ -67,6 +70,7 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     ui->mainLayout->setStretch(3, 1);  // the line grid takes the height left
     setFixedSize(911, 644);
     m_header = new EditorHeaderForm(*ui, this);
+    setToolbarIcons();
 
     m_model = new WorkingSetModel(m_lines, this);
     m_delegate = new LineGridDelegate(this);
@@ -78,11 +82,6 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
                           | QAbstractItemView::EditKeyPressed);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    const int charWidth = grid->fontMetrics().averageCharWidth();
-    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column)
-        grid->setColumnWidth(column, charWidth * WorkingSetModel::widthChars(
-                                                     static_cast<WorkingSetModel::Column>(column))
-                                         + 8);
     grid->horizontalHeader()->setMinimumHeight(grid->fontMetrics().height() * 2 + 8);
     grid->installEventFilter(this);
     connect(m_model, &WorkingSetModel::linesChanged, this, &Tyeni_teklif_2::updateTotals);
@@ -107,6 +106,37 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
 }
 
 Tyeni_teklif_2::~Tyeni_teklif_2() = default;
+
+void Tyeni_teklif_2::fitColumns()
+{
+    // The widths in characters, scaled down together when the grid is narrower
+    // than their sum, so every column stays in view.
+    QTableView *grid = ui->wwDBGrid1;
+    const int charWidth = grid->fontMetrics().averageCharWidth();
+    int total = 0;
+    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column)
+        total += charWidth * WorkingSetModel::widthChars(static_cast<WorkingSetModel::Column>(column)) + 8;
+    const int room = grid->viewport()->width() - grid->verticalScrollBar()->sizeHint().width();
+    const double scale = total > room && room > 0 ? double(room) / total : 1.0;
+    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column)
+        grid->setColumnWidth(column, int((charWidth * WorkingSetModel::widthChars(
+                                                          static_cast<WorkingSetModel::Column>(column))
+                                          + 8)
+                                         * scale));
+}
+
+void Tyeni_teklif_2::setToolbarIcons()
+{
+    const std::pair<QToolButton *, QStyle::StandardPixmap> icons[] = {
+        {ui->ToolButton29, QStyle::SP_DialogSaveButton}, {ui->ToolButton1, QStyle::SP_DialogCancelButton},
+        {ui->ToolButton6, QStyle::SP_DialogSaveButton},  {ui->ToolButton7, QStyle::SP_BrowserReload},
+        {ui->ToolButton11, QStyle::SP_TrashIcon},        {ui->ToolButton2, QStyle::SP_FileDialogDetailedView},
+        {ui->ToolButton9, QStyle::SP_FileDialogContentsView}, {ui->ToolButton10, QStyle::SP_FileIcon},
+        {ui->ToolButton4, QStyle::SP_FileDialogNewFolder}, {ui->ToolButton5, QStyle::SP_DialogDiscardButton},
+        {ui->ToolButton12, QStyle::SP_DialogCloseButton}};
+    for (const auto &[button, icon] : icons)
+        button->setIcon(style()->standardIcon(icon));
+}
 
 void Tyeni_teklif_2::setUp()
 {
@@ -568,6 +598,13 @@ bool Tyeni_teklif_2::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Tyeni_teklif_2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        fitColumns();  // the grid has its final width only now
 }
 
 void Tyeni_teklif_2::closeEvent(QCloseEvent *event)

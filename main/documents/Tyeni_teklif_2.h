@@ -49,10 +49,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUp();
+    void fitColumns();
+    void setToolbarIcons();
     void setKindTexts();
     void setUpMode();
     void showToolbar(std::initializer_list<QWidget *> shown);
