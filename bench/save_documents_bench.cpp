@@ -8,6 +8,7 @@
 // checked, and any error stops the benchmark with a non-zero exit.
 #include "bench/BenchDatabase.h"
 #include "bench/CApiFloor.h"
+#include "bench/DocumentStoreBench.h"
 #include "bench/SaveRows.h"
 
 #include "shared/db/BulkInsert.h"
@@ -187,6 +188,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     try {
         runBenchmark(out);
+        bench::runDocumentStoreBenchmark(out);
     } catch (const bench::BenchFailure &failure) {
         out.flush();
         QTextStream(stderr) << "ostrivo_bench: " << failure.what() << "\nbenchmark stopped\n";
