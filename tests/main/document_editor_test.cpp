@@ -7,6 +7,7 @@
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/WindowRegistry.h"
 #include "support/RecordingResponder.h"
+#include "DataModuleTest.h"
 #include "support/TestDatabase.h"
 #include "support/Typing.h"
 
@@ -30,26 +31,16 @@ std::string str(const QString &text)
     return text.toStdString();
 }
 
-class DocumentEditorTest : public test::EngineTest {
+class DocumentEditorTest : public test::DataModuleTest {
 protected:
     void SetUp() override
     {
-        test::EngineTest::SetUp();
+        test::DataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        data = std::make_unique<TDATALAR>();
-        data->setConnectionSettings(testDb->settings());
-        ASSERT_TRUE(data->database().openApplication().ok());
         ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)", {"ALİ", "X"}).ok());
         data->session.user = {db->scalar("SELECT RID FROM Users").value().toInt(), "ALİ", "X"};
         ASSERT_TRUE(db->exec("INSERT INTO Liste (LST) VALUES (?)", {2.5}).ok());
-        windows = std::make_unique<WindowRegistry>();
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        data.reset();
-        test::EngineTest::TearDown();
     }
 
     Tyeni_teklif_2 *open(EditorMode mode, int rid, bool copy = false)
@@ -96,8 +87,6 @@ protected:
     }
 
     test::RecordingResponder responder;
-    std::unique_ptr<TDATALAR> data;
-    std::unique_ptr<WindowRegistry> windows;
 };
 
 TEST_P(DocumentEditorTest, NewQuotationIsTypedSavedReopenedChangedRevertedAndDeleted)

@@ -11,6 +11,7 @@
 #include "shared/text/Md5.h"
 #include "shared/text/TrText.h"
 #include "support/RecordingResponder.h"
+#include "DataModuleTest.h"
 #include "support/TestDatabase.h"
 #include "support/Typing.h"
 
@@ -44,25 +45,8 @@ const QString kNameEmpty = QStringLiteral("\r\nKullanıcı adı boş geçilemez.
 const QString kPasswordsDiffer =
     QStringLiteral("\r\nParola ve Parola Onay bölümleri aynı bilgileri içermiyor.");
 
-class UserAccountTest : public test::EngineTest {
+class UserAccountTest : public test::DataModuleTest {
 protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        data = std::make_unique<TDATALAR>();
-        data->setConnectionSettings(testDb->settings());
-        ASSERT_TRUE(data->database().openApplication().ok());
-        windows = std::make_unique<WindowRegistry>();
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        data.reset();
-        test::EngineTest::TearDown();
-    }
-
     int addUser(const QString &name, const QString &password)
     {
         EXPECT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)",
@@ -109,8 +93,6 @@ protected:
     }
 
     test::RecordingResponder responder;
-    std::unique_ptr<TDATALAR> data;
-    std::unique_ptr<WindowRegistry> windows;
 };
 
 template <typename T>
