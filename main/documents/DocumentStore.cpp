@@ -3,6 +3,7 @@
 #include "main/data/Queries.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
+#include "shared/db/Dialect.h"
 #include "shared/db/Numbering.h"
 #include "shared/db/TableLayouts.h"
 
@@ -228,20 +229,22 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
             refused = true;
             return db::Status::failure(QStringLiteral("Kayıt başka bir yerde değiştirilmiş."));
         }
-        db::Statement changeLine(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE RID = ?")
-                                           .arg(kind.lineTable(), assignments(kChangedLineColumns)));
+        QList<QVariantList> changedRows;
         int added = 0;
         for (const DocumentLine &line : lines) {
-            if (line.RSTS.code() == LineFlag::Changed) {
-                const auto written = changeLine.exec(changedLineValues(line) << line.MRID);
-                if (!written)
-                    return written.status();
-                if (written.value() != 1) {
-                    refused = true;
-                    return db::Status::failure(QStringLiteral("Satır başka bir yerde silinmiş."));
-                }
-            } else if (line.RSTS.code() == LineFlag::New) {
+            if (line.RSTS.code() == LineFlag::Changed)
+                changedRows << (QVariantList{line.MRID} + changedLineValues(line));
+            else if (line.RSTS.code() == LineFlag::New)
                 ++added;
+        }
+        if (!changedRows.isEmpty()) {
+            const auto written = m_db.dialect().updateRows(m_db, kind.lineTable(), QStringLiteral("RID"),
+                                                          kChangedLineColumns, changedRows);
+            if (!written)
+                return written.status();
+            if (written.value() != changedRows.size()) {
+                refused = true;
+                return db::Status::failure(QStringLiteral("Satır başka bir yerde silinmiş."));
             }
         }
         db::KeyBlock keys;

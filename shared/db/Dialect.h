@@ -43,6 +43,13 @@ public:
     // statement is a round trip, and not through Qt's SQLite driver).
     virtual int rowsPerInsert(int columns) const = 0;
 
+    // Updates many rows of one table by key: each row holds the key and then
+    // one value per column. The rows updated. One prepared UPDATE per row by
+    // default; PostgreSQL updates many rows per statement.
+    virtual Result<int> updateRows(Database &db, const QString &table, const QString &key,
+                                   const QStringList &columns,
+                                   const QList<QVariantList> &rows) const;
+
     // A value as the engine should receive it when bound.
     virtual QVariant bindable(const QVariant &value) const { return value; }
     // Folder name of the engine's scripts under sql/.

@@ -18,7 +18,10 @@ public:
     QString remainingQuantitiesSql() const override;
     Status castDate(Database &db, const QString &dateText) const override;
     Status backup(Database &db, const QString &file) const override;
-    int rowsPerInsert(int columns) const override { return qMax(1, 4000 / qMax(1, columns)); }
+    int rowsPerInsert(int columns) const override { return qMax(1, 8000 / qMax(1, columns)); }
+    Result<int> updateRows(Database &db, const QString &table, const QString &key,
+                           const QStringList &columns,
+                           const QList<QVariantList> &rows) const override;
     QString scriptFolder() const override { return QStringLiteral("postgresql"); }
 };
 
