@@ -154,7 +154,6 @@ SaveResult DocumentStore::saveNew(DocumentKind kind, DocumentHeader header,
         }
         header.RID = headerKey->first;
         header.FDRUMU = DocumentState::Waiting;
-        header.R_ID = -1;
         header.INS_USER = userRid;
         header.INS_DATE = saveTime;
         header.UPDT_USER = 0;
@@ -274,6 +273,55 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
         return failed(done.error());
     result.outcome = SaveOutcome::Saved;
     result.rid = header.RID;
+    return result;
+}
+
+db::Status DocumentStore::setState(DocumentKind kind, int rid, DocumentState state)
+{
+    const auto updated = m_db.exec(
+        QStringLiteral("UPDATE %1 SET FDRUMU = ? WHERE RID = ?").arg(kind.headerTable()),
+        {int(state.code()), rid});
+    if (!updated)
+        return updated.status();
+    if (updated.value() != 1)
+        return db::Status::failure(QStringLiteral("Kayıt bulunamadı."));
+    return {};
+}
+
+ConvertResult DocumentStore::convertToOrder(int quotationRid, DocumentHeader screen,
+                                            const QList<DocumentLine> &lines, int userRid,
+                                            const QString &saveTime)
+{
+    screen.R_ID = quotationRid;
+    screen.FSERI = QStringLiteral("");
+    ConvertResult result;
+    bool already = false;
+    const db::Status done = m_db.transaction([&]() -> db::Status {
+        const SaveResult order = saveNew(DocumentKind::Order, screen, lines, userRid, saveTime);
+        if (order.outcome != SaveOutcome::Saved)
+            return db::Status(order.error);
+        result.orderRid = order.rid;
+        // Only a quotation that is not converted yet is marked: a second
+        // conversion of the same quotation leaves no second order behind.
+        const auto marked = m_db.exec(
+            QStringLiteral("UPDATE MTeklif SET FDRUMU = ?, R_ID = ? WHERE RID = ? "
+                           "AND COALESCE(FDRUMU, 1) <> ?"),
+            {int(DocumentState::Completed), order.rid, quotationRid, int(DocumentState::Completed)});
+        if (!marked)
+            return marked.status();
+        if (marked.value() != 1) {
+            already = true;
+            return db::Status::failure(QStringLiteral("Teklif zaten siparişe dönüştürülmüş."));
+        }
+        return {};
+    });
+    if (done) {
+        result.outcome = ConvertOutcome::Converted;
+        return result;
+    }
+    result.orderRid = -1;
+    result.outcome = already ? ConvertOutcome::AlreadyConverted : ConvertOutcome::Failed;
+    result.error = done.error();
     return result;
 }
 

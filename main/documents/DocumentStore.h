@@ -40,6 +40,18 @@ struct SaveResult {
     db::DbError error;         // Failed
 };
 
+enum class ConvertOutcome {
+    Converted,
+    AlreadyConverted,  // the quotation was converted meanwhile (by another workstation)
+    Failed,            // the database refused; no order remains and the quotation is unchanged
+};
+
+struct ConvertResult {
+    ConvertOutcome outcome = ConvertOutcome::Failed;
+    int orderRid = -1;
+    db::DbError error;
+};
+
 enum class LineDeleteOutcome { Deleted, HasDeliveries, Failed };
 
 enum class DocumentDeleteCheck {
@@ -59,7 +71,8 @@ public:
     db::Result<bool> exists(DocumentKind kind, int rid);
 
     // A new document of `kind`: header and every line written under freshly
-    // drawn keys, with state 1 and the creating user and time.
+    // drawn keys, with state 1 and the creating user and time. The header's
+    // R_ID is written as given (-1: NULL).
     SaveResult saveNew(DocumentKind kind, DocumentHeader header, const QList<DocumentLine> &lines,
                        int userRid, const QString &saveTime);
     // Changes to a stored document: the header, the changed lines and the new
@@ -68,6 +81,15 @@ public:
     SaveResult saveChanges(DocumentKind kind, DocumentHeader header,
                            const QList<DocumentLine> &lines, const DocumentHeader &loaded,
                            int userRid, const QString &saveTime);
+
+    // Writes a document's state (waiting, cancelled, finished) at once.
+    db::Status setState(DocumentKind kind, int rid, DocumentState state);
+    // A new order from the quotation as the screen shows it (header and lines),
+    // linked both ways, and the quotation marked converted: all or nothing. A
+    // quotation converted since it was loaded is not converted again.
+    ConvertResult convertToOrder(int quotationRid, DocumentHeader screen,
+                                 const QList<DocumentLine> &lines, int userRid,
+                                 const QString &saveTime);
 
     // Deletes one stored line at once; an order's line with deliveries stays.
     LineDeleteOutcome deleteLine(DocumentKind kind, int mrid, db::DbError *error = nullptr);

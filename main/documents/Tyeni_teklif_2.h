@@ -9,7 +9,11 @@
 #include "main/documents/WorkingSet.h"
 
 #include <QStringList>
+#include <optional>
+#include <QList>
 #include <QWidget>
+
+class QAction;
 #include <memory>
 
 namespace Ui {
@@ -46,6 +50,11 @@ public:
     void revert();
     void deleteDocument();
     void deleteLine();
+    // The state menu: waiting or cancelled (both kinds), finished (orders) and
+    // the conversion into an order (quotations).
+    void changeState(DocumentState state);
+    // "İncele" (view) and "Düzenle" (edit) of the linked document.
+    void openLinked(EditorMode mode);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,7 +76,9 @@ private:
     QWidget *cellEditor() const;
     void commitGrid();
     // Checks and normalisation shared by both saves; the header to write.
-    std::optional<DocumentHeader> prepareSave(EditorMode needed);
+    std::optional<DocumentHeader> prepareSave(std::optional<EditorMode> needed);
+    void convertToOrder();
+    void showState(int fdrumu);
     void notYetAvailable();
     void handleKey(int key);
     void appendRowFromGrid();
@@ -86,6 +97,7 @@ private:
     bool m_locked = false;
     DocumentHeader m_loaded;  // as loaded or last saved: its change stamp guards the next save
     QStringList m_snapshot;
+    QList<QAction *> m_stateItems;  // tdrm1 … tdrm3
 };
 
 } // namespace ostrivo

@@ -13,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlRecord>
@@ -203,6 +205,50 @@ TEST_P(DocumentEditorTest, LockedQuotationOpensReadOnlyAndItsCopyAsANewOne)
     editor->saveNew();
     EXPECT_NE(editor->headerRid(), rid);
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DTeklif").value().toInt(), 2);
+}
+
+TEST_P(DocumentEditorTest, StateMenuCancelsAndConvertsIntoALinkedOrder)
+{
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    typeLine(editor, {"", "vida", "3", "10,5", "10"});
+    editor->saveNew();
+    const int rid = editor->headerRid();
+    auto *states = child<QToolButton>(editor, "ToolButton2")->menu();
+    ASSERT_NE(states, nullptr);
+    auto item = [&](const char *name) { return states->findChild<QAction *>(name); };
+    EXPECT_EQ(str(item("tdrm2")->text()), "Sipariş'e Dönüştür");
+
+    responder.answers = {ui::MsgAnswer::No};
+    item("tdrm3")->trigger();
+    EXPECT_TRUE(item("tdrm1")->isChecked()) << "No changes nothing";
+    responder.clear();
+    responder.answers = {ui::MsgAnswer::Yes};
+    item("tdrm3")->trigger();
+    EXPECT_TRUE(item("tdrm3")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(editor, "Edit7")->text(), "İptal edilmiş");
+    EXPECT_EQ(db->scalar("SELECT FDRUMU FROM MTeklif WHERE RID = ?", {rid}).value().toInt(), 3);
+    EXPECT_EQ(str(responder.lastText()), "\r\nTeklif durumu değiştirildi.");
+
+    // An unsaved change on the screen goes into the order, not into the quotation.
+    child<QLineEdit>(editor, "Edit2")->setText("Yeni İlgili");
+    responder.clear();
+    responder.answers = {ui::MsgAnswer::Yes, ui::MsgAnswer::Yes};
+    item("tdrm2")->trigger();
+    EXPECT_TRUE(editor->isLocked());
+    EXPECT_EQ(child<QLineEdit>(editor, "Edit7")->text(), "Sipariş'e Dönüştürülmüş");
+    EXPECT_TRUE(shown(editor, "ToolButton9"));
+    const int order = db->scalar("SELECT R_ID FROM MTeklif WHERE RID = ?", {rid}).value().toInt();
+    ASSERT_GT(order, 0);
+    EXPECT_EQ(db->scalar("SELECT ILGILI FROM MSparis WHERE RID = ?", {order}).value().toString(), "YENİ İLGİLİ");
+    EXPECT_EQ(db->scalar("SELECT ILGILI FROM MTeklif WHERE RID = ?", {rid}).value().toString(), "AYŞE KAYA");
+    Tyeni_teklif_2 *orderWindow = nullptr;
+    for (QWidget *w : windows->windows())
+        if (auto *e = qobject_cast<Tyeni_teklif_2 *>(w); e && e->kind().isOrder())
+            orderWindow = e;
+    ASSERT_NE(orderWindow, nullptr) << "Yes to the last question opens the order";
+    EXPECT_EQ(orderWindow->headerRid(), order);
+    EXPECT_EQ(child<QLabel>(orderWindow, "lbl1")->text(), QString("%1-%2").arg(rid).arg(order));
+    EXPECT_EQ(orderWindow->lines().size(), 1);
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentEditorTest);

@@ -248,3 +248,55 @@ TEST_P(DocumentStoreTest, DeletingKeepsLinkedQuotationsAndDeliveredLines)
 OSTRIVO_INSTANTIATE_ENGINES(DocumentStoreTest);
 
 } // namespace
+
+namespace {
+
+class ConversionTest : public DocumentStoreTest {};
+
+// The order takes the screen's header and lines; both documents point at each
+// other; a failure on a line leaves no order; a second conversion makes none.
+TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
+{
+    DocumentStore store(*db);
+    const SaveResult quotation =
+        store.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+    DocumentHeader screen = store.load(DocumentKind::Quotation, quotation.rid)->header;
+    screen.FIRMA = QStringLiteral("EKRANDAKİ");  // not saved into the quotation
+    const QList<DocumentLine> lines = {newLine("A", 1, 1), newLine("B", 2, 3)};
+
+    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DSparis"); });
+    EXPECT_EQ(store.convertToOrder(quotation.rid, screen, lines, veli, "t1").outcome,
+              ConvertOutcome::Failed);
+    db->injectFailure({});
+    EXPECT_EQ(count("MSparis") + count("DSparis"), 0);
+    EXPECT_EQ(store.load(DocumentKind::Quotation, quotation.rid)->header.FDRUMU, 1);
+
+    const ConvertResult converted = store.convertToOrder(quotation.rid, screen, lines, veli, "t2");
+    ASSERT_EQ(converted.outcome, ConvertOutcome::Converted) << converted.error.message.toStdString();
+    const LoadedDocument order = store.load(DocumentKind::Order, converted.orderRid).value();
+    EXPECT_EQ(order.header.FIRMA, "EKRANDAKİ");
+    EXPECT_EQ(order.header.R_ID, quotation.rid);
+    EXPECT_EQ(order.header.FDRUMU, 1);
+    EXPECT_EQ(order.header.FSERI, "");
+    EXPECT_EQ(order.header.UPDT_USER, 0);
+    EXPECT_EQ(order.insUserName, "VELİ");
+    EXPECT_EQ(order.lines.size(), 2);
+    const DocumentHeader marked = store.load(DocumentKind::Quotation, quotation.rid)->header;
+    EXPECT_EQ(marked.FDRUMU, 2);
+    EXPECT_EQ(marked.R_ID, converted.orderRid);
+    EXPECT_EQ(marked.FIRMA, "O'NEIL İNŞAAT") << "the stored quotation keeps its values";
+
+    // Another workstation still showing the quotation as waiting converts it again.
+    EXPECT_EQ(store.convertToOrder(quotation.rid, screen, lines, ali, "t3").outcome,
+              ConvertOutcome::AlreadyConverted);
+    EXPECT_EQ(count("MSparis"), 1);
+    EXPECT_EQ(count("DSparis"), 2);
+
+    ASSERT_TRUE(store.setState(DocumentKind::Order, converted.orderRid, DocumentState::Cancelled).ok());
+    EXPECT_EQ(store.load(DocumentKind::Order, converted.orderRid)->header.FDRUMU, 3);
+    EXPECT_FALSE(store.setState(DocumentKind::Order, 999999, DocumentState::Waiting).ok());
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(ConversionTest);
+
+} // namespace
