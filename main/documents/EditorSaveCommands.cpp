@@ -1,0 +1,248 @@
+// The document editor's persistence commands: save new, save changes (with
+// the refusal when another workstation saved first), revert, delete the
+// document, delete a line.
+#include "main/documents/Tyeni_teklif_2.h"
+
+#include "main/documents/EditorTexts.h"
+#include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
+#include "main/documents/EditorHeaderForm.h"
+#include "main/documents/WorkingSetModel.h"
+#include "main/shell/Tarabirimdrm.h"
+#include "main/shell/WindowRegistry.h"
+#include "shared/ui/Msg.h"
+#include "ui_Tyeni_teklif_2.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+namespace ostrivo {
+
+QWidget *Tyeni_teklif_2::cellEditor() const
+{
+    // A cell being edited has its editor inside the grid, with the focus.
+    QWidget *focused = QApplication::focusWidget();
+    return focused && ui->wwDBGrid1->viewport()->isAncestorOf(focused) ? focused : nullptr;
+}
+
+void Tyeni_teklif_2::commitGrid()
+{
+    if (QWidget *editor = cellEditor()) {
+        QMetaObject::invokeMethod(ui->wwDBGrid1, "commitData", Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(ui->wwDBGrid1, "closeEditor", Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                        QAbstractItemDelegate::NoHint));
+    }
+    // A row started at the end but never typed into is not a line.
+    m_model->discardPendingRow();
+}
+
+std::optional<DocumentHeader> Tyeni_teklif_2::prepareSave(std::optional<EditorMode> needed)
+{
+    commitGrid();
+    if (ui->Edit1->text().trimmed().isEmpty()) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Ticari Unvan boş geçilemez.")));
+        ui->Edit1->setFocus();
+        return std::nullopt;
+    }
+    m_header->normalise();
+    if (needed && m_mode != *needed) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Kayıt modu bu bölüm için uygun değil !")));
+        return std::nullopt;
+    }
+    auto header = m_header->read();
+    if (!header)
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Liste bölümü dünüştürülemedi !")));
+    return header;
+}
+
+void Tyeni_teklif_2::saveNew()
+{
+    auto header = prepareSave(EditorMode::New);
+    if (!header)
+        return;
+    Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+    banner.showMessage(QStringLiteral("Kayıt yapılıyor..."));
+    const QString saveTime = saveTimeText(QDateTime::currentDateTime());
+    const SignedInUser &user = m_data.session.user;
+    const SaveResult saved = m_store.saveNew(kind(), *header, m_lines.lines(), user.rid, saveTime);
+    banner.close();
+    if (saved.outcome != SaveOutcome::Saved) {
+        // Nothing was written: the window stays a new document as it was.
+        ReportHelperFailure(QStringLiteral("YeniTeklif"), saved.error);
+        ui::Msg::error(ui::lineBreakFirst(QStringLiteral("Kayıt işlemi gerçekleştirilemedi.")),
+                       QStringLiteral("Dikkat"));
+        return;
+    }
+    m_headerRid = saved.rid;
+    m_mode = EditorMode::Edit;
+    header->RID = saved.rid;
+    header->INS_USER = user.rid;
+    header->INS_DATE = saveTime;
+    m_loaded = *header;
+    ui->lbl1->setText(QString::number(saved.rid));
+    ui->lbl2->setText(saveTime);
+    ui->lbl3->setText(user.name);
+    ui->lbl4->setText(QStringLiteral("-"));
+    ui->lbl5->setText(QStringLiteral("-"));
+    ui->Edit7->setText(DocumentState(DocumentState::Waiting).text(kind()));
+    showToolbar({ui->ToolButton6, ui->ToolButton7, ui->ToolButton2, ui->ToolButton3,
+                 ui->ToolButton10, ui->ToolButton14, ui->ToolButton4, ui->ToolButton5});
+    setWindowTitle(QStringLiteral("Teklif Formu [") + ui->Edit1->text() + QStringLiteral("]"));
+    m_lines.setEventsLive(false);
+    for (int i = 0; i < m_lines.size(); ++i)
+        m_lines.markStored(i, saved.lineKeys.value(i, -1));
+    m_lines.setEventsLive(true);
+    m_model->reload();
+    takeSnapshot();
+}
+
+void Tyeni_teklif_2::saveChanges()
+{
+    auto header = prepareSave(EditorMode::Edit);
+    if (!header)
+        return;
+    header->RID = m_headerRid;
+    header->FDRUMU = m_loaded.FDRUMU;
+    Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+    banner.showMessage(QStringLiteral("Kayıt güncelleniyor..."));
+    const QString saveTime = saveTimeText(QDateTime::currentDateTime());
+    const SignedInUser &user = m_data.session.user;
+    const SaveResult saved =
+        m_store.saveChanges(kind(), *header, m_lines.lines(), m_loaded, user.rid, saveTime);
+    banner.close();
+    switch (saved.outcome) {
+    case SaveOutcome::Saved:
+        break;
+    case SaveOutcome::Conflict:
+        // The screen stays as the user left it; nothing of it was written.
+        if (ui::Msg::ask(ui::lineBreakFirst(
+                             QStringLiteral("Bu kayıt siz açtıktan sonra başka bir kullanıcı "
+                                            "tarafından değiştirilmiş.\r\nDeğiştiren: %1  "
+                                            "Tarih: %2\r\n\r\nDeğişiklikleriniz kaydedilmedi. "
+                                            "Kayıt yeniden yüklensin mi?")
+                                 .arg(orDash(saved.changedBy), orDash(saved.changedAt))),
+                         QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No)) {
+            m_lines.setEventsLive(false);
+            loadDocument();
+            m_lines.setEventsLive(true);
+            updateTotals();
+            takeSnapshot();
+        }
+        return;
+    case SaveOutcome::Vanished:
+        ui::Msg::warn(ui::lineBreakFirst(
+            QStringLiteral("Bu kayıt başka bir kullanıcı tarafından silinmiş.\r\n"
+                           "Değişiklikleriniz kaydedilmedi.")));
+        return;
+    case SaveOutcome::Failed:
+        ReportHelperFailure(QStringLiteral("Update_SQL_"), saved.error);
+        ui::Msg::error(ui::lineBreakFirst(QStringLiteral("Kayıt işlemi gerçekleştirilemedi.")),
+                       QStringLiteral("Dikkat"));
+        return;
+    }
+    header->R_ID = m_loaded.R_ID;
+    header->INS_USER = m_loaded.INS_USER;
+    header->INS_DATE = m_loaded.INS_DATE;
+    header->UPDT_USER = user.rid;
+    header->UPDT_DATE = saveTime;
+    m_loaded = *header;
+    ui->lbl4->setText(saveTime);
+    ui->lbl5->setText(user.name);
+    m_lines.setEventsLive(false);
+    for (int i = 0; i < m_lines.size(); ++i)
+        m_lines.markStored(i, saved.lineKeys.value(i, m_lines.at(i).MRID));
+    m_lines.setEventsLive(true);
+    m_model->reload();
+    takeSnapshot();
+}
+
+void Tyeni_teklif_2::revert()
+{
+    if (!ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Aktif ") + textsOf(kind()).word
+                                         + QStringLiteral(" Kaydı Son kayıt işleminden önceki "
+                                                          "haline getirilecek\r\n\r\nDevam edilsin mi?")),
+                      QStringLiteral("Uyarı"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
+        return;
+    commitGrid();
+    m_lines.setEventsLive(false);
+    m_lines.clear();
+    loadDocument();
+    m_lines.setEventsLive(true);
+    updateTotals();
+    takeSnapshot();
+}
+
+void Tyeni_teklif_2::deleteDocument()
+{
+    db::DbError error;
+    switch (m_store.checkDelete(kind(), m_loaded, &error)) {
+    case DocumentDeleteCheck::ConvertedQuotation:
+        ui::Msg::warn(ui::lineBreakFirst(
+            QStringLiteral("Siparişe dönüştürülmüş teklif kayıtları SİLİNEMEZ !")));
+        return;
+    case DocumentDeleteCheck::LinkedToOrder:
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
+                          "Silmeye çalıştığınız TEKLİF KAYDI Sipariş kaydına bağlı.\r\n\r\nSilinemez !")),
+                      QStringLiteral("Başarısız"));
+        return;
+    case DocumentDeleteCheck::FinishedOrder:
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Sonuçlanmış Sipariş kayıtları SİLİNEMEZ !")));
+        return;
+    case DocumentDeleteCheck::CheckFailed:
+        ReportHelperFailure(QStringLiteral("SQLFILTER"), error);
+        return;
+    case DocumentDeleteCheck::Allowed:
+        break;
+    }
+    if (!ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Aktif ") + textsOf(kind()).word
+                                         + QStringLiteral(" Kaydı geri gelmeyecek şekilde silinecek."
+                                                          "\r\n\r\nişleme devam edilsin mi?")),
+                      QStringLiteral("Uyarı"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
+        return;
+    if (ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Silme işlemi iptal edilecek?")),
+                     QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::Yes))
+        return;
+    if (const db::Status deleted = m_store.deleteDocument(kind(), m_headerRid); !deleted) {
+        ReportDeleteFailure(deleted.error());
+        return;
+    }
+    m_mode = EditorMode::View;  // nothing left to ask about on the way out
+    close();
+}
+
+void Tyeni_teklif_2::deleteLine()
+{
+    if (m_mode == EditorMode::View || m_locked)
+        return;
+    const int row = ui->wwDBGrid1->currentIndex().row();
+    if (m_model->hasPendingRow() && row == m_lines.size()) {
+        m_model->discardPendingRow();
+        return;
+    }
+    if (row < 0 || row >= m_lines.size())
+        return;
+    if (!ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Akif Ürün Listeden GERİ GELMEYECEK şekilde "
+                                                        "silinecek!\r\n\r\nDevam Edilsin Mi?")),
+                      QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
+        return;
+    const DocumentLine &line = m_lines.at(row);
+    if (m_mode == EditorMode::Edit && line.RSTS.code() != LineFlag::New && line.stored()) {
+        db::DbError error;
+        switch (m_store.deleteLine(kind(), line.MRID, &error)) {
+        case LineDeleteOutcome::HasDeliveries:
+            ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
+                "Silmeye çalıştığınız üründen TESLİMAT yapılmış.\r\n\r\nÜrün silinemez !")));
+            return;
+        case LineDeleteOutcome::Failed:
+            // The stored line is still there: so is the row.
+            ReportDeleteFailure(error);
+            return;
+        case LineDeleteOutcome::Deleted:
+            break;
+        }
+    }
+    m_model->removeLine(row);
+}
+
+} // namespace ostrivo
