@@ -144,6 +144,11 @@ TEST_P(ReportLoaderTest, ReadsWithThreeStatementsAndReportsFailures)
     load(requestFor(1, 1, 1));
     EXPECT_EQ(db->statementCount() - before, 3);
 
+    // A document kind the main program never writes.
+    auto unknown = report::loadReport(*db, requestFor(3, 1, 1));
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_EQ(unknown.message(), QStringLiteral("Belge türü tanınmadı: 3"));
+
     db->injectFailure([](const QString &sql) { return sql.contains(QLatin1String("DTeklif")); });
     auto failed = report::loadReport(*db, requestFor(1, 1, 1));
     EXPECT_FALSE(failed.ok());
