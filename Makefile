@@ -29,6 +29,7 @@ bench: build
 	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg-bench --durable)"; \
 	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg-bench' EXIT; \
 	$(BUILD)/bin/ostrivo_bench
+	$(BUILD)/bin/report_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,20 @@
+#pragma once
+// Rapor --pdf FILE: the same run as the window's, without any window. The
+// request is taken as usual and the document is written to FILE as a PDF.
+// Exit code 0 on success; 1 when nothing was written (the reason is in
+// ReportLog.txt, except for a program folder without ayarlar.ini or rp1.rtm);
+// 2 for a command line without a file.
+#include <QString>
+#include <QStringList>
+
+namespace ostrivo::report {
+
+struct PdfCommandOutcome {
+    int exitCode = 0;
+    QString line;  // one line for the terminal
+};
+
+bool isPdfCommand(const QStringList &arguments);
+PdfCommandOutcome runPdfCommand(const QStringList &arguments);
+
+} // namespace ostrivo::report

@@ -1,0 +1,168 @@
+#include "report/ReportLoader.h"
+
+#include "report/ReportValues.h"
+#include "shared/ini/ProgramFolder.h"
+
+#include <QFileInfo>
+#include <QSqlRecord>
+
+namespace ostrivo::report {
+
+namespace {
+
+const QString kTitleColumns =
+    QStringLiteral("RID, COMPANY, COMPL, ADRS_TEFX1, ADRS_TEFX2, WEBADR, EMAIL");
+
+// Where a logo named in Titles.COMPL lies: the program folder. Names written
+// on Windows may use backslashes.
+QString logoPath(const QString &compl_)
+{
+    QString name = compl_.trimmed();
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name.isEmpty() ? QString() : programFile(name);
+}
+
+db::Result<Letterhead> letterheadFrom(const QSqlRecord &row)
+{
+    Letterhead head;
+    const QString logo = logoPath(row.value(QStringLiteral("COMPL")).toString());
+    if (!logo.isEmpty() && QFileInfo(logo).isFile() && !head.logo.load(logo))
+        return db::DbError{QStringLiteral("Logo resmi okunamadı: ") + logo, QString()};
+    head.lines[0] = row.value(QStringLiteral("COMPANY")).toString();
+    head.lines[1] = row.value(QStringLiteral("ADRS_TEFX1")).toString();
+    head.lines[2] = row.value(QStringLiteral("ADRS_TEFX2")).toString();
+    head.lines[3] = contactLine(row.value(QStringLiteral("WEBADR")).toString(),
+                                row.value(QStringLiteral("EMAIL")).toString());
+    return head;
+}
+
+// Layout 1: the requested letterhead. Layout 2: the first two rows in key
+// order (the same row twice when there is only one).
+db::Status loadLetterheads(db::Database &database, const ReportRequest &request,
+                           ReportDocument &document)
+{
+    auto rows = document.layout == LayoutChoice::One
+                    ? database.rows(QStringLiteral("SELECT %1 FROM Titles WHERE RID = ?")
+                                        .arg(kTitleColumns),
+                                    {request.tid})
+                    : database.rows(QStringLiteral("SELECT %1 FROM Titles ORDER BY RID LIMIT 2")
+                                        .arg(kTitleColumns));
+    if (!rows)
+        return rows.status();
+    if (rows->empty())
+        return db::Status::failure(noTitleMessage());
+    auto first = letterheadFrom(rows->front());
+    if (!first)
+        return first.status();
+    document.letterheadA = first.value();
+    if (document.layout == LayoutChoice::Two) {
+        auto second = rows->size() > 1 ? letterheadFrom(rows->at(1)) : first;
+        if (!second)
+            return second.status();
+        document.letterheadB = second.value();
+    }
+    return {};
+}
+
+db::Status loadHeader(db::Database &database, DocumentKind kind, int headerRid,
+                      ReportDocument &document)
+{
+    auto rows = database.rows(
+        QStringLiteral("SELECT RID, FIRMA, ILGILI, ADRES, TELEFON, FAKS, KAYIT_TARIHI, LISTE, "
+                       "TESLIM_YERI, TARMIN_TARIHI, TOLERANS, KISMI_SEVKIYAT, VADE, ACIKLAMA, "
+                       "R_ID FROM %1 WHERE RID = ?")
+            .arg(kind.headerTable()),
+        {headerRid});
+    if (!rows)
+        return rows.status();
+    // A header deleted since the request was written reads as an empty row.
+    const QSqlRecord header = rows->empty() ? QSqlRecord() : rows->front();
+    auto text = [&](const char *column) { return header.value(QLatin1String(column)).toString(); };
+    document.firma = text("FIRMA");
+    document.ilgili = text("ILGILI");
+    document.adres = text("ADRES");
+    document.telefon = text("TELEFON");
+    document.faks = text("FAKS");
+    document.recordDate = shortDateOrDashes(header.value(QStringLiteral("KAYIT_TARIHI")));
+    document.documentNumber = documentNumber(kind, header.value(QStringLiteral("RID")),
+                                             header.value(QStringLiteral("R_ID")));
+    document.vade = text("VADE");
+    document.teslimYeri = text("TESLIM_YERI");
+    document.deadline = generalDateTimeOrDashes(header.value(QStringLiteral("TARMIN_TARIHI")));
+    document.tolerans = text("TOLERANS");
+    document.kismiSevkiyat = text("KISMI_SEVKIYAT");
+    document.liste = generalNumber(header.value(QStringLiteral("LISTE")));
+    document.remark = QStringLiteral("Açıklama : ") + text("ACIKLAMA");
+    return {};
+}
+
+// The lines in the order they were written (their keys rise as they are
+// saved), numbered from 1.
+db::Status loadLines(db::Database &database, DocumentKind kind, int headerRid,
+                     ReportDocument &document)
+{
+    auto query = database.run(
+        QStringLiteral("SELECT RID, MID, MARKA, CINSI, RENK, AMB_UZUNLUGU, MIKTAR, BIRIM, "
+                       "BIRIM_FIY, ISK_OR, ISK_TUT, NET_FIY, TUTAR FROM %1 WHERE MID = ? "
+                       "ORDER BY RID")
+            .arg(kind.lineTable()),
+        {headerRid});
+    if (!query)
+        return query.status();
+    QSqlQuery &q = query.value();
+    while (q.next()) {
+        ReportLine line;
+        line.rid = q.value(0).toInt();
+        line.mid = q.value(1).toInt();
+        line.marka = q.value(2).toString();
+        line.cinsi = q.value(3).toString();
+        line.renk = q.value(4).toString();
+        line.ambUzunlugu = q.value(5).toDouble();
+        line.miktar = q.value(6).toDouble();
+        line.birim = q.value(7).toString();
+        line.birimFiy = q.value(8).toDouble();
+        line.iskOr = q.value(9).toDouble();
+        line.iskTut = q.value(10).toDouble();
+        line.netFiy = q.value(11).toDouble();
+        line.tutar = q.value(12).toDouble();
+        line.rrnb = static_cast<int>(document.lines.size()) + 1;
+        document.lines.push_back(std::move(line));
+    }
+    q.finish();
+    return {};
+}
+
+} // namespace
+
+QString noTitleMessage()
+{
+    return QStringLiteral("Başlık bulunmadı");
+}
+
+db::Result<ReportDocument> loadReport(db::Database &database, const ReportRequest &request)
+{
+    const std::optional<DocumentKind> kind = request.kind();
+    if (!kind)
+        return db::DbError{QStringLiteral("Belge türü tanınmadı: %1").arg(request.ts), QString()};
+
+    ReportDocument document;
+    document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
+    document.documentCaption =
+        kind->isQuotation() ? QStringLiteral("Teklif Fişi") : QStringLiteral("Sipariş Fişi");
+    document.numberCaption =
+        kind->isQuotation() ? QStringLiteral("Teklif No") : QStringLiteral("Sipariş No");
+    document.totals = request.totals;
+    document.approver = request.v9;
+
+    if (db::Status done = loadLetterheads(database, request, document); !done)
+        return done;
+    if (db::Status done = loadHeader(database, *kind, request.mrid, document); !done)
+        return done;
+    if (db::Status done = loadLines(database, *kind, request.mrid, document); !done)
+        return done;
+    document.longDocument =
+        isLongDocument(document.layout, static_cast<int>(document.lines.size()));
+    return document;
+}
+
+} // namespace ostrivo::report

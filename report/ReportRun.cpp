@@ -1,0 +1,81 @@
+#include "report/ReportRun.h"
+
+#include "report/ReportLoader.h"
+#include "report/ReportLog.h"
+#include "shared/db/Database.h"
+#include "shared/db/SqlConf.h"
+#include "shared/ini/IniFile.h"
+#include "shared/ini/ProgramFolder.h"
+#include "shared/ini/ReportRequest.h"
+
+#include <QFileInfo>
+
+namespace ostrivo::report {
+
+namespace {
+
+PreparedReport failed(const QString &message)
+{
+    WriteReportLog(message);
+    PreparedReport report;
+    report.outcome = PreparedReport::Outcome::Failed;
+    report.failure = message;
+    return report;
+}
+
+} // namespace
+
+QString notConfiguredMessage()
+{
+    return QStringLiteral("SQL Ayarlamları yapılmamış...");
+}
+
+QString negativeIdMessage()
+{
+    return QStringLiteral("ID sıfırdan küçük");
+}
+
+QString databaseMissingMessage()
+{
+    return QStringLiteral("Belirtilen Veri Tabanı Sistemde Bulunamadı.");
+}
+
+PreparedReport prepareReport()
+{
+    // The layouts are built in; rp1.rtm only marks a complete installation.
+    if (!QFileInfo(settingsFilePath()).isFile()
+        || !QFileInfo(programFile(QStringLiteral("rp1.rtm"))).isFile())
+        return {};
+
+    IniFile ini(settingsFilePath());
+    const db::SqlConf conf = db::readSqlConf(ini, programFolder());
+    if (!conf.configured())
+        return failed(notConfiguredMessage());
+
+    // Read and cleared here, before the database is reached: a run that fails
+    // later does not print the same document again at the next start.
+    const std::optional<ReportRequest> request = takeReportRequest(ini);
+    if (!request)
+        return failed(negativeIdMessage());
+
+    db::Database database(conf.connection);
+    if (db::Status server = database.openMaintenance(); !server)
+        return failed(server.message());
+    const db::Result<bool> exists = database.applicationDatabaseExists();
+    if (!exists)
+        return failed(exists.message());
+    if (!exists.value())
+        return failed(databaseMissingMessage());
+    if (db::Status opened = database.openApplication(); !opened)
+        return failed(opened.message());
+
+    db::Result<ReportDocument> document = loadReport(database, *request);
+    if (!document)
+        return failed(document.message());
+    PreparedReport report;
+    report.outcome = PreparedReport::Outcome::Ready;
+    report.document = std::move(document.value());
+    return report;
+}
+
+} // namespace ostrivo::report

@@ -1,0 +1,592 @@
+#include "report/Trepprewxp.h"
+
+#include "report/PreviewIcons.h"
+#include "report/ReportBanner.h"
+#include "report/ReportLog.h"
+#include "report/layout/ReportLayout.h"
+#include "report/render/PagePainter.h"
+#include "shared/ui/Desktop.h"
+#include "shared/ui/Msg.h"
+#include "shared/ui/Placement.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ostrivo::report {
+
+namespace {
+
+const QColor kPanelColour(209, 209, 194);
+constexpr int kMinZoom = 25;
+constexpr int kMaxZoom = 250;
+constexpr int kZoomStep = 25;
+constexpr int kExitPanelWidth = 74;
+
+QFrame *strip(QWidget *parent, const QString &name, int height)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFixedHeight(height);
+    frame->setAutoFillBackground(true);
+    QPalette colours = frame->palette();
+    colours.setColor(QPalette::Window, kPanelColour);
+    frame->setPalette(colours);
+    return frame;
+}
+
+QFont toolFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    font.setBold(true);
+    return font;
+}
+
+QFont boxFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    return font;
+}
+
+// The number typed into a masked box; nothing when it holds no digit.
+std::optional<int> numberIn(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    return digits.toInt();
+}
+
+bool dialogChoosesPrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+Trepprewxp::Trepprewxp(QWidget *parent)
+    : QDialog(parent), m_choosePrinter(dialogChoosesPrinter),
+      m_previewPrinter(new QPrinter(QPrinter::HighResolution))
+{
+    setObjectName(QStringLiteral("repprewxp"));
+    setWindowTitle(QStringLiteral("%?"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+
+    m_toolBar = strip(this, QStringLiteral("RzPanel1"), 30);
+    m_toolBar->setFrameShape(QFrame::StyledPanel);
+    m_viewer = new QPrintPreviewWidget(m_previewPrinter, this);
+    m_viewer->setObjectName(QStringLiteral("Viewerx"));
+    m_statusBar = strip(this, QStringLiteral("pnlStatusBar"), 19);
+    m_statusBar->setFrameShape(QFrame::StyledPanel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(strip(this, QStringLiteral("RzPanel3"), 2));
+    layout->addWidget(m_viewer, 1);
+    layout->addWidget(strip(this, QStringLiteral("RzPanel4"), 2));
+    layout->addWidget(m_statusBar);
+
+    buildToolBar();
+    buildStatusBar();
+
+    connect(m_viewer, &QPrintPreviewWidget::paintRequested, this, &Trepprewxp::paintPreview);
+    connect(m_viewer, &QPrintPreviewWidget::previewChanged, this, &Trepprewxp::previewChanged);
+    if (auto *view = m_viewer->findChild<QGraphicsView *>())
+        m_page = view->viewport();
+    // Keys, clicks on the page and the tool buttons' hints pass through here
+    // before they reach the controls.
+    qApp->installEventFilter(this);
+
+    resize(600, 564);
+    ui::centreOnScreen(this);
+}
+
+Trepprewxp::~Trepprewxp()
+{
+    qApp->removeEventFilter(this);
+    delete m_viewer;  // before the printer it draws on
+    delete m_previewPrinter;
+}
+
+QToolButton *Trepprewxp::toolButton(const QString &name, int x, const QString &hint,
+                                    PreviewIcon icon, const QString &text, int width,
+                                    QWidget *parent)
+{
+    auto *button = new QToolButton(parent ? parent : m_toolBar);
+    button->setObjectName(name);
+    button->setGeometry(x, 4, width, 22);
+    button->setFont(toolFont());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(16, 16));
+    button->setIcon(previewIcon(icon));
+    if (!text.isEmpty()) {
+        button->setText(text);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    if (!hint.isEmpty()) {
+        button->setToolTip(hint);
+        button->setProperty("hint", hint);
+    }
+    return button;
+}
+
+QLineEdit *Trepprewxp::maskedBox(const QString &name, int x, int width, const QString &mask)
+{
+    auto *box = new QLineEdit(m_toolBar);
+    box->setObjectName(name);
+    box->setGeometry(x, 5, width, 20);
+    box->setInputMask(mask);
+    box->setMaxLength(5);
+    box->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    box->setFont(boxFont());
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+void Trepprewxp::buildToolBar()
+{
+    QToolButton *print = toolButton(QStringLiteral("Print"), 5,
+                                    QStringLiteral("Rapor Yazdır [ Kısayol  F9 ]"),
+                                    PreviewIcon::Print, QStringLiteral("Yazdır"), 70);
+    connect(print, &QToolButton::clicked, this, &Trepprewxp::printReport);
+
+    // The picture buttons, left to right; the three zoom modes form one group.
+    m_zoomModes = new QButtonGroup(this);
+    const struct {
+        const char *name;
+        int x;
+        const char *hint;
+        PreviewIcon icon;
+        std::function<void()> command;
+        bool zoomMode = false;
+    } buttons[] = {
+        {"spbPreviewWhole", 80, "Tamamını Sığdır", PreviewIcon::WholePage,
+         [this] { zoomWholePage(); }, true},
+        {"spbPreviewWidth", 107, "Sayfa Genişliği", PreviewIcon::PageWidth,
+         [this] { zoomPageWidth(); }, true},
+        {"Preview100Percent", 134, "100 % Görünüm / Kısayol : *", PreviewIcon::Actual,
+         [this] { zoomActualSize(); }, true},
+        {"spbneg", 162, "Görüntü %25 Azalt [ Kısayol  - ]", PreviewIcon::ZoomOut,
+         [this] { zoomOut(); }},
+        {"spbpoz", 189, "Görüntü %25 Artır [ Kısayol + ]", PreviewIcon::ZoomIn,
+         [this] { zoomIn(); }},
+        {"FirstPage", 282, "İlk sayfa [ Kısayol Home ]", PreviewIcon::First, [this] { goToPage(1); }},
+        {"PrevPage", 308, "Önceki Sayfa [ Kısayol  Page Up ]", PreviewIcon::Previous,
+         [this] { goToPage(currentPage() - 1); }},
+        {"NextPage", 365, "Sonraki Sayfa [ Kısayol  Page Down ]", PreviewIcon::Next,
+         [this] { goToPage(currentPage() + 1); }},
+        {"LastPage", 391, "Son Sayfa [ Kısayol End ]", PreviewIcon::Last,
+         [this] { goToPage(pageCount()); }},
+    };
+    for (const auto &b : buttons) {
+        QToolButton *button =
+            toolButton(QLatin1String(b.name), b.x, QString::fromUtf8(b.hint), b.icon);
+        if (b.zoomMode) {
+            button->setCheckable(true);
+            m_zoomModes->addButton(button);
+        }
+        connect(button, &QToolButton::clicked, this, b.command);
+    }
+    m_zoomModes->buttons().constLast()->setChecked(true);
+
+    m_zoomBox =
+        maskedBox(QStringLiteral("mskPreviewPercentage"), 217, 36, QStringLiteral("000 %; "));
+    connect(m_zoomBox, &QLineEdit::returnPressed, this, &Trepprewxp::zoomBoxEntered);
+    m_pageBox = maskedBox(QStringLiteral("mskPreviewPage"), 336, 27, QStringLiteral("00000; "));
+    connect(m_pageBox, &QLineEdit::returnPressed, this, &Trepprewxp::pageBoxEntered);
+
+    // Saving as PDF, and in its place while printing the button that stops it.
+    m_pdf = toolButton(QStringLiteral("PdfKaydet"), 428, QStringLiteral("PDF olarak kaydet"),
+                       PreviewIcon::Pdf, QStringLiteral("PDF Kaydet"), 92);
+    connect(m_pdf, &QToolButton::clicked, this, &Trepprewxp::savePdf);
+    m_cancel = toolButton(QStringLiteral("spbPreviewCancel"), 440, QString(), PreviewIcon::Cancel,
+                          QStringLiteral("Bitir"), 60);
+    m_cancel->hide();
+    connect(m_cancel, &QToolButton::clicked, this, [this] { m_cancelRequested = m_busy; });
+
+    m_exitPanel = new QFrame(m_toolBar);
+    m_exitPanel->setObjectName(QStringLiteral("RzPanel2"));
+    QToolButton *exit = toolButton(QStringLiteral("Exitx"), 0,
+                                   QStringLiteral("Çıkış  [ Kısayol ESC & F12]"), PreviewIcon::Exit,
+                                   QStringLiteral("Çıkış"), kExitPanelWidth - 4, m_exitPanel);
+    QPalette navy = exit->palette();
+    navy.setColor(QPalette::ButtonText, QColor(0, 64, 128));
+    exit->setPalette(navy);
+    connect(exit, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void Trepprewxp::buildStatusBar()
+{
+    m_status = new QLabel(m_statusBar);
+    m_status->setObjectName(QStringLiteral("statusx"));
+    m_status->setGeometry(4, 1, 320, 17);
+    m_hint = new QLabel(m_statusBar);
+    m_hint->setObjectName(QStringLiteral("hintx"));
+    m_hint->setGeometry(4, 1, 580, 17);
+    m_hint->hide();
+}
+
+void Trepprewxp::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_exitPanel->setGeometry(m_toolBar->width() - kExitPanelWidth - 2, 0, kExitPanelWidth, 30);
+    m_hint->resize(m_statusBar->width() - 8, 17);
+}
+
+void Trepprewxp::setPrinterChoice(PrinterChoice choice)
+{
+    m_choosePrinter = std::move(choice);
+}
+
+void Trepprewxp::bindReport(const ReportDocument &document)
+{
+    ReportBanner banner(this);
+    banner.showNow();
+    showPages(layoutReport(document));
+}
+
+void Trepprewxp::bindReport(LaidOutReport report)
+{
+    ReportBanner banner(this);
+    banner.showNow();
+    showPages(std::move(report));
+}
+
+void Trepprewxp::showPages(LaidOutReport report)
+{
+    m_report = std::move(report);
+    preparePrinter(*m_previewPrinter, m_report);
+    m_viewer->updatePreview();
+    zoomActualSize();
+    m_viewer->setCurrentPage(1);
+    // The first page from its top-left corner.
+    if (auto *view = m_viewer->findChild<QGraphicsView *>()) {
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    }
+    previewChanged();
+}
+
+void Trepprewxp::paintPreview(QPrinter *printer)
+{
+    (void)paintReport(*printer, m_report);
+}
+
+int Trepprewxp::zoomPercent() const
+{
+    return qRound(m_viewer->zoomFactor() * 100);
+}
+
+int Trepprewxp::currentPage() const
+{
+    return m_viewer->currentPage();
+}
+
+int Trepprewxp::pageCount() const
+{
+    return m_viewer->pageCount();
+}
+
+QString Trepprewxp::statusText() const
+{
+    return m_status->text();
+}
+
+void Trepprewxp::setStatus(const QString &text)
+{
+    m_status->setText(text);
+}
+
+void Trepprewxp::showHint(const QString &hint)
+{
+    // Over a tool button the status bar shows only that button's hint.
+    m_hint->setText(hint);
+    m_hint->setVisible(!hint.isEmpty());
+    m_status->setVisible(hint.isEmpty());
+}
+
+void Trepprewxp::previewChanged()
+{
+    m_pageBox->setText(QString::number(currentPage()));
+    showZoomInEffect();
+    if (!m_busy)
+        setStatus(QStringLiteral("Sayfa %1 / %2").arg(currentPage()).arg(pageCount()));
+}
+
+void Trepprewxp::showZoomInEffect()
+{
+    m_zoomBox->setText(QString::number(zoomPercent()));
+}
+
+void Trepprewxp::setZoomPercent(int percent, bool releaseModes)
+{
+    m_viewer->setZoomFactor(qBound(kMinZoom, percent, kMaxZoom) / 100.0);
+    if (releaseModes) {
+        m_zoomModes->setExclusive(false);
+        for (QAbstractButton *button : m_zoomModes->buttons())
+            button->setChecked(false);
+        m_zoomModes->setExclusive(true);
+    }
+    showZoomInEffect();
+}
+
+void Trepprewxp::zoomWholePage()
+{
+    m_zoomModes->buttons().at(0)->setChecked(true);
+    m_viewer->fitInView();
+    showZoomInEffect();
+}
+
+void Trepprewxp::zoomPageWidth()
+{
+    m_zoomModes->buttons().at(1)->setChecked(true);
+    m_viewer->fitToWidth();
+    showZoomInEffect();
+}
+
+void Trepprewxp::zoomActualSize()
+{
+    m_zoomModes->buttons().at(2)->setChecked(true);
+    m_viewer->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_viewer->setZoomFactor(1.0);
+    showZoomInEffect();
+}
+
+void Trepprewxp::zoomOut()
+{
+    setZoomPercent(qMax(kMinZoom, zoomPercent() - kZoomStep), true);
+}
+
+void Trepprewxp::zoomIn()
+{
+    setZoomPercent(qMin(kMaxZoom, zoomPercent() + kZoomStep), true);
+}
+
+void Trepprewxp::zoomBoxEntered()
+{
+    setZoomPercent(numberIn(m_zoomBox->text()).value_or(100), true);
+}
+
+void Trepprewxp::pageBoxEntered()
+{
+    if (const std::optional<int> page = numberIn(m_pageBox->text()))
+        goToPage(*page);
+}
+
+void Trepprewxp::goToPage(int page)
+{
+    if (pageCount() > 0)
+        m_viewer->setCurrentPage(qBound(1, page, pageCount()));
+    previewChanged();
+}
+
+bool Trepprewxp::handleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    const bool ctrlAlone = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_F12:
+        close();
+        return true;
+    case Qt::Key_PageUp:
+        goToPage(ctrlAlone ? 1 : currentPage() - 1);
+        return true;
+    case Qt::Key_PageDown:
+        goToPage(ctrlAlone ? pageCount() : currentPage() + 1);
+        return true;
+    case Qt::Key_Home:
+        goToPage(1);
+        return true;
+    case Qt::Key_End:
+        goToPage(pageCount());
+        return true;
+    case Qt::Key_F9:
+        printReport();
+        return true;
+    case Qt::Key_Asterisk:
+        if (keypad)
+            zoomActualSize();
+        return keypad;
+    case Qt::Key_Plus:
+        if (keypad)
+            zoomIn();
+        return keypad;
+    case Qt::Key_Minus:
+        if (keypad)
+            zoomOut();
+        return keypad;
+    default:
+        return false;
+    }
+}
+
+bool Trepprewxp::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // The window's keys come before its controls'.
+        if (widget && (widget == this || isAncestorOf(widget)) && !m_busy) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (handleKey(key->key(), key->modifiers()))
+                return true;
+        }
+        break;
+    case QEvent::Enter:
+        if (widget && widget->property("hint").isValid())
+            showHint(widget->property("hint").toString());
+        break;
+    case QEvent::Leave:
+        if (widget && widget->property("hint").isValid())
+            showHint(QString());
+        break;
+    case QEvent::MouseButtonPress:
+        // A click on the page: left zooms in, right zooms out.
+        if (widget && widget == m_page && !m_busy) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                zoomIn();
+            else if (mouse->button() == Qt::RightButton)
+                zoomOut();
+            return mouse->button() == Qt::RightButton;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Trepprewxp::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_zoomBox->setEnabled(!busy);
+    m_pageBox->setEnabled(!busy);
+    m_cancel->setVisible(busy);
+    m_pdf->setVisible(!busy);
+    if (busy) {
+        m_viewer->setCursor(Qt::WaitCursor);
+        m_statusBar->setCursor(Qt::WaitCursor);
+        m_cancel->setCursor(Qt::ArrowCursor);
+    } else {
+        m_viewer->unsetCursor();
+        m_statusBar->unsetCursor();
+        m_cancel->unsetCursor();
+    }
+    // Moving the mouse to where it is shows the new cursor at once.
+    QCursor::setPos(QCursor::pos());
+}
+
+void Trepprewxp::reportFailure(const QString &what, const QString &error)
+{
+    const QString message = what + QStringLiteral(": ") + error;
+    WriteReportLog(message);
+    setStatus(message);
+    ui::Msg::error(message);
+}
+
+void Trepprewxp::printReport()
+{
+    if (m_busy || m_report.pages.empty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, m_report);
+    printer.setFromTo(1, pageCount());
+    if (!m_choosePrinter(printer, this))
+        return;
+    // Printing into a file writes the PDF the same safe way as saving it.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        saveTo(printer.outputFileName());
+        return;
+    }
+    const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int to = printer.toPage() > 0 ? printer.toPage() : pageCount();
+    m_cancelRequested = false;
+    setBusy(true);
+    setStatus(QStringLiteral("Yazdırılıyor..."));
+    PaintOutcome outcome = paintReport(
+        printer, m_report,
+        [&](int page) {
+            setStatus(QStringLiteral("Yazdırılıyor: sayfa %1 / %2").arg(page).arg(to));
+            QCoreApplication::processEvents();
+            if (m_cancelRequested)
+                printer.abort();
+            return !m_cancelRequested;
+        },
+        from, to);
+    if (outcome.ok && printer.printerState() == QPrinter::Error)
+        outcome = {false, false, QStringLiteral("Yazıcı işi kabul etmedi.")};
+    setBusy(false);
+    if (outcome.cancelled)
+        setStatus(QStringLiteral("Yazdırma iptal edildi."));
+    else if (!outcome.ok)
+        reportFailure(QStringLiteral("Yazdırılamadı"), outcome.error);
+    else
+        setStatus(QStringLiteral("Yazıcıya gönderildi: %1 sayfa").arg(to - from + 1));
+}
+
+void Trepprewxp::savePdf()
+{
+    if (m_busy || m_report.pages.empty())
+        return;
+    QString name = m_report.title.isEmpty() ? QStringLiteral("Rapor") : m_report.title;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString path = ui::Desktop::chooseSaveFile(this, QStringLiteral("PDF Kaydet"),
+                                               QDir::home().filePath(name + QStringLiteral(".pdf")),
+                                               QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    saveTo(path);
+}
+
+bool Trepprewxp::saveTo(const QString &path)
+{
+    setStatus(QStringLiteral("PDF yazılıyor..."));
+    const PaintOutcome outcome = writePdf(m_report, path);
+    if (!outcome.ok) {
+        reportFailure(QStringLiteral("PDF kaydedilemedi"), outcome.error + QStringLiteral(" (") +
+                                                              path + QLatin1Char(')'));
+        return false;
+    }
+    setStatus(QStringLiteral("PDF kaydedildi: ") + path);
+    return true;
+}
+
+void Trepprewxp::closeEvent(QCloseEvent *event)
+{
+    // A print job is stopped first; the window closes once it has ended.
+    if (m_busy) {
+        m_cancelRequested = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace ostrivo::report

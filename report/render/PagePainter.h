@@ -1,0 +1,41 @@
+#pragma once
+// Draws laid-out pages with QPainter: the one painter behind the preview, the
+// printer and the PDF. Texts in Arial at their point sizes, rules 0.75 pt wide
+// whatever the device's resolution, logos as the layout cut them. A text
+// longer than its box ends in "…" (a wrapped one is cut at the box).
+#include "report/layout/PageModel.h"
+
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace ostrivo::report {
+
+// Draws one page; `dotsPerMm` is the device's resolution, the origin the
+// paper's top-left corner.
+void paintPage(QPainter &painter, const Page &page, double dotsPerMm);
+
+struct PaintOutcome {
+    bool ok = true;
+    bool cancelled = false;
+    QString error;
+};
+
+// Paints every page onto a printer or PDF writer whose origin is the paper's
+// corner (pages 1-based from `fromPage` to `toPage`, 0 for the last). After
+// each page `afterPage(number)` may stop the job by returning false.
+PaintOutcome paintReport(QPagedPaintDevice &device, const LaidOutReport &report,
+                         const std::function<bool(int)> &afterPage = {}, int fromPage = 1,
+                         int toPage = 0);
+
+// A4 portrait, the whole paper addressable, the job name of the layouts.
+void preparePrinter(QPrinter &printer, const LaidOutReport &report);
+
+// Writes the PDF into a temporary file beside `path` that replaces `path` only
+// once it is complete: a failure leaves no file, or the old one untouched.
+PaintOutcome writePdf(const LaidOutReport &report, const QString &path);
+
+} // namespace ostrivo::report

@@ -1,0 +1,145 @@
+// Rapor --pdf FILE as a program, on both engines: the demo documents written
+// as PDFs whose text holds the captions, values and Turkish letters in fonts
+// the file carries, and failures that leave no file behind.
+#include "ReportFixture.h"
+
+#include "shared/db/ScriptRunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+using namespace ostrivo;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString output;
+};
+
+ProgramRun runProgram(const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, program + QStringLiteral(": ") + process.errorString()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+class RaporPdfCommandTest : public test::ReportFolderTest {
+protected:
+    void SetUp() override
+    {
+        test::ReportFolderTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        auto demo = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"));
+        ASSERT_TRUE(demo.ok());
+        ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("data")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/logo.bmp"),
+                                file(QStringLiteral("data/logo.bmp"))));
+    }
+
+    ProgramRun rapor(const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OSTRIVO_HOME"), folder.path());
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("tr_TR.UTF-8"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The test programs are built into the programs' folder.
+        return runProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/Rapor"),
+                          arguments, environment);
+    }
+};
+
+TEST_P(RaporPdfCommandTest, WritesTheDemoDocumentsWithTheirTextsInEmbeddedFonts)
+{
+    const struct {
+        int ts, mrid, v0;
+        QStringList expected;
+    } cases[] = {
+        {1, 1, 1,
+         {"Teklif Fişi", "Teklif No", "AKDENİZ YAPI A.Ş.", "AYŞE KAYA", "Sayfa No",
+          "NYM KABLO 3X2,5", "6.798,75", "22,6625", "7,5", "02.11.2026", "20.11.2026",
+          "ÖRNEK TİCARET LTD. ŞTİ.", "Sanayi Mah. Çınar Sok.", "30 GÜN", "ŞANTİYE",
+          "Açıklama : Fiyatlar KDV hariçtir.", "Müşteri Onay", "Kısmi Sevkiyat", "Alınan Ödeme",
+          "Uzunluğu", "İsk %", "LİSTE", "Gökçe Öztürk", "6000,00"}},
+        {2, 1, 2,
+         {"Sipariş Fişi", "Sipariş No", "2.1", "BOĞAZİÇİ ELEKTRİK LTD.", "MEHMET ÖZ",
+          "Kuruçeşme Cad. 7 İstanbul", "KAÇAK AKIM RÖLESİ 40A", "3.618,00", "60 GÜN",
+          "ÖRNEK TİCARET LTD. ŞTİ.", "ÖRNEK TİCARET İZMİR ŞUBESİ", "izmir@ornek-ticaret.example"}},
+    };
+    QString allText;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.expected.first().toStdString());
+        writeRequest(c.ts, c.mrid, 1, c.v0, QStringLiteral("Gökçe Öztürk"));
+        const QString pdf = file(QStringLiteral("belge.pdf"));
+        const ProgramRun run = rapor({QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(logLines().isEmpty()) << logLines().join('\n').toStdString();
+        EXPECT_EQ(readReportRequest(ini()).ts, -1);
+
+        const ProgramRun text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_EQ(text.exitCode, 0);
+        for (const QString &expected : c.expected)
+            EXPECT_TRUE(text.output.contains(expected)) << expected.toStdString();
+        allText += text.output;
+
+        // Every font is in the file, so it prints alike on any machine.
+        const ProgramRun fonts = runProgram(QStringLiteral("pdffonts"), {pdf});
+        const QStringList rows = fonts.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        ASSERT_FALSE(rows.isEmpty());
+        for (const QString &row : rows) {
+            EXPECT_TRUE(row.contains(QLatin1String("LiberationSans"))) << row.toStdString();
+            EXPECT_TRUE(row.contains(QLatin1String(" yes "))) << row.toStdString();
+        }
+        ASSERT_TRUE(QFile::remove(pdf));
+    }
+    for (const QChar letter : QStringLiteral("çğıİöşüÇĞIÖŞÜ"))
+        EXPECT_TRUE(allText.contains(letter)) << QString(letter).toStdString();
+}
+
+TEST_P(RaporPdfCommandTest, FailuresLeaveNoFileAndEndWithOne)
+{
+    const QString pdf = file(QStringLiteral("belge.pdf"));
+
+    // The run's own failure: its log line, no file.
+    writeRequest(1, 1, 99);
+    ProgramRun run = rapor({QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+    EXPECT_EQ(logMessages(), QStringList{QStringLiteral("Başlık bulunmadı")});
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // A file that cannot be written: logged, and nothing left half-made.
+    writeRequest(1, 1, 1);
+    const QString unreachable = file(QStringLiteral("yok/belge.pdf"));
+    run = rapor({QStringLiteral("--pdf"), unreachable});
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(logMessages().size(), 2);
+    EXPECT_TRUE(logMessages().last().startsWith(QLatin1String("PDF kaydedilemedi: ")));
+    EXPECT_TRUE(logMessages().last().contains(unreachable));
+    EXPECT_FALSE(QFileInfo::exists(unreachable));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList());
+
+    // Outside a program folder nothing happens, and nothing is logged.
+    writeRequest(1, 1, 1);
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("rp1.rtm"))));
+    run = rapor({QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(logMessages().size(), 2);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(readReportRequest(ini()).ts, 1);
+
+    EXPECT_EQ(rapor({QStringLiteral("--pdf")}).exitCode, 2);
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(RaporPdfCommandTest);
+
+} // namespace
