@@ -51,7 +51,7 @@ TEST_P(BulkInsertTest, OneRefusedRowWritesNothing)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM DSparis")).value().toInt(), 0);
 }
 
-TEST_P(BulkInsertTest, UpdatesManyRowsByKeyInFewStatementsOnPostgreSQL)
+TEST_P(BulkInsertTest, UpdatesManyRowsByKeyInFewStatementsWhereRoundTripsCost)
 {
     const int count = 2500;
     ASSERT_TRUE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, lines(count, 7)).ok());
