@@ -67,6 +67,7 @@ void Tyeni_teklif_2::saveNew()
     const SignedInUser &user = m_data.session.user;
     const SaveResult saved = m_store.saveNew(kind(), *header, m_lines.lines(), user.rid, saveTime);
     banner.close();
+    activateWindow();  // the banner may have taken the keys
     if (saved.outcome != SaveOutcome::Saved) {
         // Nothing was written: the window stays a new document as it was.
         ReportHelperFailure(QStringLiteral("YeniTeklif"), saved.error);
@@ -111,6 +112,7 @@ void Tyeni_teklif_2::saveChanges()
     const SaveResult saved =
         m_store.saveChanges(kind(), *header, m_lines.lines(), m_loaded, user.rid, saveTime);
     banner.close();
+    activateWindow();  // the banner may have taken the keys
     switch (saved.outcome) {
     case SaveOutcome::Saved:
         break;

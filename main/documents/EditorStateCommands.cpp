@@ -76,6 +76,7 @@ void Tyeni_teklif_2::convertToOrder()
         m_store.convertToOrder(m_headerRid, *header, m_lines.lines(), m_data.session.user.rid,
                                saveTimeText(QDateTime::currentDateTime()));
     banner.close();
+    activateWindow();  // the banner may have taken the keys
     switch (result.outcome) {
     case ConvertOutcome::Failed:
         // Nothing of the order remains and the quotation is as it was.

@@ -74,7 +74,8 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     connect(ui->ToolButton11, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteDocument);
     connect(ui->ToolButton5, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteLine);
     connect(ui->ToolButton12, &QToolButton::clicked, this, &QWidget::close);
-    for (QToolButton *later : {ui->ToolButton4, ui->ToolButton10, ui->Label1})
+    connect(ui->ToolButton10, &QToolButton::clicked, this, &Tyeni_teklif_2::print);
+    for (QToolButton *later : {ui->ToolButton4, ui->Label1})
         connect(later, &QToolButton::clicked, this, &Tyeni_teklif_2::notYetAvailable);
     for (const int key : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F6, Qt::Key_F10, Qt::Key_F12})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
@@ -331,8 +332,7 @@ void Tyeni_teklif_2::handleKey(int key)
         deleteLine();
         return;
     case Qt::Key_F10:
-        if (m_mode != EditorMode::New)
-            notYetAvailable();
+        print();
         return;
     case Qt::Key_F12:
         close();

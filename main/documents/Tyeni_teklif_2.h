@@ -55,6 +55,8 @@ public:
     void changeState(DocumentState state);
     // "İncele" (view) and "Düzenle" (edit) of the linked document.
     void openLinked(EditorMode mode);
+    // "Form Yazdır": the report request for the saved document, and Rapor.
+    void print();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

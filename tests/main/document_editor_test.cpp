@@ -6,6 +6,9 @@
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/WindowRegistry.h"
+#include "ModalAnswer.h"
+#include "shared/ini/IniFile.h"
+#include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 #include "DataModuleTest.h"
 #include "support/TestDatabase.h"
@@ -18,6 +21,7 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
@@ -249,6 +253,47 @@ TEST_P(DocumentEditorTest, StateMenuCancelsAndConvertsIntoALinkedOrder)
     EXPECT_EQ(orderWindow->headerRid(), order);
     EXPECT_EQ(child<QLabel>(orderWindow, "lbl1")->text(), QString("%1-%2").arg(rid).arg(order));
     EXPECT_EQ(orderWindow->lines().size(), 1);
+}
+
+TEST_P(DocumentEditorTest, PrintWritesTheRequestAndStartsTheReportProgram)
+{
+    test::TestProgramFolder home;
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    typeLine(editor, {"", "vida", "1200", "2,5", "0"});
+    QTest::keyClick(editor, Qt::Key_F10);
+    EXPECT_EQ(str(responder.lastText()), "\r\nKayıt yapılmış formlar yazıcıya gönderilebilir !");
+    editor->saveNew();
+    editor->activateWindow();  // the save's banner came and went
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    child<QLineEdit>(editor, "Edit8")->setText("±5");
+    responder.clear();
+    QTest::keyClick(editor, Qt::Key_F10);
+    EXPECT_EQ(str(responder.lastText()),
+              "\r\nAktif Formda değişiklikler yapılmış. \r\n\r\nLütfen Değişiklikleri kayıt ediniz!");
+    editor->saveChanges();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+
+    QFile rapor(home.filePath("Rapor"));
+    ASSERT_TRUE(rapor.open(QIODevice::WriteOnly));
+    rapor.close();
+    const int title = db->scalar("SELECT MIN(RID) FROM Titles").value().toInt();
+    test::ModalAnswer answer([](QWidget *window) {
+        window->findChild<QLineEdit *>("oyas")->setText("Zeki Demir");
+        EXPECT_FALSE(window->findChild<QCheckBox *>("v0x")->isEnabled()) << "one title only";
+        QTest::mouseClick(window->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    });
+    QTest::keyClick(editor, Qt::Key_F10);
+    EXPECT_EQ(answer.seen, "ostrivo::Tslc_title");
+    IniFile ini(home.filePath("ayarlar.ini"));
+    EXPECT_EQ(ini.readInteger("mrvk", "ts", 0), 1);
+    EXPECT_EQ(ini.readInteger("mrvk", "mrid", 0), editor->headerRid());
+    EXPECT_EQ(ini.readInteger("mrvk", "tid", 0), title);
+    EXPECT_EQ(ini.readString("mrvk", "v1"), "3.000,00");
+    EXPECT_EQ(ini.readString("mrvk", "v8"), child<QLineEdit>(editor, "CurrencyEdit9")->text());
+    EXPECT_EQ(ini.readString("mrvk", "v9"), "Zeki Demir");
+    EXPECT_EQ(ini.readInteger("mrvk", "v0", 0), 1);
+    EXPECT_EQ(responder.startedPrograms, QList<QStringList>{{home.filePath("Rapor")}});
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentEditorTest);

@@ -1,0 +1,49 @@
+// The document editor's print command: the letterhead title, the report
+// request in the settings file, and the report program started beside us.
+#include "main/documents/Tyeni_teklif_2.h"
+
+#include "main/data/TDATALAR.h"
+#include "main/documents/Tslc_title.h"
+#include "shared/ini/ReportRequest.h"
+#include "shared/ui/Desktop.h"
+#include "shared/ui/Msg.h"
+#include "ui_Tyeni_teklif_2.h"
+
+#include <QFileInfo>
+
+namespace ostrivo {
+
+void Tyeni_teklif_2::print()
+{
+    if (m_mode == EditorMode::New) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Kayıt yapılmış formlar yazıcıya gönderilebilir !")));
+        return;
+    }
+    if (isChanged()) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Aktif Formda değişiklikler yapılmış. \r\n\r\n"
+                                                        "Lütfen Değişiklikleri kayıt ediniz!")),
+                      QStringLiteral("Uyarı"));
+        return;
+    }
+    Tslc_title titles(m_data, this);
+    titles.exec();
+    if (!titles.confirmed())
+        return;
+    // The totals go over exactly as this window shows them.
+    ReportRequest request = ReportRequest::forDocument(kind(), m_headerRid, titles.chosenTitle());
+    const std::pair<ReportTotal, QLineEdit *> shown[] = {
+        {ReportTotal::Total, ui->CurrencyEdit4},      {ReportTotal::Discount, ui->CurrencyEdit5},
+        {ReportTotal::VatPercent, ui->Edit11},        {ReportTotal::VatAmount, ui->CurrencyEdit6},
+        {ReportTotal::NetTotal, ui->CurrencyEdit7},   {ReportTotal::GrandTotal, ui->CurrencyEdit8},
+        {ReportTotal::PaymentReceived, ui->CurrencyEdit3}, {ReportTotal::Balance, ui->CurrencyEdit9}};
+    for (const auto &[which, edit] : shown)
+        request.total(which) = edit->text();
+    IniFile settings(m_data.settingsFile());
+    if (!writeReportRequest(settings, request))
+        return;  // a settings file that cannot be written: nothing to hand over
+    const QString program = m_data.programFile(QStringLiteral("Rapor"));
+    if (QFileInfo(program).isFile())
+        ui::Desktop::startDetached(program, {}, m_data.programFolder());
+}
+
+} // namespace ostrivo
