@@ -1,6 +1,7 @@
 // Rapor: print preview, printing and PDF of one document.
 #include "report/PdfCommand.h"
 #include "report/Trapor_formu.h"
+#include "shared/text/ProgramLocale.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
+        ostrivo::useProgramLocale();
         const auto outcome = ostrivo::report::runPdfCommand(arguments);
         QTextStream(outcome.exitCode == 0 ? stdout : stderr) << outcome.line << Qt::endl;
         return outcome.exitCode;
@@ -25,6 +27,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
+    ostrivo::useProgramLocale();
     ostrivo::report::Trapor_formu window;
     window.show();
     return app.exec();

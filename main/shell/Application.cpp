@@ -3,6 +3,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/WindowRegistry.h"
+#include "shared/text/ProgramLocale.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"
 
@@ -55,7 +56,7 @@ int runMainProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrivo"));
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    useProgramLocale();
     QApplication::setStyle(new HintTimingStyle);
     HintDuration hintDuration;
     app.installEventFilter(&hintDuration);

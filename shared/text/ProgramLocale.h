@@ -1,0 +1,9 @@
+#pragma once
+// The programs speak Turkish whatever the machine's own settings: numbers,
+// groups and decimals are shown as a Turkish workstation shows them, so the
+// totals the main program hands to the report program read the same there.
+namespace ostrivo {
+
+void useProgramLocale();
+
+} // namespace ostrivo
