@@ -1,16 +1,15 @@
 #include "config/CreateDatabaseCommand.h"
 
+#include "config/DatabaseSetup.h"
+#include "config/ShippedFiles.h"
+#include "config/TestConnection.h"
 #include "shared/db/Database.h"
-#include "shared/db/DatabaseCreator.h"
-#include "shared/db/Dialect.h"
 #include "shared/db/ScriptRunner.h"
 #include "shared/db/SqlConf.h"
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ProgramFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <optional>
 
 namespace ostrivo::config {
 
@@ -18,10 +17,35 @@ namespace {
 
 const QString kCreate = QStringLiteral("--create-database");
 const QString kDemo = QStringLiteral("--demo-data");
+const QString kQuotation = QStringLiteral("--start-quotation");
+const QString kOrder = QStringLiteral("--start-order");
 
-CommandOutcome failure(const QString &message)
+CommandOutcome failure(const QString &message, int exitCode = 1)
 {
-    return {QStringLiteral("Hata Oluştu : ") + message, 1};
+    return {message, exitCode};
+}
+
+// The options; a refusal when one is unknown or a start number is not valid.
+std::optional<CommandOutcome> readOptions(const QStringList &arguments, CreationChoices &choices,
+                                          bool &demo)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == kCreate)
+            continue;
+        if (argument == kDemo) {
+            demo = true;
+            continue;
+        }
+        const bool quotation = argument == kQuotation;
+        if (!quotation && argument != kOrder)
+            return failure(QStringLiteral("Bilinmeyen seçenek: %1").arg(argument), 2);
+        const int number = i + 1 < arguments.size() ? startNumber(arguments.at(++i)) : -1;
+        if (number < 0)
+            return failure(quotation ? creation::kQuotationStart : creation::kOrderStart, 2);
+        (quotation ? choices.quotationStart : choices.orderStart) = number;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -31,58 +55,61 @@ bool isCreateDatabaseCommand(const QStringList &arguments)
     return arguments.contains(kCreate);
 }
 
-QString shippedFile(const QString &relativePath)
-{
-    const QString inProgramFolder = programFile(relativePath);
-    if (QFileInfo::exists(inProgramFolder))
-        return inProgramFolder;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(relativePath);
-}
-
 CommandOutcome runCreateDatabaseCommand(const QStringList &arguments)
 {
+    CreationChoices choices;
+    bool demo = false;
+    if (auto refused = readOptions(arguments, choices, demo))
+        return *refused;
+
     IniFile ini(settingsFilePath());
     if (!ini.exists())
         return failure(QStringLiteral("Ayar dosyası bulunamadı [%1]").arg(ini.path()));
-    db::ConnectionSettings settings = db::readSqlConf(ini, programFolder()).connection;
-    if (settings.database.trimmed().isEmpty())
-        settings.database = QStringLiteral("Teklif");
-    const bool sqlite = settings.engine == db::Engine::SQLite;
-    if (sqlite && !QDir().mkpath(settings.dataDir))
-        return failure(QStringLiteral("Veri Tabanı Yolunu belirtiniz."));
+    const db::SqlConfEntries entries = db::readSqlConfEntries(ini);
+    db::ConnectionSettings server;
+    server.engine = entries.engine;
+    server.server = entries.server;
+    server.user = entries.user;
+    server.password = entries.password;
+    server.connectTimeout = kConnectTimeoutSeconds;
+    const QString database =
+        entries.database.isEmpty() ? QStringLiteral("Teklif") : entries.database;
+    const CreationTarget target = creationTarget(server, database, entries.dbpath, programFolder());
 
-    const QString scriptPath = shippedFile(
-        QStringLiteral("sql/%1/cdb.sql").arg(db::makeDialect(settings.engine)->scriptFolder()));
-    auto script = db::readScriptFile(scriptPath);
+    {
+        db::Database connection(target.settings);
+        if (db::Status opened = connection.openMaintenance(); !opened)
+            return failure(failureText(opened.message()));
+    }
+    auto script = checkCreation(target);
     if (!script)
-        return failure(QStringLiteral("Dosya bulunamadı [%1]").arg(scriptPath));
-
-    db::CreationRequest request;
-    request.settings = settings;
-    request.script = script.value();
+        return failure(script.message());
+    const db::CreationRequest request = creationRequest(target, script.value(), choices);
     if (db::Status created = db::createDatabase(request); !created)
-        return failure(created.message());
+        return failure(failureText(created.message()));
+
     // The settings name the database and the folder of its file as created,
     // also where udb or dbpath were left empty. A settings file that cannot be
     // written is reported but does not undo the creation.
     const QString section = QStringLiteral("SQLConf");
-    const bool recorded =
-        ini.writeString(section, QStringLiteral("udb"), settings.database)
-        && (!sqlite || ini.writeString(section, QStringLiteral("dbpath"), settings.dataDir));
+    const QString folder = creationFolder(target);
+    const bool recorded = ini.writeString(section, QStringLiteral("udb"), target.settings.database)
+                          && (folder.isEmpty() || ini.writeString(section, QStringLiteral("dbpath"), folder));
 
-    if (arguments.contains(kDemo)) {
-        auto demo = db::readScriptFile(shippedFile(QStringLiteral("data/demo.sql")));
-        if (!demo)
-            return failure(QStringLiteral("Dosya bulunamadı [data/demo.sql]"));
-        db::Database database(settings);
+    if (demo) {
+        const QString demoFile = shippedFile(QStringLiteral("data/demo.sql"));
+        auto demoScript = db::readScriptFile(demoFile);
+        if (!demoScript)
+            return failure(QStringLiteral("Dosya bulunamadı [%1]").arg(demoFile));
+        db::Database database(target.settings);
         db::Status loaded = database.openApplication();
         if (loaded)
-            loaded = db::runScript(database, demo.value());
+            loaded = db::runScript(database, demoScript.value());
         if (!loaded)
-            return failure(loaded.message());
+            return failure(failureText(loaded.message()));
     }
-    QString line = QStringLiteral("Veri Tabanı Başarıyla Oluşturuldu: %1 (%2)")
-                       .arg(settings.database, db::engineName(settings.engine));
+    QString line = creation::kDone.chopped(1) + QStringLiteral(": %1 (%2)")
+                       .arg(target.settings.database, db::engineName(target.settings.engine));
     if (!recorded)
         line += QStringLiteral("; ayar dosyası yazılamadı [%1]").arg(ini.path());
     return {line, 0};

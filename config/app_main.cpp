@@ -1,8 +1,8 @@
 // KZVConfig: connection settings and database creation.
 #include "config/CreateDatabaseCommand.h"
+#include "config/Tconform.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -19,8 +19,8 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("SQL Conf - www.ostrivo.example"));
+    QApplication::setApplicationName(QStringLiteral("KZVConfig"));
+    ostrivo::config::Tconform window;
     window.show();
     return app.exec();
 }

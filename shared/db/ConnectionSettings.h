@@ -19,6 +19,9 @@ struct ConnectionSettings {
     QString password;  // clear text, only ever held in memory
     QString database;  // application database name (udb)
     QString dataDir;   // SQLite: folder of <database>.sqlite (dbpath)
+    // PostgreSQL: seconds a connection may take to be made before it is given
+    // up, so that an unreachable server does not hold the window.
+    int connectTimeout = 10;
 
     QString host() const;  // server without the port
     int port() const;      // port of server, 5432 when none is given

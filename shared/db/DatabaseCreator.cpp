@@ -57,7 +57,7 @@ QString creationScriptPath(const QString &programFolder, Engine engine)
                                             .arg(makeDialect(engine)->scriptFolder()));
 }
 
-Status createDatabase(const CreationRequest &request)
+Result<ScriptParts> creationScriptParts(const CreationRequest &request)
 {
     if (Status checked = checkRequest(request); !checked)
         return checked;
@@ -69,9 +69,15 @@ Status createDatabase(const CreationRequest &request)
                          {QStringLiteral("%dbs2"), QString::number(request.growthKb)},
                          {QStringLiteral("%IDS1"), request.quotationStart},
                          {QStringLiteral("%IDS2"), request.orderStart}});
-    auto parts = splitAtUseLine(script, settings.database);
+    return splitAtUseLine(script, settings.database);
+}
+
+Status createDatabase(const CreationRequest &request)
+{
+    auto parts = creationScriptParts(request);
     if (!parts)
         return parts.status();
+    const ConnectionSettings &settings = request.settings;
 
     Database maintenance(settings);
     if (Status opened = maintenance.openMaintenance(); !opened)

@@ -4,6 +4,7 @@
 // connection, the rest inside the new database in one transaction.
 #include "shared/db/ConnectionSettings.h"
 #include "shared/db/DbResult.h"
+#include "shared/db/ScriptRunner.h"
 
 #include <QString>
 
@@ -24,6 +25,10 @@ bool isValidDatabaseName(const QString &name);
 
 // The creation script of an engine under a program folder ("sql/<engine>/cdb.sql").
 QString creationScriptPath(const QString &programFolder, Engine engine);
+
+// The script with its placeholders filled, cut at the "USE [name]" line; fails
+// for values the script cannot carry safely and for a script without that line.
+Result<ScriptParts> creationScriptParts(const CreationRequest &request);
 
 // Creates the database; refuses when it exists already. When the statements
 // inside the new database fail, the new database is removed again so that the

@@ -25,7 +25,9 @@ Status PostgresDialect::configure(QSqlDatabase &db, const ConnectionSettings &se
     db.setUserName(settings.user);
     db.setPassword(settings.password);
     db.setDatabaseName(application ? settings.database : QStringLiteral("postgres"));
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    // libpq waits for ever at 0; 2 seconds is its shortest timeout.
+    db.setConnectOptions(
+        QStringLiteral("connect_timeout=%1").arg(qMax(2, settings.connectTimeout)));
     return {};
 }
 

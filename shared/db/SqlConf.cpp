@@ -7,23 +7,63 @@
 
 namespace ostrivo::db {
 
+namespace {
+
+const QString kSection = QStringLiteral("SQLConf");
+
+QString text(const IniFile &ini, const char *key, const QString &fallback = QString())
+{
+    return ini.readString(kSection, QLatin1String(key), fallback);
+}
+
+} // namespace
+
+SqlConfEntries readSqlConfEntries(const IniFile &ini)
+{
+    SqlConfEntries e;
+    e.engine = engineFromName(text(ini, "dbengine"));
+    e.datePattern = text(ini, "dformat");
+    e.user = text(ini, "uname");
+    e.password = DeCrypt(text(ini, "upass"));
+    e.database = text(ini, "udb");
+    e.server = text(ini, "usql");
+    e.connectionType = ini.readInteger(kSection, QStringLiteral("uctype"), 0);
+    e.dbpath = text(ini, "dbpath");
+    return e;
+}
+
+bool writeSqlConfEntries(IniFile &ini, const SqlConfEntries &e)
+{
+    auto write = [&](const char *key, const QString &value) {
+        return ini.writeString(kSection, QLatin1String(key), value);
+    };
+    return write("dformat", e.datePattern) && write("uname", e.user)
+           && write("upass", EnCrypt(e.password)) && write("udb", e.database)
+           && write("usql", e.server)
+           && ini.writeInteger(kSection, QStringLiteral("uctype"), e.connectionType)
+           && write("dbpath", e.dbpath) && write("dbengine", engineName(e.engine));
+}
+
+bool writeConnectionTested(IniFile &ini, bool succeeded)
+{
+    return ini.writeString(kSection, QStringLiteral("csts"),
+                           succeeded ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 SqlConf readSqlConf(const IniFile &ini, const QString &programFolder)
 {
-    const QString section = QStringLiteral("SQLConf");
-    auto text = [&](const char *key, const QString &fallback = QString()) {
-        return ini.readString(section, QLatin1String(key), fallback);
-    };
+    const SqlConfEntries e = readSqlConfEntries(ini);
     SqlConf conf;
-    conf.csts = text("csts", QStringLiteral("0"));
-    conf.datePattern = text("dformat");
+    conf.csts = text(ini, "csts", QStringLiteral("0"));
+    conf.datePattern = e.datePattern;
     conf.lastUser = AppSettings(ini).lastUser();
     ConnectionSettings &c = conf.connection;
-    c.engine = engineFromName(text("dbengine"));
-    c.server = text("usql");
-    c.user = text("uname");
-    c.password = DeCrypt(text("upass"));
-    c.database = text("udb");
-    c.dataDir = dataFolder(text("dbpath"), programFolder);
+    c.engine = e.engine;
+    c.server = e.server;
+    c.user = e.user;
+    c.password = e.password;
+    c.database = e.database;
+    c.dataDir = dataFolder(e.dbpath, programFolder);
     return conf;
 }
 

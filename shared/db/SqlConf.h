@@ -20,6 +20,27 @@ struct SqlConf {
     bool configured() const { return csts == QLatin1String("1"); }
 };
 
+// The connection values of [SQLConf] as they are stored: dbpath as written
+// (not resolved), the password unscrambled; absent keys read as empty texts,
+// uctype as 0.
+struct SqlConfEntries {
+    Engine engine = Engine::SQLite;  // dbengine
+    QString datePattern;             // dformat
+    QString user;                    // uname
+    QString password;                // upass, in clear here
+    QString database;                // udb
+    QString server;                  // usql
+    int connectionType = 0;          // uctype: 0 "Server", 1 "Windows"; shown, never used
+    QString dbpath;                  // dbpath
+};
+
+SqlConfEntries readSqlConfEntries(const IniFile &ini);
+// Writes dformat, uname, upass (scrambled), udb, usql, uctype, dbpath and
+// dbengine, in that order; false as soon as one could not be written.
+bool writeSqlConfEntries(IniFile &ini, const SqlConfEntries &entries);
+// csts: "1" after a successful connection test, "0" after a failed one.
+bool writeConnectionTested(IniFile &ini, bool succeeded);
+
 // Reads [SQLConf]; absent keys read as empty texts, csts as "0". The password is
 // unscrambled; the data folder follows dataFolder().
 SqlConf readSqlConf(const IniFile &ini, const QString &programFolder);

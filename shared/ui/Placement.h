@@ -7,4 +7,8 @@ namespace ostrivo::ui {
 // Moves a top-level window to the centre of its screen's work area.
 void centreOnScreen(QWidget *window);
 
+// A dialog of fixed size (its layout's size) with a title and a close button
+// only. Call after its layout is set.
+void makeFixedDialog(QWidget *dialog);
+
 } // namespace ostrivo::ui

@@ -2,13 +2,16 @@
 #include "support/TestDatabase.h"
 
 #include "config/CreateDatabaseCommand.h"
+#include "config/DatabaseSetup.h"
 #include "shared/crypt/Scrambler.h"
 #include "shared/db/Maintenance.h"
+#include "shared/db/Numbering.h"
 #include "shared/db/SqlConf.h"
 #include "shared/ini/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace ostrivo;
@@ -91,7 +94,57 @@ TEST_P(CreateDatabaseCommandTest, CreatesDemoDatabaseOnceAndRefusesTheSecondTime
 
     auto second = config::runCreateDatabaseCommand(args);
     EXPECT_EQ(second.exitCode, 1);
-    EXPECT_EQ(second.line, QStringLiteral("Hata Oluştu : Belirtilen Veri Tabanı Sistemde Mevcut."));
+    EXPECT_EQ(second.line, config::creation::kExists);
+}
+
+// The program itself, as an installer runs it: the start numbers become the
+// first quotation and order numbers of the main program's numbering.
+TEST_P(CreateDatabaseCommandTest, StartNumbersFromTheCommandLineStartTheNumbering)
+{
+    const QString program =
+        QDir(qEnvironmentVariable("OSTRIVO_BIN_DIR", QCoreApplication::applicationDirPath()))
+            .filePath(QStringLiteral("KZVConfig"));
+    QProcess run;
+    run.start(program, {"--create-database", "--start-quotation", "1000", "--start-order", "5000"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    db::Database database(settings);
+    ASSERT_TRUE(database.openApplication().ok());
+    EXPECT_EQ(db::drawKeys(database, db::KeySeries::MTeklif).value().first, 1000);
+    EXPECT_EQ(db::drawKeys(database, db::KeySeries::MSparis).value().first, 5000);
+    database.close();
+
+    run.start(program, {"--create-database"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_NE(run.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(run.readAllStandardError()).trimmed(), config::creation::kExists);
+}
+
+// Refusals come before anything is made, with the window's messages.
+TEST_P(CreateDatabaseCommandTest, RefusesBadStartNumbersAndAMissingFolder)
+{
+    const QList<std::pair<QStringList, QString>> cases = {
+        {{"--start-quotation", "-1"}, config::creation::kQuotationStart},
+        {{"--start-quotation"}, config::creation::kQuotationStart},
+        {{"--start-order", "beş"}, config::creation::kOrderStart},
+        {{"--start-order", "1000000"}, config::creation::kOrderStart},
+    };
+    for (const auto &[options, refusal] : cases) {
+        SCOPED_TRACE(options.join(QLatin1Char(' ')).toStdString());
+        auto outcome = config::runCreateDatabaseCommand(QStringList{"--create-database"} + options);
+        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.line, refusal);
+    }
+    IniFile ini(QDir(folder.path()).filePath(QStringLiteral("ayarlar.ini")));
+    ASSERT_TRUE(ini.writeString("SQLConf", "dbpath", QDir(folder.path()).filePath("yok")));
+    auto missing = config::runCreateDatabaseCommand({"--create-database"});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_EQ(missing.line, config::creation::kFolderMissing);
+
+    db::Database server(settings);
+    ASSERT_TRUE(server.openMaintenance().ok());
+    EXPECT_FALSE(server.applicationDatabaseExists().value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CreateDatabaseCommandTest,
