@@ -2,7 +2,7 @@
 
 #include "config/DatabaseSetup.h"
 #include "shared/ini/IniFile.h"
-#include "shared/ui/EnterMovesFocus.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 #include "ui_Tchgup.h"
@@ -18,7 +18,7 @@ Tchgup::Tchgup(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::Tchgu
     ui->Edit1->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     connect(ui->Button1, &QPushButton::clicked, this, &Tchgup::confirm);
     connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
-    ui::EnterMovesFocus::install(this);
+    ui::EnterAsTab::install(this);
 }
 
 Tchgup::~Tchgup() = default;

@@ -7,7 +7,7 @@
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ProgramFolder.h"
 #include "shared/ui/Desktop.h"
-#include "shared/ui/EnterMovesFocus.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 #include "shared/ui/WaitCursor.h"
@@ -71,7 +71,7 @@ Tconform::Tconform(QWidget *parent)
     connect(ui->dbengine, &QComboBox::currentIndexChanged, this, untested);
 
     ui->lblUdb->installEventFilter(this);
-    ui::EnterMovesFocus::install(this);
+    ui::EnterAsTab::install(this);
     engineChanged();
 }
 

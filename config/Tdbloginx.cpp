@@ -1,6 +1,6 @@
 #include "config/Tdbloginx.h"
 
-#include "shared/ui/EnterMovesFocus.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Placement.h"
 
 #include <QGridLayout>
@@ -49,7 +49,7 @@ Tdbloginx::Tdbloginx(QWidget *parent) : QDialog(parent)
     ui::makeFixedDialog(this);
 
     setDefaults(std::nullopt);
-    ui::EnterMovesFocus::install(this);
+    ui::EnterAsTab::install(this);
 }
 
 void Tdbloginx::setDefaults(const std::optional<Credentials> &defaults)

@@ -1,6 +1,7 @@
 // KZVConfig: connection settings and database creation.
 #include "config/CreateDatabaseCommand.h"
 #include "config/Tconform.h"
+#include "shared/text/ProgramLocale.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KZVConfig"));
+    ostrivo::useProgramLocale();
     ostrivo::config::Tconform window;
     window.show();
     return app.exec();

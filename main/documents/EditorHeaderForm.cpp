@@ -1,6 +1,6 @@
 #include "main/documents/EditorHeaderForm.h"
 
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/text/DisplayFormat.h"
 #include "shared/text/TrText.h"
 #include "shared/ui/Dates.h"

@@ -8,7 +8,7 @@
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/text/DisplayFormat.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"

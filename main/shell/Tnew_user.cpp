@@ -3,7 +3,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
 #include "main/ui/Controls.h"
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
 #include <QFormLayout>

@@ -6,7 +6,7 @@
 #include "main/shell/ToolbarIcons.h"
 #include "main/shell/WindowRegistry.h"
 #include "main/ui/Controls.h"
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
 #include <QFormLayout>

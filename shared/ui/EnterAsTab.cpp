@@ -1,4 +1,4 @@
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
