@@ -5,7 +5,10 @@
 #include "shared/db/Numbering.h"
 #include "shared/text/TrText.h"
 
+#include <QCollator>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace ostrivo {
 
@@ -35,7 +38,7 @@ CompanyTexts normaliseCompany(CompanyTexts typed)
 db::Result<QList<CompanyRow>> CompanySelection::list()
 {
     auto rows = m_db.rows(QStringLiteral(
-        "SELECT RID, FIRMA, ILGILI, UNVAN, TELEFON, FAKS, ADRES FROM Firmalar ORDER BY FIRMA, RID"));
+        "SELECT RID, FIRMA, ILGILI, UNVAN, TELEFON, FAKS, ADRES FROM Firmalar ORDER BY RID"));
     if (!rows)
         return rows.error();
     QList<CompanyRow> companies;
@@ -47,6 +50,13 @@ db::Result<QList<CompanyRow>> CompanySelection::list()
                      r.value(6).toString(), r.value(4).toString(), r.value(5).toString()};
         companies << row;
     }
+    // In the order of the Turkish alphabet (Ç after C, İ after I), which the
+    // engines' byte order is not.
+    const QCollator turkish(QLocale(QLocale::Turkish, QLocale::Turkey));
+    std::stable_sort(companies.begin(), companies.end(),
+                     [&turkish](const CompanyRow &a, const CompanyRow &b) {
+                         return turkish.compare(a.texts.FIRMA, b.texts.FIRMA) < 0;
+                     });
     return companies;
 }
 

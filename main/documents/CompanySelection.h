@@ -45,7 +45,7 @@ class CompanySelection {
 public:
     explicit CompanySelection(db::Database &database) : m_db(database) {}
 
-    // Every company, ordered by trade name.
+    // Every company, ordered by trade name in the Turkish alphabet.
     db::Result<QList<CompanyRow>> list();
     // Companies stored under exactly this trade name.
     db::Result<int> countByName(const QString &tradeName);

@@ -191,9 +191,12 @@ TEST_P(CompanySelectionTest, FindFiltersTheLoadedListAsTyped)
     EXPECT_EQ(gridNames(window).size(), 3);
     EXPECT_TRUE(window.isVisible()) << "Esc in the find box only clears it";
 
-    addCompany(8, "BURSA", "");
+    addCompany(4, "DENİZLİ", "");
+    addCompany(8, "IĞDIR", "");
     child<QTableView>(&window, "wwDBGrid1")->findChild<QAction *>("mnYenile")->trigger();
-    EXPECT_EQ(gridNames(window), QStringList({"ACME", "BURSA", "ÇORLU MAKİNA", "İZMİR IŞIK"}));
+    EXPECT_EQ(gridNames(window),
+              QStringList({"ACME", "ÇORLU MAKİNA", "DENİZLİ", "IĞDIR", "İZMİR IŞIK"}))
+        << "in the Turkish alphabet";
     EXPECT_TRUE(responder.errors.isEmpty());
     window.close();
 }
