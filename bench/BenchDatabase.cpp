@@ -5,10 +5,30 @@
 #include "shared/db/ScriptRunner.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 
 using namespace ostrivo;
 
 namespace ostrivo::bench {
+
+void fail(const QString &message)
+{
+    throw BenchFailure(message.toStdString());
+}
+
+int benchMain(int argc, char **argv, const char *program, void (*run)(QTextStream &out))
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    try {
+        run(out);
+    } catch (const BenchFailure &failure) {
+        out.flush();
+        QTextStream(stderr) << program << ": " << failure.what() << "\nbenchmark stopped\n";
+        return 1;
+    }
+    return 0;
+}
 
 BenchDatabase::BenchDatabase(db::Engine engine)
 {
@@ -55,6 +75,25 @@ QString BenchDatabase::libpqConnInfo() const
         .arg(m_settings.host())
         .arg(m_settings.port())
         .arg(m_settings.user, m_settings.password, m_settings.database);
+}
+
+void forEachEngine(QTextStream &out,
+                   const std::function<void(db::Database &, const BenchDatabase &)> &run)
+{
+    for (db::Engine engine : {db::Engine::SQLite, db::Engine::PostgreSQL}) {
+        if (engine == db::Engine::PostgreSQL && qEnvironmentVariableIsEmpty("OSTRIVO_PG_HOST")) {
+            out << "PostgreSQL: skipped (no server: OSTRIVO_PG_HOST is not set)\n";
+            continue;
+        }
+        BenchDatabase target(engine);
+        if (!target.ready())
+            fail(QStringLiteral("%1: benchmark database not created: %2")
+                     .arg(db::engineName(engine), target.error()));
+        db::Database database(target.settings());
+        if (db::Status opened = database.openApplication(); !opened)
+            fail(QStringLiteral("%1: %2").arg(db::engineName(engine), opened.message()));
+        run(database, target);
+    }
 }
 
 } // namespace ostrivo::bench

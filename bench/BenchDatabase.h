@@ -4,8 +4,26 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
+#include <stdexcept>
+
+class QTextStream;
+
+namespace ostrivo::db {
+class Database;
+}
 
 namespace ostrivo::bench {
+
+// Any error stops the benchmark: figures of a run that failed are worthless.
+struct BenchFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+[[noreturn]] void fail(const QString &message);
+
+// A benchmark's main: runs `run` with standard output; a BenchFailure is
+// printed under the program's name and ends it with exit code 1.
+int benchMain(int argc, char **argv, const char *program, void (*run)(QTextStream &out));
 
 class BenchDatabase {
 public:
@@ -23,5 +41,11 @@ private:
     bool m_ready = false;
     QString m_error;
 };
+
+// Runs `run` on a fresh benchmark database of each engine in turn, open
+// through the database layer. PostgreSQL is skipped, with a line on `out`,
+// when no server is given (OSTRIVO_PG_HOST); any other failure stops the run.
+void forEachEngine(QTextStream &out,
+                   const std::function<void(db::Database &, const BenchDatabase &)> &run);
 
 } // namespace ostrivo::bench

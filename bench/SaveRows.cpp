@@ -7,11 +7,6 @@
 
 namespace ostrivo::bench {
 
-void fail(const QString &message)
-{
-    throw BenchFailure(message.toStdString());
-}
-
 QString headerTable()
 {
     return QStringLiteral("MTeklif");

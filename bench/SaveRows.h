@@ -1,18 +1,14 @@
 #pragma once
 // What a benchmarked save writes: one quotation header and its lines. The
 // database layer and the C API floor write the same rows with these.
+#include "bench/BenchDatabase.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <stdexcept>
 
 namespace ostrivo::bench {
 
-// Any error stops the benchmark: figures of a run that failed are worthless.
-struct BenchFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-[[noreturn]] void fail(const QString &message);
 
 // The header table and the INSERT of one header; its first value is the key (RID).
 QString headerTable();

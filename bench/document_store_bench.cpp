@@ -88,15 +88,7 @@ void runDocumentStoreBenchmark(QTextStream &out)
                .arg(QStringLiteral("change ms"), 10)
                .arg(QStringLiteral("statements"), 11);
     const QList<DocumentLine> lines = documentLines();
-    for (db::Engine engine : {db::Engine::SQLite, db::Engine::PostgreSQL}) {
-        if (engine == db::Engine::PostgreSQL && qEnvironmentVariableIsEmpty("OSTRIVO_PG_HOST"))
-            continue;
-        BenchDatabase target(engine);
-        if (!target.ready())
-            fail(QStringLiteral("document store: %1").arg(target.error()));
-        db::Database database(target.settings());
-        if (db::Status opened = database.openApplication(); !opened)
-            fail(opened.message());
+    forEachEngine(out, [&](db::Database &database, const BenchDatabase &) {
         DocumentStore store(database);
         DocumentHeader header;
         header.FIRMA = QStringLiteral("ŞİŞLİ YAPI");
@@ -143,7 +135,7 @@ void runDocumentStoreBenchmark(QTextStream &out)
             stamp.UPDT_DATE = time;
         });
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
-                   .arg(db::engineName(engine), -11)
+                   .arg(db::engineName(database.engine()), -11)
                    .arg(saveMs, 9, 'f', 2)
                    .arg(saveStatements, 11)
                    .arg(bulkMs, 9, 'f', 2)
@@ -152,7 +144,7 @@ void runDocumentStoreBenchmark(QTextStream &out)
                    .arg(changeMs, 10, 'f', 2)
                    .arg(changeStatements, 11);
         out.flush();
-    }
+    });
 }
 
 } // namespace ostrivo::bench

@@ -9,13 +9,13 @@
 #include "bench/BenchDatabase.h"
 #include "bench/CApiFloor.h"
 #include "bench/DocumentStoreBench.h"
+#include "bench/StockSearchBench.h"
 #include "bench/SaveRows.h"
 
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -140,18 +140,8 @@ void runBenchmark(QTextStream &out)
                .arg(QStringLiteral("bulk ms"), 9)
                .arg(QStringLiteral("statements"), 11)
                .arg(QStringLiteral("C API ms"), 10);
-    for (db::Engine engine : {db::Engine::SQLite, db::Engine::PostgreSQL}) {
-        if (engine == db::Engine::PostgreSQL && qEnvironmentVariableIsEmpty("OSTRIVO_PG_HOST")) {
-            out << "PostgreSQL: skipped (no server: OSTRIVO_PG_HOST is not set)\n";
-            continue;
-        }
-        bench::BenchDatabase target(engine);
-        if (!target.ready())
-            fail(QStringLiteral("%1: benchmark database not created: %2")
-                     .arg(db::engineName(engine), target.error()));
-        db::Database database(target.settings());
-        if (db::Status opened = database.openApplication(); !opened)
-            fail(QStringLiteral("%1: %2").arg(db::engineName(engine), opened.message()));
+    bench::forEachEngine(out, [&](db::Database &database, const bench::BenchDatabase &target) {
+        const db::Engine engine = database.engine();
         auto floor = bench::openCApiFloor(target.settings());
         out << durabilityLine(database, *floor);
         out.flush();
@@ -177,22 +167,16 @@ void runBenchmark(QTextStream &out)
                        .arg(floorMs, 10, 'f', 2);
             out.flush();
         }
-    }
+    });
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    try {
+    return bench::benchMain(argc, argv, "ostrivo_bench", [](QTextStream &out) {
         runBenchmark(out);
         bench::runDocumentStoreBenchmark(out);
-    } catch (const bench::BenchFailure &failure) {
-        out.flush();
-        QTextStream(stderr) << "ostrivo_bench: " << failure.what() << "\nbenchmark stopped\n";
-        return 1;
-    }
-    return 0;
+        bench::runStockSearchBenchmark(out);
+    });
 }

@@ -299,21 +299,25 @@ db::Result<QList<QStringList>> columnValues(db::Database &db, const QString &tab
     return values;
 }
 
+StokRecord stockFromRow(const QSqlRecord &row)
+{
+    StokRecord r;
+    r.RID = row.value(0).toInt();
+    r.CINSI = row.value(1).toString();
+    r.RENK = row.value(2).toString();
+    r.KESIT = row.value(3).toString();
+    r.FIYAT1 = currencyOf(row.value(4));
+    r.FIYAT2 = currencyOf(row.value(5));
+    r.FIYAT3 = currencyOf(row.value(6));
+    r.ISKONTO = currencyOf(row.value(7));
+    return r;
+}
+
 db::Result<StokRecord> stockRecord(db::Database &db, const QString &keyColumn,
                                    const QString &keyText, qint64 keyNumber)
 {
-    return readWholeRow<StokRecord>(
-        db, QStringLiteral("Stoklar"), keyColumn, keyText, keyNumber,
-        [](const QSqlRecord &row, StokRecord &r) {
-            r.RID = row.value(0).toInt();
-            r.CINSI = row.value(1).toString();
-            r.RENK = row.value(2).toString();
-            r.KESIT = row.value(3).toString();
-            r.FIYAT1 = currencyOf(row.value(4));
-            r.FIYAT2 = currencyOf(row.value(5));
-            r.FIYAT3 = currencyOf(row.value(6));
-            r.ISKONTO = currencyOf(row.value(7));
-        });
+    return readWholeRow<StokRecord>(db, QStringLiteral("Stoklar"), keyColumn, keyText, keyNumber,
+                                    [](const QSqlRecord &row, StokRecord &r) { r = stockFromRow(row); });
 }
 
 db::Result<FirmaRecord> companyRecord(db::Database &db, const QString &keyColumn,

@@ -10,6 +10,7 @@
 #include "shared/text/Currency.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -82,6 +83,9 @@ db::Result<QList<QStringList>> columnValues(db::Database &db, const QString &tab
                                             const QString &column, const QString &second = {});
 // The stock item / company whose keyColumn equals keyNumber (when > 0) or else
 // keyText; RID -1 unless exactly one row matched.
+// A stock item from a row whose columns are those of Stoklar in physical order
+// (RID, CINSI, RENK, KESIT, FIYAT1, FIYAT2, FIYAT3, ISKONTO).
+StokRecord stockFromRow(const QSqlRecord &row);
 db::Result<StokRecord> stockRecord(db::Database &db, const QString &keyColumn,
                                    const QString &keyText, qint64 keyNumber);
 db::Result<FirmaRecord> companyRecord(db::Database &db, const QString &keyColumn,

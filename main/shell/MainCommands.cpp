@@ -1,6 +1,7 @@
 #include "main/shell/MainCommands.h"
 
 #include "main/data/TDATALAR.h"
+#include "main/documents/Tyeni_teklif_1.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
 #include "main/shell/WindowRegistry.h"
@@ -38,7 +39,8 @@ QList<MainCommand> buildCommands()
          .menuSeparatorBefore = true},
         {.id = cmd::newQuotation, .menu = kQuotations, .caption = "Yeni Teklif",
          .key = Qt::Key_F3, .anyModifiers = true, .button = "ToolButton5", .hint = "Yeni Teklif",
-         .glyph = G::NewQuotation, .buttonSeparatorBefore = true},
+         .glyph = G::NewQuotation, .buttonSeparatorBefore = true,
+         .run = [](CommandContext &c) { c.windows.show<Tyeni_teklif_1>(c.data, c.windows); }},
         {.id = cmd::quotationList, .menu = kQuotations, .caption = "Kayıtlı Teklifler",
          .key = QKeyCombination(Qt::ControlModifier, Qt::Key_F3), .button = "ToolButton7",
          .hint = "Kayıtlı Teklifler", .glyph = G::Quotations},

@@ -53,6 +53,28 @@ bool AppSettings::setBackupNumber(int number)
     return m_file.writeInteger(kAutoBackup, QStringLiteral("numarator_"), number);
 }
 
+StockPickerOptions AppSettings::stockPickerOptions() const
+{
+    StockPickerOptions options;
+    if (!m_file.exists())
+        return options;
+    options.askBrandAndQuantity = m_file.readBool(kAyarlar, QStringLiteral("ChkQ1"), true);
+    options.searchAnywhere = m_file.readBool(kAyarlar, QStringLiteral("Like_"), false);
+    options.searchAsTyped = m_file.readBool(kAyarlar, QStringLiteral("Real_"), false);
+    const int price = m_file.readInteger(kAyarlar, QStringLiteral("Price_"), 1);
+    options.price = price >= 0 && price <= 3 ? price : 1;
+    return options;
+}
+
+bool AppSettings::setStockPickerOptions(const StockPickerOptions &options)
+{
+    // Every key is written even when one fails, so as much as can be kept is.
+    bool written = m_file.writeBool(kAyarlar, QStringLiteral("ChkQ1"), options.askBrandAndQuantity);
+    written = m_file.writeBool(kAyarlar, QStringLiteral("Like_"), options.searchAnywhere) && written;
+    written = m_file.writeBool(kAyarlar, QStringLiteral("Real_"), options.searchAsTyped) && written;
+    return m_file.writeInteger(kAyarlar, QStringLiteral("Price_"), options.price) && written;
+}
+
 QString AppSettings::picturePath() const
 {
     return m_file.readString(kAyarlar, QStringLiteral("Picturepath"));

@@ -6,6 +6,18 @@
 
 namespace ostrivo {
 
+// The document editor's stock-picker options, [Ayarlar] ChkQ1, Like_, Real_
+// and Price_. The values here are the picker's own before any file is read
+// (a workstation without ayarlar.ini).
+struct StockPickerOptions {
+    bool askBrandAndQuantity = false;  // ChkQ1: ask brand and quantity when adding
+    bool searchAnywhere = false;       // Like_: match anywhere, not only at the start
+    bool searchAsTyped = false;        // Real_: search again at every change of the text
+    int price = 1;                     // Price_: 0 no price, 1 to 3 FIYAT1 to FIYAT3
+
+    bool operator==(const StockPickerOptions &) const = default;
+};
+
 class AppSettings {
 public:
     explicit AppSettings(QString path) : m_file(std::move(path)) {}
@@ -29,6 +41,13 @@ public:
     // [AutoBackup] numarator_: number of the next backup file (default 1).
     int backupNumber() const;
     bool setBackupNumber(int number);
+
+    // [Ayarlar] ChkQ1, Like_, Real_, Price_. Without the file: the picker's own
+    // values above; a missing key reads as ChkQ1 on, Like_ off, Real_ off,
+    // Price_ 1 (as does a price choice outside 0 to 3).
+    StockPickerOptions stockPickerOptions() const;
+    // The three flags as booleans, the price choice as its item number.
+    bool setStockPickerOptions(const StockPickerOptions &options);
 
     // [Ayarlar] Picturepath: the toolbar picture, "" when none.
     QString picturePath() const;

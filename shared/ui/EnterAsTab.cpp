@@ -40,6 +40,8 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
     if ((qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget))
         && !widget->property(kSingleParagraph).toBool())
         return false;
+    if (widget->property(kOwnEnter).toBool())
+        return false;
     // Grids move between their cells themselves, editors of cells included.
     for (QWidget *w = widget; w && w != m_window; w = w->parentWidget())
         if (qobject_cast<QAbstractItemView *>(w))

@@ -2,7 +2,9 @@
 // Enter as Tab: in the window it is installed on, Enter and Return are
 // swallowed and move the focus to the next control, as Tab would. Multi-line
 // text boxes keep their Enter for new lines unless their property
-// `singleParagraph` is true; grids and their cell editors keep theirs.
+// `singleParagraph` is true; grids and their cell editors keep theirs, and so
+// does a control whose property `ownEnter` is true (a search box whose Enter
+// runs its search).
 #include <QObject>
 #include <QPointer>
 
@@ -11,6 +13,7 @@ class QWidget;
 namespace ostrivo::ui {
 
 inline constexpr char kSingleParagraph[] = "singleParagraph";
+inline constexpr char kOwnEnter[] = "ownEnter";
 
 class EnterAsTab : public QObject {
     Q_OBJECT

@@ -257,6 +257,11 @@ CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
 CREATE INDEX IX_Firmalar_FIRMA ON Firmalar (FIRMA varchar_pattern_ops);
 CREATE INDEX IX_Stoklar_CINSI ON Stoklar (CINSI varchar_pattern_ops);
+-- The stock picker's search matches the start of the name, colour or
+-- cross-section, and lists the items in name order a page at a time.
+CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK varchar_pattern_ops);
+CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT varchar_pattern_ops);
+CREATE INDEX IX_Stoklar_CINSI_RID ON Stoklar (CINSI NULLS FIRST, RID);
 CREATE INDEX IX_Markalar_MARKA ON Markalar (MARKA);
 CREATE INDEX IX_Renkler_RENK ON Renkler (RENK);
 

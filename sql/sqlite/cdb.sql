@@ -202,6 +202,9 @@ CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
 CREATE INDEX IX_Firmalar_FIRMA ON Firmalar (FIRMA);
 CREATE INDEX IX_Stoklar_CINSI ON Stoklar (CINSI);
+-- The stock picker's search matches the start of the name, colour or cross-section.
+CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK);
+CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT);
 CREATE INDEX IX_Markalar_MARKA ON Markalar (MARKA);
 CREATE INDEX IX_Renkler_RENK ON Renkler (RENK);
 

@@ -100,8 +100,14 @@ TEST_F(MainWindowTest, KeysRunTheirCommandOnceWhicheverControlHasTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QWidget *focused[] = {form.get(), child<QToolButton>("mnuTeklifler")};
     for (QWidget *focus : focused) {
-        focus->setFocus();
         for (const Case &c : cases) {
+            // A command's window (F3: the company selection) takes the
+            // activation; the main window gets it back for the next key.
+            for (QWidget *window : windows.windows())
+                window->hide();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            focus->setFocus();
             QSignalSpy spy(form.get(), &Tmain_form::commandTriggered);
             QTest::keyClick(form->windowHandle(), c.key, c.modifiers);
             EXPECT_EQ(str(spied(spy)), str(c.command))
