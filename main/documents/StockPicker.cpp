@@ -7,7 +7,7 @@
 #include "main/documents/StockListModel.h"
 #include "main/documents/Tmarka_miktar.h"
 #include "main/shell/WindowRegistry.h"
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "main/documents/Tmarka_miktar.h"
 
 #include "main/ui/Controls.h"
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 #include "main/ui/NumberEdit.h"
 #include "shared/ui/Placement.h"
 

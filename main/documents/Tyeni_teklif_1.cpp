@@ -5,7 +5,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
 #include "main/documents/OpenTeklifForm.h"
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 #include "main/ui/OneLineMemo.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"

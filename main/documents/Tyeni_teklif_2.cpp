@@ -5,6 +5,8 @@
 #include "main/documents/EditorHeaderForm.h"
 #include "main/documents/EditorTexts.h"
 #include "main/documents/LineGridDelegate.h"
+#include "main/documents/StockPicker.h"
+#include "main/documents/Tyeni_teklif_1.h"
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
@@ -75,8 +77,19 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     connect(ui->ToolButton5, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteLine);
     connect(ui->ToolButton12, &QToolButton::clicked, this, &QWidget::close);
     connect(ui->ToolButton10, &QToolButton::clicked, this, &Tyeni_teklif_2::print);
-    for (QToolButton *later : {ui->ToolButton4, ui->Label1})
-        connect(later, &QToolButton::clicked, this, &Tyeni_teklif_2::notYetAvailable);
+    connect(ui->ToolButton4, &QToolButton::clicked, this, &Tyeni_teklif_2::openPicker);
+    connect(ui->Label1, &QToolButton::clicked, this, &Tyeni_teklif_2::chooseCompany);
+
+    // The stock picker lies over the editor's header while it is open.
+    m_picker = new StockPicker(m_data, m_windows, this);
+    m_picker->move(width() - StockPicker::kWidth - 12, 44);
+    m_picker->readOptions();
+    connect(m_picker, &StockPicker::lineChosen, this, [this](const DocumentLine &line) {
+        const int row = m_model->appendLine(line);
+        ui->wwDBGrid1->setCurrentIndex(m_model->index(row, WorkingSetModel::Cinsi));
+    });
+    connect(m_picker, &StockPicker::opened, this, [this] { setPickerShown(true); });
+    connect(m_picker, &StockPicker::closed, this, [this] { setPickerShown(false); });
     for (const int key : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F6, Qt::Key_F10, Qt::Key_F12})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 [this, key] { handleKey(key); });
@@ -137,6 +150,7 @@ void Tyeni_teklif_2::setUp()
             for (const QStringList &row : values.value())
                 suggestions[i] << row.at(0);
     m_delegate->setSuggestions(suggestions[0], suggestions[1]);
+    m_picker->setBrandSuggestions(suggestions[0]);
     setKindTexts();
     setUpMode();
 }
@@ -315,12 +329,46 @@ void Tyeni_teklif_2::notYetAvailable()
     ui::Msg::plain(ui::lineBreakFirst(QStringLiteral("Bu işlem bu sürümde henüz kullanılamıyor.")));
 }
 
+void Tyeni_teklif_2::openPicker()
+{
+    if (editable())
+        m_picker->openPicker();
+}
+
+void Tyeni_teklif_2::setPickerShown(bool shown)
+{
+    // While the picker is open only the picker and the keys F1 and F12 work.
+    for (QWidget *part : {static_cast<QWidget *>(ui->GroupBox1), static_cast<QWidget *>(ui->GroupBox2),
+                          static_cast<QWidget *>(ui->GroupBox3), static_cast<QWidget *>(ui->GroupBox4),
+                          static_cast<QWidget *>(ui->pnlToolbar)})
+        part->setEnabled(!shown);
+    if (!shown) {
+        m_header->setEditable(editable());
+        ui->wwDBGrid1->setFocus();
+    }
+    m_picker->raise();
+}
+
+void Tyeni_teklif_2::chooseCompany()
+{
+    if (m_locked) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Kayıt kilitli. Değiştirilemez !")));
+        return;
+    }
+    const auto company = m_windows.single<Tyeni_teklif_1>(m_data, m_windows).pickCompany(this);
+    if (company)
+        m_header->setCompany(*company);
+}
+
 void Tyeni_teklif_2::handleKey(int key)
 {
+    if (m_picker->isPickerOpen()) {
+        m_picker->handleWindowKey(key);  // F1 adds the item, F12 closes the picker
+        return;
+    }
     switch (key) {
     case Qt::Key_F1:
-        if (m_mode != EditorMode::View && !m_locked)
-            notYetAvailable();
+        openPicker();
         return;
     case Qt::Key_F5:
         // Nothing to save in view mode or on a locked document.
@@ -375,6 +423,8 @@ void Tyeni_teklif_2::showEvent(QShowEvent *event)
 
 void Tyeni_teklif_2::closeEvent(QCloseEvent *event)
 {
+    if (editable())
+        m_picker->writeOptions();
     if (m_mode != EditorMode::View && !m_locked && isChanged()
         && !ui::Msg::ask(ui::lineBreakFirst(QStringLiteral(
                              "Aktif Formda değişiklikler yapılmış. Değişiklikler İPTAL EDİLECEKTİR !"

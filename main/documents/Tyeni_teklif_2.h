@@ -24,6 +24,7 @@ namespace ostrivo {
 
 class EditorHeaderForm;
 class LineGridDelegate;
+class StockPicker;
 class TDATALAR;
 class WindowRegistry;
 class WorkingSetModel;
@@ -82,6 +83,10 @@ private:
     void convertToOrder();
     void showState(int fdrumu);
     void notYetAvailable();
+    void openPicker();
+    void setPickerShown(bool shown);
+    void chooseCompany();
+    bool editable() const { return m_mode != EditorMode::View && !m_locked; }
     void handleKey(int key);
     void appendRowFromGrid();
 
@@ -93,6 +98,7 @@ private:
     WorkingSet m_lines;
     WorkingSetModel *m_model;
     LineGridDelegate *m_delegate;
+    StockPicker *m_picker;
     DocumentStore m_store;
     EditorMode m_mode;
     int m_headerRid;

@@ -1,6 +1,6 @@
 #include "main/ui/OneLineMemo.h"
 
-#include "main/ui/EnterAsTab.h"
+#include "shared/ui/EnterAsTab.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

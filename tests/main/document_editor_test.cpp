@@ -296,6 +296,28 @@ TEST_P(DocumentEditorTest, PrintWritesTheRequestAndStartsTheReportProgram)
     EXPECT_EQ(responder.startedPrograms, QList<QStringList>{{home.filePath("Rapor")}});
 }
 
+TEST_P(DocumentEditorTest, StockPickerAddsLinesWhileTheRestOfTheWindowWaits)
+{
+    ASSERT_TRUE(db->exec("INSERT INTO Stoklar (RID, CINSI, RENK, KESIT, FIYAT1, FIYAT2, FIYAT3, ISKONTO) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                         {1, "VİDA 4X40", "SİYAH", "", 0.35, 0.4, 0.45, 10})
+                    .ok());
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    QTest::keyClick(editor, Qt::Key_F1);
+    auto *picker = child<QWidget>(editor, "pnlUrn");
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_FALSE(child<QWidget>(editor, "GroupBox1")->isEnabled());
+    QTest::keyClick(editor, Qt::Key_F1);  // adds the current item; no question without ayarlar.ini
+    ASSERT_EQ(editor->lines().size(), 1);
+    EXPECT_EQ(editor->lines().at(0).CINSI, "VİDA 4X40");
+    EXPECT_EQ(editor->lines().at(0).BIRIM_FIY, Currency::fromDouble(0.35));
+    EXPECT_EQ(editor->lines().at(0).RSTS, LineFlag(LineFlag::New));
+    QTest::keyClick(editor, Qt::Key_F12);  // closes the picker, not the window
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(child<QWidget>(editor, "GroupBox1")->isEnabled());
+}
+
 OSTRIVO_INSTANTIATE_ENGINES(DocumentEditorTest);
 
 } // namespace
