@@ -4,12 +4,33 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace ostrivo::ui {
 
 namespace {
 
 DesktopResponder *g_responder = nullptr;
+
+// The first "*.ext" of a filter entry: "MS Excel (*.xlsx)" gives "xlsx".
+QString suffixOf(const QString &filterEntry)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filterEntry).captured(1);
+}
+
+// A name typed without an ending gets the ending of the chosen filter entry.
+QString chooseSaveFile(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dialog(parent, request.caption, request.startFolder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &entry) { dialog.setDefaultSuffix(suffixOf(entry)); });
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 
 QString choose(QWidget *parent, const FileRequest &request)
 {
@@ -20,8 +41,7 @@ QString choose(QWidget *parent, const FileRequest &request)
         return QFileDialog::getOpenFileName(parent, request.caption, request.startFolder,
                                             request.filter);
     case FileRequest::Kind::SaveFile:
-        return QFileDialog::getSaveFileName(parent, request.caption, request.startFolder,
-                                            request.filter);
+        return chooseSaveFile(parent, request);
     case FileRequest::Kind::Folder:
         return QFileDialog::getExistingDirectory(parent, request.caption, request.startFolder);
     }

@@ -1,0 +1,138 @@
+#include "main/ui/export/ListExport.h"
+
+#include "main/ui/export/ExportFormats.h"
+#include "shared/text/DisplayFormat.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+namespace ostrivo::listexport {
+
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+std::optional<ExportFormat> formatOfFile(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"csv")
+        return ExportFormat::Csv;
+    if (suffix == u"xlsx")
+        return ExportFormat::Xlsx;
+    if (suffix == u"html" || suffix == u"htm")
+        return ExportFormat::Html;
+    if (suffix == u"pdf")
+        return ExportFormat::Pdf;
+    if (suffix == u"sqlite" || suffix == u"db")
+        return ExportFormat::Sqlite;
+    return std::nullopt;
+}
+
+QString exportFileFilter()
+{
+    return QStringLiteral("MS Excel (*.xlsx);;CSV, ; ile ayrılmış (*.csv);;HTML (*.html *.htm);;"
+                          "PDF (*.pdf);;SQLite (*.sqlite *.db)");
+}
+
+ExportOutcome writeTable(const ExportTable &table, ExportFormat format, const QString &path,
+                         const ExportProgress &progress)
+{
+    const QFileInfo target(path);
+    if (!target.absoluteDir().exists())
+        return detail::failed(QStringLiteral("Klasör bulunamadı: ") + target.absolutePath());
+    // A name of our own in the target's folder, so that the rename at the end
+    // stays on one file system and replaces the target in one step.
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.")
+                             + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return detail::failed(temporary.errorString() + QStringLiteral(": ") + path);
+    temporary.close();
+    const QString partial = temporary.fileName();
+
+    ExportOutcome outcome;
+    switch (format) {
+    case ExportFormat::Csv: outcome = detail::writeCsv(table, partial, progress); break;
+    case ExportFormat::Xlsx: outcome = detail::writeXlsx(table, partial, progress); break;
+    case ExportFormat::Html: outcome = detail::writeHtml(table, partial, progress); break;
+    case ExportFormat::Pdf: outcome = detail::writePdf(table, partial, progress); break;
+    case ExportFormat::Sqlite: outcome = detail::writeSqlite(table, partial, progress); break;
+    }
+    if (outcome.status != ExportStatus::Written)
+        return outcome;  // the temporary file goes with `temporary`
+
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    std::error_code error;
+    std::filesystem::rename(fsPath(partial), fsPath(target.absoluteFilePath()), error);
+    if (error)
+        return detail::failed(QString::fromStdString(error.message()) + QStringLiteral(": ") + path);
+    temporary.setAutoRemove(false);
+    return outcome;
+}
+
+namespace detail {
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return !value.isNull();
+    default:
+        return false;
+    }
+}
+
+bool isDate(const QVariant &value)
+{
+    return !value.isNull()
+        && (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime);
+}
+
+QString cellText(const QVariant &value, bool grouped)
+{
+    if (value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        if (grouped)
+            return FormatDisplay(QStringLiteral(",0.####"), value.toDouble());
+        QLocale plain;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        return plain.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    }
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        return moment.time() == QTime(0, 0)
+            ? moment.date().toString(QStringLiteral("dd.MM.yyyy"))
+            : moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    }
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace detail
+
+} // namespace ostrivo::listexport
