@@ -2,6 +2,8 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/documents/Tyeni_teklif_1.h"
+#include "main/masterdata/CatalogWindows.h"
+#include "main/masterdata/Tbasliklar_.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
 #include "main/shell/WindowRegistry.h"
@@ -26,9 +28,12 @@ QList<MainCommand> buildCommands()
          .glyph = G::Documents, .run = [](CommandContext &c) { c.main.startDocuments(); }},
         {.id = cmd::users, .menu = kDefinitions, .caption = "Kullanıcı Tanımları",
          .run = [](CommandContext &c) { c.windows.show<TuserList>(c.data, c.windows); }},
-        {.id = cmd::brands, .menu = kDefinitions, .caption = "Marka Tanımları"},
-        {.id = cmd::colours, .menu = kDefinitions, .caption = "Renk Tanımları"},
-        {.id = cmd::priceLists, .menu = kDefinitions, .caption = "Liste Tanımları"},
+        {.id = cmd::brands, .menu = kDefinitions, .caption = "Marka Tanımları",
+         .run = [](CommandContext &c) { c.windows.show<Tmark_list>(c.data, c.windows); }},
+        {.id = cmd::colours, .menu = kDefinitions, .caption = "Renk Tanımları",
+         .run = [](CommandContext &c) { c.windows.show<Tcolors_>(c.data, c.windows); }},
+        {.id = cmd::priceLists, .menu = kDefinitions, .caption = "Liste Tanımları",
+         .run = [](CommandContext &c) { c.windows.show<Tlist_>(c.data, c.windows); }},
         {.id = cmd::companies, .menu = kDefinitions, .caption = "Firma Tanımarı",
          .menuSeparatorBefore = true, .button = "ToolButton1", .hint = "Tanımlı firmalar",
          .glyph = G::Companies, .buttonSeparatorBefore = true},
@@ -36,7 +41,8 @@ QList<MainCommand> buildCommands()
          .button = "ToolButton2", .hint = "Tanımlı stoklar", .glyph = G::Stock},
         {.id = cmd::stockImport, .menu = kDefinitions, .caption = "MS Excel'den Stok Verial"},
         {.id = cmd::titles, .menu = kDefinitions, .caption = "Başlık Tanımları",
-         .menuSeparatorBefore = true},
+         .menuSeparatorBefore = true,
+         .run = [](CommandContext &c) { c.windows.show<Tbasliklar_>(c.data); }},
         {.id = cmd::newQuotation, .menu = kQuotations, .caption = "Yeni Teklif",
          .key = Qt::Key_F3, .anyModifiers = true, .button = "ToolButton5", .hint = "Yeni Teklif",
          .glyph = G::NewQuotation, .buttonSeparatorBefore = true,

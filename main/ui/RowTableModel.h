@@ -1,9 +1,12 @@
 #pragma once
 // A table model over a list of plain rows: the rows a list window shows (users,
 // brands, companies ...). Each column is a title and a function that reads the
-// shown value from a row; callers name the column positions with an enum of
-// their own. Rows change only through the calls below, each of which tells the
-// views with the matching begin/end pair.
+// value from a row; callers name the column positions with an enum of their
+// own. The edit role gives the value itself (a number stays a number for the
+// export), the display role its text through the column's optional formatter,
+// and the column's alignment (numbers to the right) goes to the views. Rows
+// change only through the calls below, each of which tells the views with the
+// matching begin/end pair.
 #include <QAbstractTableModel>
 #include <QList>
 #include <functional>
@@ -16,6 +19,9 @@ public:
     struct Column {
         QString title;
         std::function<QVariant(const Row &)> value;
+        // The shown text of a value; without one the value is shown as it is.
+        std::function<QString(const QVariant &)> display = {};
+        Qt::Alignment alignment = {};
     };
 
     explicit RowTableModel(QList<Column> columns, QObject *parent = nullptr)
@@ -35,17 +41,31 @@ public:
     {
         if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
             return {};
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
+        const Column &column = m_columns.at(index.column());
+        switch (role) {
+        case Qt::EditRole:
+            return column.value(m_rows.at(index.row()));
+        case Qt::DisplayRole: {
+            const QVariant value = column.value(m_rows.at(index.row()));
+            return column.display ? QVariant(column.display(value)) : value;
+        }
+        case Qt::TextAlignmentRole:
+            return column.alignment ? QVariant(int(column.alignment | Qt::AlignVCenter))
+                                    : QVariant();
+        default:
             return {};
-        return m_columns.at(index.column()).value(m_rows.at(index.row()));
+        }
     }
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override
     {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-            || section >= m_columns.size())
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
             return QAbstractTableModel::headerData(section, orientation, role);
-        return m_columns.at(section).title;
+        if (role == Qt::DisplayRole)
+            return m_columns.at(section).title;
+        if (role == Qt::TextAlignmentRole && m_columns.at(section).alignment)
+            return int(m_columns.at(section).alignment | Qt::AlignVCenter);
+        return QAbstractTableModel::headerData(section, orientation, role);
     }
 
     const QList<Row> &rows() const { return m_rows; }

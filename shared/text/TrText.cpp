@@ -31,4 +31,10 @@ QString TrUpperCase(const QString &text)
     return out;
 }
 
+QString BlankApostrophes(const QString &text)
+{
+    QString out = text;
+    return out.replace(QLatin1Char('\''), QLatin1Char(' '));
+}
+
 } // namespace ostrivo

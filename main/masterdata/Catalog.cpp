@@ -1,0 +1,117 @@
+#include "main/masterdata/Catalog.h"
+
+#include "shared/text/Currency.h"
+#include "shared/text/TrText.h"
+
+#include <cmath>
+
+namespace ostrivo::masterdata {
+
+namespace {
+
+QString question(const QString &what)
+{
+    return QStringLiteral("\r\nAktif ") + what
+        + QStringLiteral(" kaydı silinecek.\r\n\r\nişleme devam edilsin mi?");
+}
+
+QString duplicate(const QString &what)
+{
+    return QStringLiteral("\r\n") + what + QStringLiteral(" adı tanımlı. Girdiğiniz ") + what
+        + QStringLiteral(" Adını değiştiriniz.");
+}
+
+const CatalogMember kMembers[] = {
+    {CatalogKind::Brands, QStringLiteral("Markalar"), QStringLiteral("MARKA"), false, 50,
+     QStringLiteral("mark_list"), QStringLiteral("Tanımlı Markalar"), QStringLiteral("mark_x"),
+     QStringLiteral("Marka"), QStringLiteral("Marka :"), QStringLiteral("Marka"), 77,
+     QStringLiteral("Marka"), QStringLiteral("\r\nMarka adı boş geçilemez."), duplicate("Marka"),
+     question("Marka"), QStringLiteral("NewMark"), QStringLiteral("EditMark"),
+     QStringLiteral("markList"), QStringLiteral("markList_refresh")},
+    {CatalogKind::Colours, QStringLiteral("Renkler"), QStringLiteral("RENK"), false, 20,
+     QStringLiteral("colors_"), QStringLiteral("Tanımlı Renkler"), QStringLiteral("color_x"),
+     QStringLiteral("Renk"), QStringLiteral("Renk :"), QStringLiteral("Renk"), 77,
+     QStringLiteral("Renk"), QStringLiteral("\r\nRenk adı boş geçilemez."), duplicate("Renk"),
+     question("Renk"), QStringLiteral("NewColor"), QStringLiteral("EditColor"),
+     QStringLiteral("colorList"), QStringLiteral("colorList_refresh")},
+    {CatalogKind::PriceLists, QStringLiteral("Liste"), QStringLiteral("LST"), true, 20,
+     QStringLiteral("list_"), QStringLiteral("Tanımlı Listeler"), QStringLiteral("list_x"),
+     QStringLiteral("Liste"), QStringLiteral("Liste :"), QStringLiteral("Liste"), 77, QString(),
+     QStringLiteral("\r\nListe numarası boş geçilemez."), duplicate("Liste"), question("Liste"),
+     QStringLiteral("NewList"), QStringLiteral("EditList"), QStringLiteral("lList"),
+     QStringLiteral("lList_refresh")},
+};
+
+} // namespace
+
+const CatalogMember &catalogMember(CatalogKind kind)
+{
+    return kMembers[static_cast<int>(kind)];
+}
+
+QString priceListInvalidText()
+{
+    return QStringLiteral("\r\nListe geçerli bir değer içermiyor.");
+}
+
+CatalogService::CatalogService(db::Database &db, CatalogKind kind, QLocale locale)
+    : m_db(db), m_member(catalogMember(kind)), m_locale(std::move(locale))
+{
+}
+
+ListSource CatalogService::source() const
+{
+    return {m_member.table, {m_member.column}};
+}
+
+db::Result<QList<ListRow>> CatalogService::list()
+{
+    return loadRows(m_db, source());
+}
+
+QString CatalogService::normalised(const QString &typed)
+{
+    return TrUpperCase(typed.trimmed());
+}
+
+QString CatalogService::valueText(const QVariant &value) const
+{
+    return m_member.numeric ? plainNumberText(value, m_locale) : value.toString();
+}
+
+double CatalogService::priceListNumber(const QString &text) const
+{
+    // Only the decimal separator: a group separator makes no number, so that
+    // "1.234" is not taken for a thousand on a workstation that writes 1,5.
+    QLocale strict = m_locale;
+    strict.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double number = strict.toDouble(text, &ok);
+    return ok && std::isfinite(number) ? number : -99.0;
+}
+
+SaveResult CatalogService::save(int mode, int rid, const QString &typed)
+{
+    const QString entry = normalised(typed);
+    if (entry.isEmpty())
+        return {SaveOutcome::NameEmpty, rid, {}};
+
+    QVariant stored = entry;
+    UniqueValue unique{m_member.table, m_member.column, {entry}};
+    if (m_member.numeric) {
+        const double number = priceListNumber(entry);
+        if (number == -99.0)
+            return {SaveOutcome::NotANumber, rid, {}};
+        stored = number;
+        // The same list at four decimals, and the same number as stored.
+        const double fourDecimals = Currency::fromDouble(number).toDouble();
+        unique.sameValues = {number};
+        if (fourDecimals != number)
+            unique.sameValues << fourDecimals;
+    }
+    if (mode == 0)
+        return insertUnique(m_db, unique, std::nullopt, {stored}, {m_member.column});
+    return updateUnique(m_db, unique, rid, {{m_member.column, stored}});
+}
+
+} // namespace ostrivo::masterdata
