@@ -4,6 +4,7 @@
 #include "main/documents/Tyeni_teklif_1.h"
 #include "main/masterdata/CatalogWindows.h"
 #include "main/masterdata/Tbasliklar_.h"
+#include "main/masterdata/Tfirmalar_.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
 #include "main/shell/WindowRegistry.h"
@@ -36,7 +37,8 @@ QList<MainCommand> buildCommands()
          .run = [](CommandContext &c) { c.windows.show<Tlist_>(c.data, c.windows); }},
         {.id = cmd::companies, .menu = kDefinitions, .caption = "Firma Tanımarı",
          .menuSeparatorBefore = true, .button = "ToolButton1", .hint = "Tanımlı firmalar",
-         .glyph = G::Companies, .buttonSeparatorBefore = true},
+         .glyph = G::Companies, .buttonSeparatorBefore = true,
+         .run = [](CommandContext &c) { c.windows.show<Tfirmalar_>(c.data, c.windows); }},
         {.id = cmd::stocks, .menu = kDefinitions, .caption = "Stok Tanımları",
          .button = "ToolButton2", .hint = "Tanımlı stoklar", .glyph = G::Stock},
         {.id = cmd::stockImport, .menu = kDefinitions, .caption = "MS Excel'den Stok Verial"},

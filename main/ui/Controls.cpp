@@ -39,10 +39,15 @@ QPushButton *keyButton(QWidget *window, const char *objectName, const QString &c
     auto *button = new QPushButton(caption, window);
     button->setObjectName(QLatin1String(objectName));
     button->setAutoDefault(false);
+    pressWithKey(window, button, key);
+    return button;
+}
+
+void pressWithKey(QWidget *window, QAbstractButton *button, const QKeySequence &key)
+{
     if (!key.isEmpty())
         QObject::connect(new QShortcut(key, window), &QShortcut::activated, button,
-                         &QPushButton::click);
-    return button;
+                         &QAbstractButton::click);
 }
 
 void showCentredNow(QWidget *notice)

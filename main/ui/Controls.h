@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QString>
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,9 @@ void showStars(QLineEdit *edit);
 // never becomes the default button, so Enter keeps moving the focus.
 QPushButton *keyButton(QWidget *window, const char *objectName, const QString &caption,
                        const QKeySequence &key);
+// The same for a button made elsewhere (a Designer form): `key` presses it
+// anywhere in `window`.
+void pressWithKey(QWidget *window, QAbstractButton *button, const QKeySequence &key);
 
 // Centres a borderless notice on the screen and puts it on screen at once,
 // before the caller blocks the event loop with its work.
