@@ -5,6 +5,7 @@
 #include "main/masterdata/CatalogWindows.h"
 #include "main/masterdata/Tbasliklar_.h"
 #include "main/masterdata/Tfirmalar_.h"
+#include "main/masterdata/Tstoklar_.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
 #include "main/shell/WindowRegistry.h"
@@ -40,7 +41,8 @@ QList<MainCommand> buildCommands()
          .glyph = G::Companies, .buttonSeparatorBefore = true,
          .run = [](CommandContext &c) { c.windows.show<Tfirmalar_>(c.data, c.windows); }},
         {.id = cmd::stocks, .menu = kDefinitions, .caption = "Stok Tanımları",
-         .button = "ToolButton2", .hint = "Tanımlı stoklar", .glyph = G::Stock},
+         .button = "ToolButton2", .hint = "Tanımlı stoklar", .glyph = G::Stock,
+         .run = [](CommandContext &c) { c.windows.show<Tstoklar_>(c.data, c.windows); }},
         {.id = cmd::stockImport, .menu = kDefinitions, .caption = "MS Excel'den Stok Verial"},
         {.id = cmd::titles, .menu = kDefinitions, .caption = "Başlık Tanımları",
          .menuSeparatorBefore = true,

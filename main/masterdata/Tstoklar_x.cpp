@@ -1,0 +1,119 @@
+#include "main/masterdata/Tstoklar_x.h"
+
+#include "main/data/ComboFill.h"
+#include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
+#include "shared/ui/Msg.h"
+#include "shared/ui/Placement.h"
+#include "ui_Tstoklar_x.h"
+
+#include <QLineEdit>
+#include <QShowEvent>
+
+namespace ostrivo {
+
+using masterdata::StockInput;
+
+Tstoklar_x::Tstoklar_x(TDATALAR &data, QWidget *parent)
+    : RecordEdit(parent), m_data(data), m_items(data.database()),
+      m_ui(std::make_unique<Ui::Tstoklar_x>())
+{
+    m_ui->setupUi(this);
+    m_ui->Edit2->lineEdit()->setMaxLength(20);
+    setupButtons(m_ui->Button1, m_ui->Button2);
+}
+
+Tstoklar_x::~Tstoklar_x() = default;
+
+StockInput Tstoklar_x::typed() const
+{
+    return {m_ui->Edit1->text(),   m_ui->Edit2->currentText(), m_ui->Edit3->text(),
+            m_ui->Edit4->value(),  m_ui->Edit5->value(),       m_ui->Edit6->value(),
+            m_ui->Edit7->value()};
+}
+
+void Tstoklar_x::fill(const StockInput &item)
+{
+    m_ui->Edit1->setText(item.CINSI);
+    m_ui->Edit2->setEditText(item.RENK);
+    m_ui->Edit3->setText(item.KESIT);
+}
+
+void Tstoklar_x::emptyEntries()
+{
+    fill({});
+    for (ui::NumberBox *box : {m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+        box->clearValue();
+}
+
+void Tstoklar_x::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The colours are read at every showing, so a colour added by the last
+    // save is offered now.
+    FillComboItems(m_data.database(), m_ui->Edit2, QStringLiteral("Renkler"),
+                   QStringLiteral("RENK"));
+    startShowing();
+    if (mode() != 0) {
+        const StokRecord record =
+            GetStokFieldsAllOf(m_data.database(), QStringLiteral("RID"), QString(), rid());
+        if (record.RID == -1)
+            disableSave();  // gone meanwhile: the window can only be closed
+        fill({record.CINSI, record.RENK, record.KESIT});
+        m_ui->Edit4->setValue(record.FIYAT1.toDouble());
+        m_ui->Edit5->setValue(record.FIYAT2.toDouble());
+        m_ui->Edit6->setValue(record.FIYAT3.toDouble());
+        m_ui->Edit7->setValue(record.ISKONTO.toDouble());
+    } else {
+        emptyEntries();
+        setRid(0);
+    }
+    ui::centreOnScreen(this);
+    m_ui->Edit1->setFocus();
+}
+
+bool Tstoklar_x::checkColour(const QString &colour)
+{
+    if (colour.isEmpty())
+        return true;
+    const auto known = m_items.colourKnown(colour);
+    if (!known) {
+        ReportHelperFailure(QStringLiteral("RCRD_CNT"), known.error());
+        return false;  // the colour could not be tested: nothing is saved
+    }
+    if (known.value())
+        return true;
+    if (ui::Msg::ask(QStringLiteral("\r\nGirdiğiniz RENK tanımsız. \r\n\r\nTanımlamak ister misiniz?"),
+                     QStringLiteral("Uyarı"), ui::MsgIcon::Question, ui::MsgAnswer::Yes)) {
+        // The item is saved with its colour whether or not the colour could be added.
+        if (const db::Status added = m_items.addColour(colour); !added)
+            ReportHelperFailure(QStringLiteral("InsertSQL"), added.error());
+    }
+    return true;
+}
+
+void Tstoklar_x::save()
+{
+    const StockInput entered = typed();
+    const StockInput shown = masterdata::StockItems::normalised(entered);
+    if (shown.CINSI.isEmpty()) {
+        ui::Msg::warn(QStringLiteral("\r\nCinsi bölümü boş geçilemez."));
+        m_ui->Edit1->setFocus();
+        return;
+    }
+    fill(shown);  // the user sees what will be stored
+    if (!checkColour(shown.RENK)) {
+        m_ui->Edit1->setFocus();
+        return;
+    }
+    const masterdata::SaveResult result =
+        mode() == 0 ? m_items.create(entered) : m_items.change(rid(), entered);
+    if (!finishSave(result, {QStringLiteral("\r\nCinsi bölümü boş geçilemez."),
+                             QStringLiteral("\r\nCinsi tanımlı. Cinsi bölümünü değiştiriniz."),
+                             QStringLiteral("\r\nCinsi bölümü tanımlı. Cinsi bölümünü değiştiriniz.")}))
+        m_ui->Edit1->setFocus();
+}
+
+} // namespace ostrivo
