@@ -207,6 +207,7 @@ void MasterList::newRow()
 {
     m_grid->setFocus();
     const int rid = m_setup.edit(0, ListRow{});
+    activateWindow();
     if (m_setup.selectNewRow) {
         if (rid == 0)
             return;
@@ -226,6 +227,7 @@ void MasterList::changeRow()
     const int position = current.row();
     const ListRow row = m_model->row(position);
     m_setup.edit(1, row);
+    activateWindow();
     // The row as the database now holds it, in place; gone when deleted meanwhile.
     const auto now = loadRow(m_db, m_setup.source, row.rid);
     if (!now) {

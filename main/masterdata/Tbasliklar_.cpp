@@ -103,6 +103,7 @@ void Tbasliklar_::changeText(LetterheadText which)
     Tedit_value prompt(this);
     prompt.setText(row.values.value(position).toString());
     prompt.exec();
+    activateWindow();
     if (!prompt.isAccepted())
         return;
     if (const db::Status changed = m_titles.change(row.rid, which, prompt.text()); !changed) {

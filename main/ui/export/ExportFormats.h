@@ -31,6 +31,8 @@ private:
 // A value as the text formats show it: numbers with the locale's decimal
 // separator (grouped when `grouped`), dates dd.mm.yyyy.
 QString cellText(const QVariant &value, bool grouped);
+// The text of a cell on a page (HTML, PDF): as the list showed it, else cellText.
+QString shownText(const ExportTable &table, qsizetype row, qsizetype column);
 bool isNumber(const QVariant &value);
 bool isDate(const QVariant &value);  // QDate, or QDateTime
 

@@ -58,15 +58,21 @@ ExportTable tableOfView(const QTableView &view, const QString &title)
     }
     const int rows = model->rowCount();
     table.rows.reserve(rows);
+    table.shown.reserve(rows);
     for (int row = 0; row < rows; ++row) {
         QVariantList values;
+        QStringList texts;
         values.reserve(shown.size());
+        texts.reserve(shown.size());
         for (int column : shown) {
             const QModelIndex index = model->index(row, column);
-            QVariant value = index.data(Qt::EditRole);
-            values << (value.isValid() ? value : index.data(Qt::DisplayRole));
+            const QVariant text = index.data(Qt::DisplayRole);
+            const QVariant value = index.data(Qt::EditRole);
+            values << (value.isValid() ? value : text);
+            texts << text.toString();
         }
         table.rows << std::move(values);
+        table.shown << std::move(texts);
     }
     return table;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The list export as the list windows use it: the grid's visible columns, in
-// the order the grid shows them, with their titles and the values behind the
-// shown texts (the model's edit role: numbers stay numbers, dates dates).
+// the order the grid shows them, with their titles, the values behind the
+// shown texts (the model's edit role: numbers stay numbers, dates dates) and
+// the shown texts themselves for the printed formats.
 #include "main/ui/export/ListExport.h"
 
 class QTableView;

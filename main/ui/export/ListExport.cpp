@@ -42,7 +42,7 @@ std::optional<ExportFormat> formatOfFile(const QString &path)
 
 QString exportFileFilter()
 {
-    return QStringLiteral("MS Excel (*.xlsx);;CSV, ; ile ayrılmış (*.csv);;HTML (*.html *.htm);;"
+    return QStringLiteral("MS Excel (*.xlsx);;CSV, noktalı virgülle ayrılmış (*.csv);;HTML (*.html *.htm);;"
                           "PDF (*.pdf);;SQLite (*.sqlite *.db)");
 }
 
@@ -105,6 +105,13 @@ bool isDate(const QVariant &value)
 {
     return !value.isNull()
         && (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime);
+}
+
+QString shownText(const ExportTable &table, qsizetype row, qsizetype column)
+{
+    if (row < table.shown.size() && column < table.shown.at(row).size())
+        return table.shown.at(row).at(column);
+    return cellText(table.rows.at(row).value(column), true);
 }
 
 QString cellText(const QVariant &value, bool grouped)

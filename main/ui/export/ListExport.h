@@ -41,6 +41,9 @@ struct ExportTable {
     // One value per column: texts, numbers (int, double), dates (QDate,
     // QDateTime) or null.
     QList<QVariantList> rows;
+    // The values as the list shows them (optional): the HTML and PDF pages
+    // show these texts; without them numbers get up to four decimals.
+    QList<QStringList> shown;
 };
 
 // Told after every block of rows: rows written so far and in all. Returning

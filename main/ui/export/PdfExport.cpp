@@ -128,8 +128,8 @@ ExportOutcome writePdf(const ExportTable &table, const QString &path, const Expo
         const qsizetype last = qMin(rows, next + (number == 1 ? firstPageRows : pageRows));
         for (; next < last; ++next) {
             QStringList texts;
-            for (const QVariant &value : table.rows.at(next))
-                texts << cellText(value, true);
+            for (qsizetype c = 0; c < table.columns.size(); ++c)
+                texts << shownText(table, next, c);
             drawCells(y, texts, false, next % 2 == 1);
             y += rowHeight;
             if (!ticker.rowDone(next + 1)) {

@@ -30,7 +30,7 @@ ExportOutcome writeText(const QString &path, const QByteArray &head, const Expor
     ProgressTicker ticker(progress, table.rows.size());
     QByteArray block = head;
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
-        block += line(table.rows.at(i)).toUtf8();
+        block += line(i).toUtf8();
         if (block.size() > (1 << 16)) {
             if (file.write(block) != block.size())
                 return failed(file.errorString());
@@ -59,9 +59,9 @@ ExportOutcome writeCsv(const ExportTable &table, const QString &path, const Expo
         QByteArray("\xEF\xBB\xBF") + titles.join(QLatin1Char(';')).toUtf8() + "\r\n";
     return writeText(
         path, head, table,
-        [](const QVariantList &row) {
+        [&table](qsizetype i) {
             QStringList fields;
-            for (const QVariant &value : row)
+            for (const QVariant &value : table.rows.at(i))
                 fields << csvField(cellText(value, false));
             return fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
         },
@@ -90,11 +90,11 @@ ExportOutcome writeHtml(const ExportTable &table, const QString &path, const Exp
         right << column.alignRight;
     return writeText(
         path, head.toUtf8(), table,
-        [&right](const QVariantList &row) {
+        [&table, &right](qsizetype row) {
             QString line = QStringLiteral("<tr>");
-            for (qsizetype i = 0; i < row.size(); ++i)
-                line += (right.value(i) ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>"))
-                    + cellText(row.at(i), true).toHtmlEscaped() + QStringLiteral("</td>");
+            for (qsizetype c = 0; c < table.rows.at(row).size(); ++c)
+                line += (right.value(c) ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>"))
+                    + shownText(table, row, c).toHtmlEscaped() + QStringLiteral("</td>");
             return line + QStringLiteral("</tr>\n");
         },
         "</tbody>\n</table>\n</body>\n</html>\n", progress);

@@ -2,6 +2,7 @@
 // shown order, and no file left behind by a cancelled or failed export.
 #include "main/ui/export/ExportGrid.h"
 #include "main/ui/export/ListExport.h"
+#include "main/ui/RowTableModel.h"
 #include "support/RecordingResponder.h"
 
 #include <QDate>
@@ -257,20 +258,21 @@ TEST(ListExportFormat, FileEndingChoosesTheFormat)
 // behind the shown texts.
 TEST_F(ListExportTest, GridGivesItsVisibleColumnsInShownOrder)
 {
-    QStandardItemModel model(2, 4);
-    model.setHorizontalHeaderLabels({"RID", "Cinsi", "Fiyat 1", "Renk"});
-    const QVariantList rows[] = {{7, "KABLO", 12.5, "MAVİ"}, {8, "BORU", 2.0, "GRİ"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c) {
-            auto *item = new QStandardItem;
-            item->setData(rows[r][c], Qt::EditRole);
-            if (c == 2) {
-                item->setData(QString("%1 TL").arg(rows[r][c].toDouble()), Qt::DisplayRole);
-                item->setData(rows[r][c], Qt::EditRole);
-                item->setData(int(Qt::AlignRight), Qt::TextAlignmentRole);
-            }
-            model.setItem(r, c, item);
+    using Model = ui::RowTableModel<QVariantList>;
+    QList<Model::Column> columns;
+    for (const QString title : {"RID", "Cinsi", "Fiyat 1", "Renk"}) {
+        const qsizetype i = columns.size();
+        Model::Column column;
+        column.title = title;
+        column.value = [i](const QVariantList &row) { return row.at(i); };
+        if (title == "Fiyat 1") {
+            column.display = [](const QVariant &v) { return v.toString() + " TL"; };
+            column.alignment = Qt::AlignRight;
         }
+        columns << column;
+    }
+    Model model(columns);
+    model.setRows({{7, "KABLO", 12.5, "MAVİ"}, {8, "BORU", 2.0, "GRİ"}});
     QTableView view;
     view.setModel(&model);
     view.setColumnHidden(0, true);
@@ -282,6 +284,7 @@ TEST_F(ListExportTest, GridGivesItsVisibleColumnsInShownOrder)
     EXPECT_EQ(titles, QStringList({"Renk", "Cinsi", "Fiyat 1>"}));
     ASSERT_EQ(table.rows.size(), 2);
     EXPECT_EQ(table.rows[0], (QVariantList{"MAVİ", "KABLO", 12.5}));
+    EXPECT_EQ(table.shown[0], (QStringList{"MAVİ", "KABLO", "12.5 TL"}));
     EXPECT_EQ(table.rows[1].at(2).typeId(), QMetaType::Double);
 }
 
