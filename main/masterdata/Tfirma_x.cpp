@@ -5,7 +5,6 @@
 #include "shared/ui/Placement.h"
 #include "ui_Tfirma_x.h"
 
-#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace ostrivo {
@@ -18,8 +17,6 @@ Tfirma_x::Tfirma_x(TDATALAR &data, QWidget *parent)
 {
     m_ui->setupUi(this);
     setupButtons(m_ui->Button1, m_ui->Button2);
-    // The address is one paragraph: Enter moves on there too.
-    m_ui->Edit4->installEventFilter(this);
 }
 
 Tfirma_x::~Tfirma_x() = default;
@@ -62,18 +59,6 @@ void Tfirma_x::showEvent(QShowEvent *event)
     }
     ui::centreOnScreen(this);
     m_ui->Edit1->setFocus();
-}
-
-bool Tfirma_x::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_ui->Edit4 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return RecordEdit::eventFilter(watched, event);
 }
 
 void Tfirma_x::save()

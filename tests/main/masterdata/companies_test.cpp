@@ -128,6 +128,12 @@ TEST_P(CompanyTest, ChangeAcceptsItsOwnNameRefusesAnotherAndStopsWhenTheRowIsGon
     EXPECT_EQ(str(child<QLineEdit>(&window, "Edit1")->text()), "AKDENİZ YAPI");
     EXPECT_EQ(str(child<QLineEdit>(&window, "Edit2")->text()), "İLGİLİ");
     EXPECT_TRUE(child<QPushButton>(&window, "Button1")->isEnabled());
+    // The address takes no line break: Enter moves on, as everywhere in the window.
+    auto *address = child<QPlainTextEdit>(&window, "Edit4");
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(window.focusWidget(), child<QLineEdit>(&window, "Edit5"));
+    EXPECT_FALSE(address->toPlainText().contains('\n'));
     window.hide();
 
     EXPECT_FALSE(save(window, 1, akdeniz, {"ege tesisat", "x"}));
