@@ -141,6 +141,7 @@ void CatalogEdit::save()
         break;
     case SaveOutcome::KeyFailed:
     case SaveOutcome::WriteFailed:
+    case SaveOutcome::StepFailed:
         ui::ReportError(m_mode == 0 ? member.newErrorType : member.editErrorType,
                         result.error.message);
         break;

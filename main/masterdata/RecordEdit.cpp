@@ -71,6 +71,9 @@ bool RecordEdit::finishSave(const SaveResult &result, const SaveTexts &texts)
         ui::Msg::error(notSaved, QStringLiteral("Dikkat"));
         disableSave();
         break;
+    case SaveOutcome::StepFailed:
+        ui::ReportError(isNew ? texts.newErrorType : texts.editErrorType, result.error.message);
+        break;
     case SaveOutcome::NotANumber:
         break;
     }

@@ -22,6 +22,9 @@ struct SaveTexts {
     QString empty;
     QString takenNew;     // the name belongs to another row (new)
     QString takenChange;  // the same on a change
+    // Error types of a failure around the write ("NewCompany", "EditCompany").
+    QString newErrorType;
+    QString editErrorType;
 };
 
 class RecordEdit : public QDialog {

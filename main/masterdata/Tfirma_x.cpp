@@ -71,7 +71,8 @@ void Tfirma_x::save()
         mode() == 0 ? m_companies.create(entered) : m_companies.change(rid(), entered);
     const QString taken = QStringLiteral(
         "\r\nFirma Ticari Unvanı tanımlı. Girdiğiniz Ticari Unvan Adını değiştiriniz.");
-    if (!finishSave(result, {QStringLiteral("\r\nTicari Unvan boş geçilemez."), taken, taken}))
+    if (!finishSave(result, {QStringLiteral("\r\nTicari Unvan boş geçilemez."), taken, taken,
+                             QStringLiteral("NewCompany"), QStringLiteral("EditCompany")}))
         m_ui->Edit1->setFocus();
 }
 

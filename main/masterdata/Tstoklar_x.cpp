@@ -112,7 +112,8 @@ void Tstoklar_x::save()
         mode() == 0 ? m_items.create(entered) : m_items.change(rid(), entered);
     if (!finishSave(result, {QStringLiteral("\r\nCinsi bölümü boş geçilemez."),
                              QStringLiteral("\r\nCinsi tanımlı. Cinsi bölümünü değiştiriniz."),
-                             QStringLiteral("\r\nCinsi bölümü tanımlı. Cinsi bölümünü değiştiriniz.")}))
+                             QStringLiteral("\r\nCinsi bölümü tanımlı. Cinsi bölümünü değiştiriniz."),
+                             QStringLiteral("NewStock"), QStringLiteral("EditStock")}))
         m_ui->Edit1->setFocus();
 }
 

@@ -38,7 +38,7 @@ SaveResult insertUnique(db::Database &db, const UniqueValue &unique,
 {
     db::Transaction transaction(db);
     if (!transaction.started())
-        return outcome(SaveOutcome::CheckFailed, 0, transaction.started().error());
+        return outcome(SaveOutcome::StepFailed, 0, transaction.started().error());
     const auto taken =
         queries::countWhere(db, unique.table, sameValueCondition(unique), unique.sameValues);
     if (!taken)
@@ -60,11 +60,11 @@ SaveResult insertUnique(db::Database &db, const UniqueValue &unique,
     if (!series) {
         const auto key = newestKey(db, unique);
         if (!key)
-            return outcome(SaveOutcome::WriteFailed, 0, key.error());
+            return outcome(SaveOutcome::StepFailed, 0, key.error());
         rid = key.value();
     }
     if (const db::Status committed = transaction.commit(); !committed)
-        return outcome(SaveOutcome::WriteFailed, 0, committed.error());
+        return outcome(SaveOutcome::StepFailed, 0, committed.error());
     return outcome(SaveOutcome::Done, rid);
 }
 
@@ -81,7 +81,7 @@ SaveResult updateUnique(db::Database &db, const UniqueValue &unique, int rid,
 {
     db::Transaction transaction(db);
     if (!transaction.started())
-        return outcome(SaveOutcome::CheckFailed, rid, transaction.started().error());
+        return outcome(SaveOutcome::StepFailed, rid, transaction.started().error());
     const auto taken = queries::countWhere(
         db, unique.table, QStringLiteral("(RID <> ?) and ") + sameValueCondition(unique),
         QVariantList{rid} + unique.sameValues);
@@ -95,7 +95,7 @@ SaveResult updateUnique(db::Database &db, const UniqueValue &unique, int rid,
     if (updated.value() == 0)
         return outcome(SaveOutcome::RowGone, rid);
     if (const db::Status committed = transaction.commit(); !committed)
-        return outcome(SaveOutcome::WriteFailed, rid, committed.error());
+        return outcome(SaveOutcome::StepFailed, rid, committed.error());
     return outcome(SaveOutcome::Done, rid);
 }
 

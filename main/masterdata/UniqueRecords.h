@@ -19,6 +19,7 @@ enum class SaveOutcome {
     KeyFailed,    // no key could be drawn; nothing written
     WriteFailed,  // the database refused the row
     RowGone,      // the row to change no longer exists
+    StepFailed,   // the transaction around the test and the write failed; nothing written
 };
 
 struct SaveResult {

@@ -181,7 +181,18 @@ TEST_P(CompanyTest, FailedKeyOrInsertWritesNothingAndSaysWhy)
     ASSERT_EQ(responder.errors.size(), 1);
     EXPECT_EQ(str(responder.errors[0].tag), "InsertSQL");
     expectOnly(ui::MsgIcon::Error, "Dikkat", "\r\nKayıt işlemi gerçekleştirilemedi.");
-    EXPECT_TRUE(values("Firmalar", "RID").isEmpty());
+
+    // The transaction around the test and the write cannot be closed.
+    for (const int mode : {0, 1}) {
+        responder.clear();
+        data->database().injectFailure([](const QString &sql) { return sql == "COMMIT"; });
+        EXPECT_FALSE(save(window, mode, mode == 0 ? 0 : addCompany(5, "ESKİ"), {"yeni firma"}));
+        data->database().injectFailure({});
+        ASSERT_EQ(responder.errors.size(), 1);
+        EXPECT_EQ(str(responder.errors[0].tag), mode == 0 ? "NewCompany" : "EditCompany");
+        EXPECT_TRUE(responder.messages.isEmpty());
+    }
+    EXPECT_EQ(values("Firmalar", "FIRMA"), QStringList{"ESKİ"});
 }
 
 TEST_P(CompanyTest, ListSearchesByNameOrContactAndKeepsTheSearchWhenReopened)
