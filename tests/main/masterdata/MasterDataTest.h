@@ -1,17 +1,14 @@
 #pragma once
-// The fixture of the master-data window tests: a fresh database per engine,
-// the data module connected to it, a window registry, and the recording
-// stand-in for messages and file choices.
-#include "main/data/TDATALAR.h"
-#include "main/shell/WindowRegistry.h"
+// The fixture of the master-data window tests: the data module on a fresh
+// database per engine and the recording stand-in for messages and file
+// choices, with helpers that read tables and grids.
+#include "main/DataModuleTest.h"
 #include "support/RecordingResponder.h"
-#include "support/TestDatabase.h"
 #include "support/Typing.h"
 
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTableView>
-#include <memory>
 
 namespace ostrivo::test {
 
@@ -43,25 +40,8 @@ inline QStringList columnTexts(QTableView *grid, int column)
     return texts;
 }
 
-class MasterDataTest : public EngineTest {
+class MasterDataTest : public DataModuleTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        data = std::make_unique<TDATALAR>();
-        data->setConnectionSettings(testDb->settings());
-        ASSERT_TRUE(data->database().openApplication().ok());
-        windows = std::make_unique<WindowRegistry>();
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        data.reset();
-        EngineTest::TearDown();
-    }
-
     // One column of every row of a table, ordered by RID, as text.
     QStringList values(const QString &table, const QString &column)
     {
@@ -83,8 +63,6 @@ protected:
     void expectOnlyWarning(const QString &text) { expectOnly(ui::MsgIcon::Warning, "Dikkat", text); }
 
     RecordingResponder responder;
-    std::unique_ptr<TDATALAR> data;
-    std::unique_ptr<WindowRegistry> windows;
 };
 
 } // namespace ostrivo::test
