@@ -19,7 +19,7 @@ QVariantList storedValues(const CompanyInput &c)
     QVariantList values;
     for (const QString *text : {&c.FIRMA, &c.ILGILI, &c.UNVAN, &c.ADRES, &c.TELEFON, &c.FAKS,
                                 &c.EPOSTA, &c.WEB})
-        values << BlankApostrophes(*text);
+        values << *text;
     return values;
 }
 

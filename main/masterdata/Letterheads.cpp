@@ -29,7 +29,7 @@ db::Result<QList<ListRow>> Letterheads::list()
 
 db::Status Letterheads::change(int rid, LetterheadText which, const QString &text)
 {
-    return queries::updateRow(m_db, {{columnOf(which), BlankApostrophes(text)}},
+    return queries::updateRow(m_db, {{columnOf(which), text}},
                               QStringLiteral("Titles"), rid, QStringLiteral("RID"))
         .status();
 }

@@ -22,7 +22,7 @@ QVariant fourDecimals(double value)
 // The stored values, in column order after RID.
 QVariantList storedValues(const StockInput &s)
 {
-    return {BlankApostrophes(s.CINSI), BlankApostrophes(s.RENK), BlankApostrophes(s.KESIT),
+    return {s.CINSI, s.RENK, s.KESIT,
             fourDecimals(s.FIYAT1),    fourDecimals(s.FIYAT2),   fourDecimals(s.FIYAT3),
             fourDecimals(s.ISKONTO)};
 }
@@ -50,7 +50,7 @@ db::Result<bool> StockItems::colourKnown(const QString &colour)
 {
     const auto count = queries::rowCount(m_db, QStringLiteral("Renkler"),
                                          QStringLiteral("Where RENK = ?"),
-                                         {BlankApostrophes(upper(colour))});
+                                         {upper(colour)});
     if (!count)
         return count.error();
     return count.value() > 0;
@@ -58,7 +58,7 @@ db::Result<bool> StockItems::colourKnown(const QString &colour)
 
 db::Status StockItems::addColour(const QString &colour)
 {
-    return queries::insertRow(m_db, {BlankApostrophes(upper(colour))}, QStringLiteral("Renkler"),
+    return queries::insertRow(m_db, {upper(colour)}, QStringLiteral("Renkler"),
                               {QStringLiteral("RENK")})
         .status();
 }

@@ -31,10 +31,4 @@ QString TrUpperCase(const QString &text)
     return out;
 }
 
-QString BlankApostrophes(const QString &text)
-{
-    QString out = text;
-    return out.replace(QLatin1Char('\''), QLatin1Char(' '));
-}
-
 } // namespace ostrivo

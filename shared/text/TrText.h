@@ -9,8 +9,4 @@ namespace ostrivo {
 // else (digits, punctuation, other accented letters such as â î û) is kept.
 QString TrUpperCase(const QString &text);
 
-// The stored form of a typed text: every apostrophe becomes a blank ("O'NEIL"
-// is kept as "O NEIL"), as the master data has always been stored.
-QString BlankApostrophes(const QString &text);
-
 } // namespace ostrivo

@@ -265,8 +265,8 @@ TEST_P(CatalogTest, TitlesWindowChangesOneTextThroughThePrompt)
         QStringList stored;  // ADRS_TEFX1, ADRS_TEFX2, EMAIL afterwards
     } steps[] = {
         {"Button1", "Yeni adres", false, {"Adres bir", "Adres iki", "a@b.example"}},
-        {"Button2", "O'Neil Sok.", true, {"Adres bir", "O Neil Sok.", "a@b.example"}},
-        {"Button3", "satis@c.example", true, {"Adres bir", "O Neil Sok.", "satis@c.example"}},
+        {"Button2", "O'Neil Sok.", true, {"Adres bir", "O'Neil Sok.", "a@b.example"}},
+        {"Button3", "satis@c.example", true, {"Adres bir", "O'Neil Sok.", "satis@c.example"}},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.button);

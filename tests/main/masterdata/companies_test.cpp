@@ -1,5 +1,5 @@
 // The companies on both engines: the edit window's rules (upper-casing,
-// apostrophes, the unique trade name, a row gone meanwhile, failures) and the
+// apostrophes kept, the unique trade name, a row gone meanwhile, failures) and the
 // list's search, refresh and export.
 #include "MasterDataTest.h"
 #include "main/ModalAnswer.h"
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_P(CompanyTest, NewCompanyIsStoredUpperCasedWithBlanksForApostrophesAndAUniqueName)
+TEST_P(CompanyTest, NewCompanyIsStoredUpperCasedAsTypedWithAUniqueName)
 {
     addCompany(1, "AKDENİZ YAPI");
     const struct {
@@ -87,10 +87,10 @@ TEST_P(CompanyTest, NewCompanyIsStoredUpperCasedWithBlanksForApostrophesAndAUniq
         {{" istanbul tic. ", " ayşe ", "müdür", "çınar sok.", "0212 'A'", "", "a@b.example",
           "www.b.example"},
          {},
-         "İSTANBUL TİC.|AYŞE|MÜDÜR|ÇINAR SOK.|0212  A |" "|a@b.example|www.b.example",
+         "İSTANBUL TİC.|AYŞE|MÜDÜR|ÇINAR SOK.|0212 'A'|" "|a@b.example|www.b.example",
          "İSTANBUL TİC."},
-        {{"O'NEIL", "ılgaz"}, {}, "O NEIL|ILGAZ||||||", "O'NEIL"},
-        // Stored as O NEIL: typed again it is the same company.
+        {{"O'NEIL", "ılgaz"}, {}, "O'NEIL|ILGAZ||||||", "O'NEIL"},
+        // Stored as typed, apostrophe kept: typed again it is the same company.
         {{"o'neıl"}, kTaken, {}, "O'NEIL"},
     };
     Tfirma_x window(*data);
