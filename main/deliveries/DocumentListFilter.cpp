@@ -1,5 +1,6 @@
 #include "main/deliveries/DocumentListFilter.h"
 
+#include "shared/db/Dialect.h"
 #include "shared/text/Currency.h"
 #include "shared/text/TrText.h"
 
@@ -47,6 +48,12 @@ public:
     }
     void name(const QString &column, const QString &text, MatchKind match)
     {
+        // Equal names and names that start alike lie together in the name's index.
+        if ((match == MatchKind::Equals || match == MatchKind::StartsWith)
+            && m_filter.order == ListOrder::Newest) {
+            m_filter.order = ListOrder::Name;
+            m_filter.sortColumn = column;
+        }
         if (match == MatchKind::Equals) {
             add(column + QStringLiteral(" = ?"), {text});
             return;
@@ -63,8 +70,11 @@ public:
             return;
         // Up to the start of the day after: a stored time of day stays inside.
         add(QStringLiteral("%1 >= ? AND %1 < ?").arg(column), {range->from, range->to.addDays(1)});
-        if (m_filter.sortColumn.isEmpty())
+        // A date range orders the list by its date, before any name does.
+        if (m_filter.order != ListOrder::LatestDate) {
+            m_filter.order = ListOrder::LatestDate;
             m_filter.sortColumn = column;
+        }
     }
     ListFilter take() { return std::move(m_filter); }
 
@@ -178,22 +188,32 @@ QStringList listColumns(SavedList list)
             QStringLiteral("VADE")};
 }
 
-PageQuery pageQuery(SavedList list, const ListFilter &filter, const std::optional<PageKey> &after,
-                    int pageSize)
+PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
+                    const std::optional<PageKey> &after, int pageSize)
 {
-    const ListSource source = listSource(list);
-    const bool byDate = !filter.sortColumn.isEmpty();
+    const QString key = listSource(list).keyColumn;
+    const QString sort = filter.sortColumn;
     QStringList conditions;
     QVariantList values;
     // The page bound comes first: SQLite takes the first bound it meets on the
     // index as the start of its scan.
     if (after) {
-        if (byDate) {
-            conditions << QStringLiteral("(%1, %2) < (?, ?)").arg(filter.sortColumn, source.keyColumn);
-            values << after->sortValue << after->key;
-        } else {
-            conditions << source.keyColumn + QStringLiteral(" < ?");
+        switch (filter.order) {
+        case ListOrder::Newest:
+            conditions << key + QStringLiteral(" < ?");
             values << after->key;
+            break;
+        case ListOrder::LatestDate:
+            conditions << QStringLiteral("(%1, %2) < (?, ?)").arg(sort, key);
+            values << after->sortValue << after->key;
+            break;
+        case ListOrder::Name:
+            // Names from the last one on, and of the last name the older rows.
+            conditions << dialect.codeOrderComparison(sort, QStringLiteral(">="))
+                       << u'(' + dialect.codeOrderComparison(sort, QStringLiteral(">"))
+                              + QStringLiteral(" OR ") + key + QStringLiteral(" < ?)");
+            values << after->sortValue << after->sortValue << after->key;
+            break;
         }
     }
     if (!filter.conditions.isEmpty())
@@ -201,13 +221,15 @@ PageQuery pageQuery(SavedList list, const ListFilter &filter, const std::optiona
     values << filter.values;
 
     QString sql = QStringLiteral("SELECT ") + listColumns(list).join(QStringLiteral(", "))
-                  + QStringLiteral(" FROM ") + source.table;
+                  + QStringLiteral(" FROM ") + listSource(list).table;
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ");
-    if (byDate)
-        sql += filter.sortColumn + QStringLiteral(" DESC, ");
-    sql += source.keyColumn + QStringLiteral(" DESC LIMIT ") + QString::number(pageSize);
+    if (filter.order == ListOrder::LatestDate)
+        sql += sort + QStringLiteral(" DESC, ");
+    else if (filter.order == ListOrder::Name)
+        sql += dialect.codeOrder(sort) + QStringLiteral(", ");
+    sql += key + QStringLiteral(" DESC LIMIT ") + QString::number(pageSize);
     return {sql, values};
 }
 

@@ -15,6 +15,10 @@
 
 namespace ostrivo {
 
+namespace db {
+class Dialect;
+}
+
 // How a name criterion matches: the radio group `styp`, by index.
 enum class MatchKind { Equals = 0, StartsWith = 1, EndsWith = 2, Contains = 3 };
 
@@ -53,13 +57,21 @@ struct ListSource {
 };
 ListSource listSource(SavedList list);
 
+// How a list's rows are ordered, so that its pages come from an index that
+// matches the filter.
+enum class ListOrder {
+    Newest,      // by number, newest first
+    LatestDate,  // a date range: by that date, latest first, then newest first
+    Name,        // a name that equals or starts with a text: by that name in
+                 // character-code order, then newest first
+};
+
 // The conditions of one query, joined with AND; values in "?" order.
 struct ListFilter {
     QStringList conditions;
     QVariantList values;
-    // The date column the rows are ordered by (latest first) when a date range
-    // is asked for; "" orders by the key alone.
-    QString sortColumn;
+    ListOrder order = ListOrder::Newest;
+    QString sortColumn;  // the date or name column of LatestDate and Name
 
     QString where() const;  // "(c1) AND (c2)", "" without conditions
 };
@@ -83,7 +95,7 @@ FilterOutcome buildFilter(SavedList list, const ListCriteria &criteria,
 ListFilter initialFilter(SavedList list);
 
 // Where the previous page ended: its last row's sort value (when the filter
-// has a sort column) and key.
+// orders by a date or a name) and key.
 struct PageKey {
     QVariant sortValue;
     int key = 0;
@@ -98,7 +110,7 @@ struct PageQuery {
 QStringList listColumns(SavedList list);
 
 // The statement of the page after `after` (the first page without it).
-PageQuery pageQuery(SavedList list, const ListFilter &filter, const std::optional<PageKey> &after,
-                    int pageSize);
+PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
+                    const std::optional<PageKey> &after, int pageSize);
 
 } // namespace ostrivo

@@ -187,11 +187,11 @@ db::Result<QList<QVariantList>> DocumentListModel::readPage() const
         const QVariantList &last = m_rows.last();
         after = PageKey{};
         after->key = last.at(C::Number).toInt();
-        if (!m_filter.sortColumn.isEmpty())
+        if (m_filter.order != ListOrder::Newest)
             after->sortValue =
                 bindableKey(last.at(int(listColumns(m_list).indexOf(m_filter.sortColumn))));
     }
-    const PageQuery query = pageQuery(m_list, m_filter, after, kPageSize);
+    const PageQuery query = pageQuery(m_db.dialect(), m_list, m_filter, after, kPageSize);
     auto result = m_db.run(query.sql, query.values);
     if (!result)
         return result.error();

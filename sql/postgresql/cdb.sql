@@ -245,18 +245,19 @@ CREATE INDEX IX_DTeklif_MID ON DTeklif (MID);
 CREATE INDEX IX_DSparis_MID ON DSparis (MID);
 CREATE INDEX IX_DTeslim_DS_MRID ON DTeslim (DS_MRID);
 CREATE INDEX IX_DTeslim_S_MRID ON DTeslim (S_MRID);
--- The document lists read a page at a time in the order of RID or of a date
--- and RID, and match names from their start (LIKE 'AB%').
-CREATE INDEX IX_MTeklif_FIRMA ON MTeklif (FIRMA varchar_pattern_ops);
-CREATE INDEX IX_MTeklif_ILGILI ON MTeklif (ILGILI varchar_pattern_ops);
+-- The document lists read a page at a time in the order of RID, of a date and
+-- RID, or of a name (character by character, as LIKE 'AB%' reads it) and RID,
+-- newest first.
+CREATE INDEX IX_MTeklif_FIRMA_RID ON MTeklif (FIRMA varchar_pattern_ops, RID DESC);
+CREATE INDEX IX_MTeklif_ILGILI_RID ON MTeklif (ILGILI varchar_pattern_ops, RID DESC);
 CREATE INDEX IX_MTeklif_KAYIT_TARIHI_RID ON MTeklif (KAYIT_TARIHI, RID);
 CREATE INDEX IX_MTeklif_BITIS_TARIHI_RID ON MTeklif (BITIS_TARIHI, RID);
 CREATE INDEX IX_MTeklif_TARMIN_TARIHI_RID ON MTeklif (TARMIN_TARIHI, RID);
 CREATE INDEX IX_MTeklif_FDRUMU ON MTeklif (FDRUMU);
 CREATE INDEX IX_MTeklif_INS_USER ON MTeklif (INS_USER);
 CREATE INDEX IX_MTeklif_UPDT_USER ON MTeklif (UPDT_USER);
-CREATE INDEX IX_MSparis_FIRMA ON MSparis (FIRMA varchar_pattern_ops);
-CREATE INDEX IX_MSparis_ILGILI ON MSparis (ILGILI varchar_pattern_ops);
+CREATE INDEX IX_MSparis_FIRMA_RID ON MSparis (FIRMA varchar_pattern_ops, RID DESC);
+CREATE INDEX IX_MSparis_ILGILI_RID ON MSparis (ILGILI varchar_pattern_ops, RID DESC);
 CREATE INDEX IX_MSparis_KAYIT_TARIHI_RID ON MSparis (KAYIT_TARIHI, RID);
 CREATE INDEX IX_MSparis_BITIS_TARIHI_RID ON MSparis (BITIS_TARIHI, RID);
 CREATE INDEX IX_MSparis_TARMIN_TARIHI_RID ON MSparis (TARMIN_TARIHI, RID);

@@ -190,18 +190,18 @@ CREATE INDEX IX_DTeklif_MID ON DTeklif (MID);
 CREATE INDEX IX_DSparis_MID ON DSparis (MID);
 CREATE INDEX IX_DTeslim_DS_MRID ON DTeslim (DS_MRID);
 CREATE INDEX IX_DTeslim_S_MRID ON DTeslim (S_MRID);
--- The document lists read a page at a time in the order of RID or of a date
--- and RID: every index here ends in RID, which SQLite adds to each index.
-CREATE INDEX IX_MTeklif_FIRMA ON MTeklif (FIRMA);
-CREATE INDEX IX_MTeklif_ILGILI ON MTeklif (ILGILI);
+-- The document lists read a page at a time in the order of RID, of a date and
+-- RID (SQLite ends every index in RID), or of a name and RID, newest first.
+CREATE INDEX IX_MTeklif_FIRMA_RID ON MTeklif (FIRMA, RID DESC);
+CREATE INDEX IX_MTeklif_ILGILI_RID ON MTeklif (ILGILI, RID DESC);
 CREATE INDEX IX_MTeklif_KAYIT_TARIHI ON MTeklif (KAYIT_TARIHI);
 CREATE INDEX IX_MTeklif_BITIS_TARIHI ON MTeklif (BITIS_TARIHI);
 CREATE INDEX IX_MTeklif_TARMIN_TARIHI ON MTeklif (TARMIN_TARIHI);
 CREATE INDEX IX_MTeklif_FDRUMU ON MTeklif (FDRUMU);
 CREATE INDEX IX_MTeklif_INS_USER ON MTeklif (INS_USER);
 CREATE INDEX IX_MTeklif_UPDT_USER ON MTeklif (UPDT_USER);
-CREATE INDEX IX_MSparis_FIRMA ON MSparis (FIRMA);
-CREATE INDEX IX_MSparis_ILGILI ON MSparis (ILGILI);
+CREATE INDEX IX_MSparis_FIRMA_RID ON MSparis (FIRMA, RID DESC);
+CREATE INDEX IX_MSparis_ILGILI_RID ON MSparis (ILGILI, RID DESC);
 CREATE INDEX IX_MSparis_KAYIT_TARIHI ON MSparis (KAYIT_TARIHI);
 CREATE INDEX IX_MSparis_BITIS_TARIHI ON MSparis (BITIS_TARIHI);
 CREATE INDEX IX_MSparis_TARMIN_TARIHI ON MSparis (TARMIN_TARIHI);

@@ -149,6 +149,16 @@ TEST_P(DocumentListFilterTest, PagesArriveInOrderWithoutRepeats)
     std::vector<int> byDate = newestFirst;
     std::stable_sort(byDate.begin(), byDate.end(), [](int a, int b) { return a % 7 > b % 7; });
     EXPECT_EQ(readAll(model), byDate);
+
+    // A name that starts alike: by name ("FİRMA 1" < "FİRMA 10" < "FİRMA 2"),
+    // newest first within a name.
+    criteria = {};
+    criteria.company = "firma";
+    ASSERT_TRUE(model.open(*buildFilter(SavedList::Quotations, normalised(criteria)).filter).ok());
+    std::vector<int> byName = newestFirst;
+    const auto name = [](int rid) { return QByteArray::number(rid % 13); };
+    std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return name(a) < name(b); });
+    EXPECT_EQ(readAll(model), byName);
 }
 
 QStringList listIndexes(db::Database &db)
@@ -168,16 +178,19 @@ QStringList listIndexes(db::Database &db)
 TEST_P(DocumentListFilterTest, UpdateScriptGivesAnOlderDatabaseTheListIndexes)
 {
     const QStringList created = listIndexes(*db);
+    // The indexes as the creation scripts made them before the lists were built.
     QString older;
     for (const char *table : {"MTeklif", "MSparis"}) {
-        if (engine() == db::Engine::SQLite) {
-            for (const char *column : {"ILGILI", "BITIS_TARIHI", "TARMIN_TARIHI"})
-                older += QStringLiteral("DROP INDEX IX_%1_%2;\n").arg(table, column);
-        } else {
-            for (const char *index : {"ILGILI", "KAYIT_TARIHI_RID", "BITIS_TARIHI_RID", "TARMIN_TARIHI_RID"})
-                older += QStringLiteral("DROP INDEX IX_%1_%2;\n").arg(table, index);
+        const bool sqlite = engine() == db::Engine::SQLite;
+        for (const char *index : {"FIRMA_RID", "ILGILI_RID"})
+            older += QStringLiteral("DROP INDEX IX_%1_%2;\n").arg(table, index);
+        for (const char *date : {"KAYIT_TARIHI", "BITIS_TARIHI", "TARMIN_TARIHI"})
+            if (!sqlite || QLatin1String(date) != QLatin1String("KAYIT_TARIHI"))
+                older += QStringLiteral("DROP INDEX IX_%1_%2%3;\n").arg(table, date, sqlite ? "" : "_RID");
+        older += QStringLiteral("CREATE INDEX IX_%1_FIRMA ON %1 (FIRMA%2);\n")
+                     .arg(table, sqlite ? "" : " varchar_pattern_ops");
+        if (!sqlite)
             older += QStringLiteral("CREATE INDEX IX_%1_KAYIT_TARIHI ON %1 (KAYIT_TARIHI);\n").arg(table);
-        }
     }
     ASSERT_TRUE(db::runScript(*db, older).ok());
     ASSERT_NE(listIndexes(*db), created);
