@@ -8,6 +8,7 @@
 // checked, and any error stops the benchmark with a non-zero exit.
 #include "bench/BenchDatabase.h"
 #include "bench/CApiFloor.h"
+#include "bench/DocumentListBench.h"
 #include "bench/DocumentStoreBench.h"
 #include "bench/StockSearchBench.h"
 #include "bench/SaveRows.h"
@@ -178,5 +179,6 @@ int main(int argc, char **argv)
         runBenchmark(out);
         bench::runDocumentStoreBenchmark(out);
         bench::runStockSearchBenchmark(out);
+        bench::runDocumentListBenchmark(out);
     });
 }

@@ -6,6 +6,7 @@
 #include "main/masterdata/Tbasliklar_.h"
 #include "main/masterdata/Tfirmalar_.h"
 #include "main/masterdata/Tstoklar_.h"
+#include "main/deliveries/DocumentListWindow.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
 #include "main/shell/WindowRegistry.h"
@@ -53,12 +54,15 @@ QList<MainCommand> buildCommands()
          .run = [](CommandContext &c) { c.windows.show<Tyeni_teklif_1>(c.data, c.windows); }},
         {.id = cmd::quotationList, .menu = kQuotations, .caption = "Kayıtlı Teklifler",
          .key = QKeyCombination(Qt::ControlModifier, Qt::Key_F3), .button = "ToolButton7",
-         .hint = "Kayıtlı Teklifler", .glyph = G::Quotations},
+         .hint = "Kayıtlı Teklifler", .glyph = G::Quotations,
+         .run = [](CommandContext &c) { c.windows.show<Tteklif_formlari>(c.data, c.windows); }},
         {.id = cmd::orderList, .menu = kOrders, .caption = "Kayıtlı Sparişler", .key = Qt::Key_F9,
          .anyModifiers = true, .button = "ToolButton9", .hint = "Sparişler", .glyph = G::Orders,
-         .buttonSeparatorBefore = true},
+         .buttonSeparatorBefore = true,
+         .run = [](CommandContext &c) { c.windows.show<Tsparis_formlari>(c.data, c.windows); }},
         {.id = cmd::deliveries, .menu = kOrders, .caption = "Ürün Teslim Takibi",
-         .button = "ToolButton15", .hint = "Teslimatlar", .glyph = G::Deliveries},
+         .button = "ToolButton15", .hint = "Teslimatlar", .glyph = G::Deliveries,
+         .run = [](CommandContext &c) { c.windows.show<Tteslim_edilecekler>(c.data, c.windows); }},
         {.id = cmd::lock, .menu = kSettings, .caption = "Ekranı Kilitle", .key = Qt::Key_F11,
          .anyModifiers = true, .button = "ToolButton11", .hint = "Ekranı Kilitle",
          .glyph = G::Lock, .buttonSeparatorBefore = true,

@@ -50,6 +50,12 @@ public:
                                    const QStringList &columns,
                                    const QList<QVariantList> &rows) const;
 
+    // Text compared and ordered character code by character code, the order of
+    // the indexes that serve "LIKE 'AB%'": `column op ?` for op one of < <= > >=,
+    // and the ORDER BY term (ascending).
+    virtual QString codeOrderComparison(const QString &column, const QString &op) const = 0;
+    virtual QString codeOrder(const QString &column) const = 0;
+
     // A value as the engine should receive it when bound.
     virtual QVariant bindable(const QVariant &value) const { return value; }
     // Folder name of the engine's scripts under sql/.

@@ -33,8 +33,11 @@ Status PostgresDialect::configure(QSqlDatabase &db, const ConnectionSettings &se
 
 QStringList PostgresDialect::sessionSetup() const
 {
+    // No JIT compiling: the program's statements read a page or a document, and a
+    // plan that only looks costly (the open-deliveries list, which stops after a
+    // page) paid 40 to 400 ms of compiling for a 15 ms read.
     return {QStringLiteral("SET client_encoding = 'UTF8'"),
-            QStringLiteral("SET DateStyle = 'ISO, YMD'")};
+            QStringLiteral("SET DateStyle = 'ISO, YMD'"), QStringLiteral("SET jit = off")};
 }
 
 Result<bool> PostgresDialect::databaseExists(Database &db) const

@@ -19,6 +19,16 @@ public:
     Status castDate(Database &db, const QString &dateText) const override;
     Status backup(Database &db, const QString &file) const override;
     int rowsPerInsert(int columns) const override { return qMax(1, 8000 / qMax(1, columns)); }
+    // The operators of the varchar_pattern_ops indexes (~<~ …), whatever the
+    // database's collation.
+    QString codeOrderComparison(const QString &column, const QString &op) const override
+    {
+        return column + QStringLiteral(" ~") + op + QStringLiteral("~ ?");
+    }
+    QString codeOrder(const QString &column) const override
+    {
+        return column + QStringLiteral(" USING ~<~");
+    }
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
                            const QStringList &columns,
                            const QList<QVariantList> &rows) const override;

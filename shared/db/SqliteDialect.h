@@ -19,6 +19,12 @@ public:
     Status castDate(Database &db, const QString &dateText) const override;
     Status backup(Database &db, const QString &file) const override;
     int rowsPerInsert(int) const override { return 1; }
+    // Text columns compare with the BINARY collation: by character code.
+    QString codeOrderComparison(const QString &column, const QString &op) const override
+    {
+        return column + u' ' + op + QStringLiteral(" ?");
+    }
+    QString codeOrder(const QString &column) const override { return column; }
     QVariant bindable(const QVariant &value) const override;
     QString scriptFolder() const override { return QStringLiteral("sqlite"); }
 };

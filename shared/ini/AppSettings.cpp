@@ -6,6 +6,13 @@ namespace {
 const QString kSqlConf = QStringLiteral("SQLConf");
 const QString kAyarlar = QStringLiteral("AYARLAR");
 const QString kAutoBackup = QStringLiteral("AutoBackup");
+
+// The quotation list's keys have no number; the order and delivery lists add 2 and 3.
+QString listKey(const char *name, SavedList list)
+{
+    static const QString suffixes[] = {QString(), QStringLiteral("2"), QStringLiteral("3")};
+    return QLatin1String(name) + suffixes[int(list)];
+}
 } // namespace
 
 QString AppSettings::lastUser() const
@@ -83,6 +90,26 @@ QString AppSettings::picturePath() const
 bool AppSettings::setPicturePath(const QString &file)
 {
     return m_file.writeString(kAyarlar, QStringLiteral("Picturepath"), file);
+}
+
+bool AppSettings::listLoadsAll(SavedList list) const
+{
+    return m_file.readBool(kAyarlar, listKey("loadAllrec", list), false);
+}
+
+bool AppSettings::setListLoadsAll(SavedList list, bool on)
+{
+    return m_file.writeBool(kAyarlar, listKey("loadAllrec", list), on);
+}
+
+int AppSettings::listMatchKind(SavedList list) const
+{
+    return m_file.readInteger(kAyarlar, listKey("styp", list), 1);
+}
+
+bool AppSettings::setListMatchKind(SavedList list, int kind)
+{
+    return m_file.writeInteger(kAyarlar, listKey("styp", list), kind);
 }
 
 } // namespace ostrivo

@@ -18,6 +18,9 @@ struct StockPickerOptions {
     bool operator==(const StockPickerOptions &) const = default;
 };
 
+// The three lists of saved documents, each with its own options.
+enum class SavedList { Quotations, Orders, OpenDeliveries };
+
 class AppSettings {
 public:
     explicit AppSettings(QString path) : m_file(std::move(path)) {}
@@ -52,6 +55,15 @@ public:
     // [Ayarlar] Picturepath: the toolbar picture, "" when none.
     QString picturePath() const;
     bool setPicturePath(const QString &file);
+
+    // [Ayarlar] loadAllrec, loadAllrec2, loadAllrec3: the list is filled as its
+    // window opens (default off).
+    bool listLoadsAll(SavedList list) const;
+    bool setListLoadsAll(SavedList list, bool on);
+    // [Ayarlar] styp, styp2, styp3: how the list matches names, 0 equals,
+    // 1 starts with, 2 ends with, 3 contains (default 1).
+    int listMatchKind(SavedList list) const;
+    bool setListMatchKind(SavedList list, int kind);
 
 private:
     IniFile m_file;

@@ -1,0 +1,11 @@
+#pragma once
+#include <QTextStream>
+
+namespace ostrivo::bench {
+
+// The time until each document list has its first page, with no criterion, a
+// company name that starts with some letters and a date range, at 20,000 and at
+// 200,000 quotations (a quarter as many orders), on both engines side by side.
+void runDocumentListBenchmark(QTextStream &out);
+
+} // namespace ostrivo::bench

@@ -1,0 +1,236 @@
+#include "main/deliveries/DocumentListFilter.h"
+
+#include "shared/db/Dialect.h"
+#include "shared/text/Currency.h"
+#include "shared/text/TrText.h"
+
+namespace ostrivo {
+
+namespace {
+
+// What a whole-number or price-list criterion reads as when it cannot be read.
+constexpr int kUnreadable = -999999;
+
+QString tidy(const QString &text)
+{
+    return TrUpperCase(text.trimmed());
+}
+
+// Escapes the LIKE wildcards and the escape character itself, so that what the
+// user typed is matched literally.
+QString likeLiteral(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+std::optional<int> wholeNumber(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const int value = locale.toInt(text, &ok);
+    if (!ok || value == kUnreadable)
+        return std::nullopt;
+    return value;
+}
+
+class Conditions {
+public:
+    void add(const QString &condition, const QVariantList &values)
+    {
+        m_filter.conditions << condition;
+        m_filter.values << values;
+    }
+    void name(const QString &column, const QString &text, MatchKind match)
+    {
+        // Equal names and names that start alike lie together in the name's index.
+        if ((match == MatchKind::Equals || match == MatchKind::StartsWith)
+            && m_filter.order == ListOrder::Newest) {
+            m_filter.order = ListOrder::Name;
+            m_filter.sortColumn = column;
+        }
+        if (match == MatchKind::Equals) {
+            add(column + QStringLiteral(" = ?"), {text});
+            return;
+        }
+        const QString literal = likeLiteral(text);
+        const QString pattern = match == MatchKind::StartsWith ? literal + u'%'
+                                : match == MatchKind::EndsWith ? u'%' + literal
+                                                               : u'%' + literal + u'%';
+        add(column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {pattern});
+    }
+    void dates(const QString &column, const std::optional<DateRange> &range)
+    {
+        if (!range)
+            return;
+        // Up to the start of the day after: a stored time of day stays inside.
+        add(QStringLiteral("%1 >= ? AND %1 < ?").arg(column), {range->from, range->to.addDays(1)});
+        // A date range orders the list by its date, before any name does.
+        if (m_filter.order != ListOrder::LatestDate) {
+            m_filter.order = ListOrder::LatestDate;
+            m_filter.sortColumn = column;
+        }
+    }
+    ListFilter take() { return std::move(m_filter); }
+
+private:
+    ListFilter m_filter;
+};
+
+} // namespace
+
+ListCriteria normalised(ListCriteria criteria)
+{
+    for (QString *text : {&criteria.number, &criteria.series, &criteria.company, &criteria.contact})
+        *text = tidy(*text);
+    return criteria;
+}
+
+DocumentListSource listSource(SavedList list)
+{
+    switch (list) {
+    case SavedList::Quotations:
+        return {QStringLiteral("MTeklif"), QStringLiteral("RID")};
+    case SavedList::Orders:
+        return {QStringLiteral("MSparis"), QStringLiteral("RID")};
+    case SavedList::OpenDeliveries:
+        break;
+    }
+    return {QStringLiteral("Deneme3"), QStringLiteral("xMRID")};
+}
+
+QString ListFilter::where() const
+{
+    QStringList parts;
+    for (const QString &condition : conditions)
+        parts << u'(' + condition + u')';
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QString criteriaErrorText(CriteriaError error)
+{
+    switch (error) {
+    case CriteriaError::Number:
+        return QStringLiteral("Geçerli bir Teklif Numarası giriniz !");
+    case CriteriaError::OptionDays:
+        return QStringLiteral("Geçerli bir Opsiyon Gün giriniz !");
+    case CriteriaError::PriceList:
+        return QStringLiteral("Liste bölümü dünüştürülemedi !");
+    case CriteriaError::None:
+        break;
+    }
+    return QString();
+}
+
+FilterOutcome buildFilter(SavedList list, const ListCriteria &criteria, const QLocale &locale)
+{
+    Conditions c;
+    if (list == SavedList::OpenDeliveries)
+        c.add(QStringLiteral("xTESDRM = ?"), {criteria.deliveryState});
+    if (criteria.state > 0)
+        c.add(QStringLiteral("FDRUMU = ?"), {criteria.state});
+    if (!criteria.number.isEmpty()) {
+        const auto number = wholeNumber(criteria.number, locale);
+        if (!number)
+            return {std::nullopt, CriteriaError::Number};
+        c.add(listSource(list).keyColumn + QStringLiteral(" = ?"), {*number});
+    }
+    if (!criteria.series.isEmpty())
+        c.add(QStringLiteral("FSERI = ?"), {criteria.series});
+    if (!criteria.company.isEmpty())
+        c.name(QStringLiteral("FIRMA"), criteria.company, criteria.match);
+    if (!criteria.contact.isEmpty())
+        c.name(QStringLiteral("ILGILI"), criteria.contact, criteria.match);
+    c.dates(QStringLiteral("KAYIT_TARIHI"), criteria.recordDate);
+    c.dates(QStringLiteral("BITIS_TARIHI"), criteria.endDate);
+    c.dates(QStringLiteral("TARMIN_TARIHI"), criteria.deadline);
+    if (!criteria.optionDays.isEmpty()) {
+        const auto days = wholeNumber(criteria.optionDays, locale);
+        if (!days)
+            return {std::nullopt, CriteriaError::OptionDays};
+        c.add(QStringLiteral("OPSIYON_GUN = ?"), {*days});
+    }
+    if (!criteria.tolerance.isEmpty())
+        c.add(QStringLiteral("TOLERANS = ?"), {criteria.tolerance});
+    if (criteria.freight > 0)
+        c.add(QStringLiteral("NAKLIYE_BEDELI = ?"), {criteria.freight});
+    if (!criteria.term.isEmpty())
+        c.add(QStringLiteral("VADE = ?"), {criteria.term});
+    if (!criteria.priceList.isEmpty()) {
+        bool ok = false;
+        const double value = locale.toDouble(criteria.priceList, &ok);
+        if (!ok || value == kUnreadable)
+            return {std::nullopt, CriteriaError::PriceList};
+        // Stored price-list numbers are rounded to four decimals as well.
+        c.add(QStringLiteral("LISTE = ?"), {Currency::fromDouble(value).toDouble()});
+    }
+    return {c.take(), CriteriaError::None};
+}
+
+ListFilter initialFilter(SavedList list)
+{
+    return *buildFilter(list, ListCriteria{}).filter;
+}
+
+QStringList listColumns(SavedList list)
+{
+    return {QStringLiteral("FDRUMU"),        listSource(list).keyColumn,
+            QStringLiteral("FSERI"),         QStringLiteral("FIRMA"),
+            QStringLiteral("ILGILI"),        QStringLiteral("KAYIT_TARIHI"),
+            QStringLiteral("BITIS_TARIHI"),  QStringLiteral("OPSIYON_GUN"),
+            QStringLiteral("LISTE"),         QStringLiteral("TARMIN_TARIHI"),
+            QStringLiteral("TOLERANS"),      QStringLiteral("NAKLIYE_BEDELI"),
+            QStringLiteral("VADE")};
+}
+
+PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
+                    const std::optional<PageKey> &after, int pageSize)
+{
+    const QString key = listSource(list).keyColumn;
+    const QString sort = filter.sortColumn;
+    QStringList conditions;
+    QVariantList values;
+    // The page bound comes first: SQLite takes the first bound it meets on the
+    // index as the start of its scan.
+    if (after) {
+        switch (filter.order) {
+        case ListOrder::Newest:
+            conditions << key + QStringLiteral(" < ?");
+            values << after->key;
+            break;
+        case ListOrder::LatestDate:
+            conditions << QStringLiteral("(%1, %2) < (?, ?)").arg(sort, key);
+            values << after->sortValue << after->key;
+            break;
+        case ListOrder::Name:
+            // Names from the last one on, and of the last name the older rows.
+            conditions << dialect.codeOrderComparison(sort, QStringLiteral(">="))
+                       << u'(' + dialect.codeOrderComparison(sort, QStringLiteral(">"))
+                              + QStringLiteral(" OR ") + key + QStringLiteral(" < ?)");
+            values << after->sortValue << after->sortValue << after->key;
+            break;
+        }
+    }
+    if (!filter.conditions.isEmpty())
+        conditions << filter.where();
+    values << filter.values;
+
+    QString sql = QStringLiteral("SELECT ") + listColumns(list).join(QStringLiteral(", "))
+                  + QStringLiteral(" FROM ") + listSource(list).table;
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ");
+    if (filter.order == ListOrder::LatestDate)
+        sql += sort + QStringLiteral(" DESC, ");
+    else if (filter.order == ListOrder::Name)
+        sql += dialect.codeOrder(sort) + QStringLiteral(", ");
+    sql += key + QStringLiteral(" DESC LIMIT ") + QString::number(pageSize);
+    return {sql, values};
+}
+
+} // namespace ostrivo

@@ -1,0 +1,116 @@
+#pragma once
+// The condition of a saved-document list, built from the criteria panel's
+// values: one condition per filled criterion, each with "?" marks for its
+// values, and the statements that read the list a page at a time, newest first
+// (or latest date first when a date range is asked for), so that the first
+// screen comes from an index whatever the size of the table.
+#include "shared/ini/AppSettings.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace ostrivo {
+
+namespace db {
+class Dialect;
+}
+
+// How a name criterion matches: the radio group `styp`, by index.
+enum class MatchKind { Equals = 0, StartsWith = 1, EndsWith = 2, Contains = 3 };
+
+struct DateRange {
+    QDate from;
+    QDate to;  // the whole day is included
+};
+
+// What the criteria panel holds, as plain values.
+struct ListCriteria {
+    int state = 0;          // form_drm: 0 all, else the FDRUMU code
+    QString number;         // Edit1: the document number
+    QString series;         // Edit2
+    QString company;        // Edit3, matched by `match`
+    QString contact;        // Edit4, matched by `match`
+    std::optional<DateRange> recordDate;  // chk1 unchecked: KAYIT_TARIHI
+    std::optional<DateRange> endDate;     // chk2 unchecked: BITIS_TARIHI
+    std::optional<DateRange> deadline;    // chk3 unchecked: TARMIN_TARIHI
+    QString optionDays;     // Edit5
+    QString priceList;      // Liste__'s item; "" for none
+    QString tolerance;      // Edit6, compared as typed
+    int freight = 0;        // ComboBox2: 0 none, else the NAKLIYE_BEDELI code
+    QString term;           // ComboBox3, compared as typed
+    MatchKind match = MatchKind::StartsWith;
+    int deliveryState = 0;  // tesdrmx (delivery list): xTESDRM 0 open, 1 delivered
+};
+
+// The number, series, company and contact trimmed and upper-cased by the
+// Turkish rule, as the panel shows them before a query.
+ListCriteria normalised(ListCriteria criteria);
+
+// The table a list reads and the column that numbers its rows.
+struct DocumentListSource {
+    QString table;      // MTeklif, MSparis, Deneme3
+    QString keyColumn;  // RID, or xMRID for the delivery list
+};
+DocumentListSource listSource(SavedList list);
+
+// How a list's rows are ordered, so that its pages come from an index that
+// matches the filter.
+enum class ListOrder {
+    Newest,      // by number, newest first
+    LatestDate,  // a date range: by that date, latest first, then newest first
+    Name,        // a name that equals or starts with a text: by that name in
+                 // character-code order, then newest first
+};
+
+// The conditions of one query, joined with AND; values in "?" order.
+struct ListFilter {
+    QStringList conditions;
+    QVariantList values;
+    ListOrder order = ListOrder::Newest;
+    QString sortColumn;  // the date or name column of LatestDate and Name
+
+    QString where() const;  // "(c1) AND (c2)", "" without conditions
+};
+
+enum class CriteriaError { None, Number, OptionDays, PriceList };
+
+struct FilterOutcome {
+    std::optional<ListFilter> filter;
+    CriteriaError error = CriteriaError::None;
+};
+
+// The message that stops a query for an unreadable criterion.
+QString criteriaErrorText(CriteriaError error);
+
+// The list's filter for these criteria (which should be normalised). Numbers
+// are read with `locale`.
+FilterOutcome buildFilter(SavedList list, const ListCriteria &criteria,
+                          const QLocale &locale = QLocale());
+// What the list shows before any query and after "Yeni sorgu": every row, or
+// for the delivery list the orders with deliveries still to make.
+ListFilter initialFilter(SavedList list);
+
+// Where the previous page ended: its last row's sort value (when the filter
+// orders by a date or a name) and key.
+struct PageKey {
+    QVariant sortValue;
+    int key = 0;
+};
+
+struct PageQuery {
+    QString sql;
+    QVariantList values;
+};
+
+// The columns a list shows, in the order the page statement selects them.
+QStringList listColumns(SavedList list);
+
+// The statement of the page after `after` (the first page without it).
+PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
+                    const std::optional<PageKey> &after, int pageSize);
+
+} // namespace ostrivo

@@ -1,0 +1,213 @@
+#include "main/deliveries/DocumentListModel.h"
+
+#include "shared/db/Database.h"
+#include "shared/docs/DocumentCodes.h"
+#include "shared/ui/Dates.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QScopedValueRollback>
+#include <QSqlError>
+
+namespace ostrivo {
+
+namespace {
+
+using C = DocumentListModel::Column;
+
+QString title(SavedList list, int column)
+{
+    static const QString titles[] = {
+        QStringLiteral("Form Durumu"),   QStringLiteral("Teklif Numarası"),
+        QStringLiteral("Seri"),          QStringLiteral("Ticari Unvanı"),
+        QStringLiteral("İlgili Adı Soyadı"), QStringLiteral("Kayıt Tarihi"),
+        QStringLiteral("Bitiş Tarihi"),  QStringLiteral("Opsiyon Gün"),
+        QStringLiteral("Liste"),         QStringLiteral("Termin Tarihi"),
+        QStringLiteral("Tolerans"),      QStringLiteral("Nakliye Bedeli"),
+        QStringLiteral("Vade")};
+    if (column == C::Number && list == SavedList::OpenDeliveries)
+        return QStringLiteral("Spariş No");
+    return titles[column];
+}
+
+Qt::Alignment alignment(int column)
+{
+    switch (column) {
+    case C::State:
+    case C::Number:
+    case C::Series:
+        return Qt::AlignCenter;
+    case C::OptionDays:
+    case C::PriceList:
+    case C::Freight:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// A date-time read back for the next page's bound: PostgreSQL's driver would
+// send a date-time value as UTC, so it travels as the wall-clock text it was.
+QVariant bindableKey(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return value;
+}
+
+} // namespace
+
+DocumentListModel::DocumentListModel(db::Database &database, SavedList list, QObject *parent)
+    : QAbstractTableModel(parent), m_db(database), m_list(list)
+{
+}
+
+int DocumentListModel::columnWidthChars(SavedList list, int column)
+{
+    static const int widths[] = {11, 13, 4, 40, 30, 15, 15, 10, 10, 18, 15, 10, 30};
+    if (column == C::Number && list == SavedList::OpenDeliveries)
+        return 10;
+    return widths[column];
+}
+
+db::Status DocumentListModel::open(const ListFilter &filter)
+{
+    const QScopedValueRollback<bool> changing(m_changing, true);
+    beginResetModel();
+    m_filter = filter;
+    m_rows.clear();
+    m_open = false;
+    m_more = false;
+    auto page = readPage();
+    if (page) {
+        m_rows = page.value();
+        m_open = true;
+        m_more = m_rows.size() == kPageSize;
+    }
+    endResetModel();
+    return page.status();
+}
+
+void DocumentListModel::close()
+{
+    const QScopedValueRollback<bool> changing(m_changing, true);
+    beginResetModel();
+    m_rows.clear();
+    m_open = false;
+    m_more = false;
+    endResetModel();
+}
+
+int DocumentListModel::number(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).at(C::Number).toInt() : 0;
+}
+
+int DocumentListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int DocumentListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DocumentListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alignment(index.column()));
+    if (role != Qt::DisplayRole)
+        return {};
+    return display(index.column(), m_rows.at(index.row()).at(index.column()));
+}
+
+QString DocumentListModel::display(int column, const QVariant &value) const
+{
+    if (value.isNull())
+        return QString();
+    switch (column) {
+    case C::State: {
+        const auto state = DocumentState::fromCode(value.toInt());
+        const DocumentKind kind = m_list == SavedList::Quotations ? DocumentKind::Quotation
+                                                                  : DocumentKind::Order;
+        return state ? state->listLabel(kind) : value.toString();
+    }
+    case C::RecordDate:
+    case C::EndDate:
+    case C::Deadline:
+        return ui::displayDate(ui::dateFromDb(value));
+    case C::PriceList:
+        return QLocale().toString(value.toDouble(), 'g', 15);
+    default:
+        return value.toString();
+    }
+}
+
+QVariant DocumentListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return title(m_list, section);
+    return {};
+}
+
+bool DocumentListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_more && !m_changing;
+}
+
+void DocumentListModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    auto page = readPage();
+    if (!page) {
+        m_more = false;  // the view would otherwise ask again at once
+        emit fetchFailed(page.error());
+        return;
+    }
+    m_more = page->size() == kPageSize;
+    if (page->isEmpty())
+        return;
+    const QScopedValueRollback<bool> changing(m_changing, true);
+    const int first = int(m_rows.size());
+    beginInsertRows({}, first, first + int(page->size()) - 1);
+    m_rows << page.value();
+    endInsertRows();
+}
+
+db::Result<QList<QVariantList>> DocumentListModel::readPage() const
+{
+    std::optional<PageKey> after;
+    if (!m_rows.isEmpty()) {
+        const QVariantList &last = m_rows.last();
+        after = PageKey{};
+        after->key = last.at(C::Number).toInt();
+        if (m_filter.order != ListOrder::Newest)
+            after->sortValue =
+                bindableKey(last.at(int(listColumns(m_list).indexOf(m_filter.sortColumn))));
+    }
+    const PageQuery query = pageQuery(m_db.dialect(), m_list, m_filter, after, kPageSize);
+    auto result = m_db.run(query.sql, query.values);
+    if (!result)
+        return result.error();
+    QSqlQuery &rows = result.value();
+    QList<QVariantList> page;
+    page.reserve(kPageSize);
+    while (rows.next()) {
+        QVariantList row;
+        row.reserve(ColumnCount);
+        for (int i = 0; i < ColumnCount; ++i)
+            row << rows.value(i);
+        page << row;
+    }
+    if (rows.lastError().isValid())
+        return db::DbError{rows.lastError().text(), query.sql};
+    return page;
+}
+
+} // namespace ostrivo

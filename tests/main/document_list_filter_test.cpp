@@ -1,0 +1,210 @@
+// The document lists' condition and paging on both engines: a table of
+// criteria checked against rows each must and must not find, pages that arrive
+// in order without repeats, and the update script that gives an older database
+// the indexes the pages are read by.
+#include "main/deliveries/DocumentListFilter.h"
+#include "main/deliveries/DocumentListModel.h"
+#include "shared/db/BulkInsert.h"
+#include "shared/db/Dialect.h"
+#include "shared/db/ScriptRunner.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractItemModelTester>
+#include <QSqlRecord>
+
+#include <set>
+
+using namespace ostrivo;
+
+namespace {
+
+using Numbers = std::set<int>;
+
+class DocumentListFilterTest : public test::EngineTest {
+protected:
+    void addQuotation(int rid, const QString &firma, int state, const QVariant &date = {},
+                      const QVariant &liste = {}, const QVariant &days = {},
+                      const QString &series = {})
+    {
+        const auto done = db->exec(
+            "INSERT INTO MTeklif (RID, FIRMA, ILGILI, FDRUMU, KAYIT_TARIHI, LISTE, OPSIYON_GUN, FSERI) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {rid, firma, "İLGİLİ " + QString::number(rid), state, date, liste, days, series});
+        ASSERT_TRUE(done.ok()) << done.message().toStdString();
+    }
+    // Every number the list shows, reading page after page.
+    std::vector<int> readAll(DocumentListModel &model)
+    {
+        while (model.canFetchMore({}))
+            model.fetchMore({});
+        std::vector<int> numbers;
+        for (int row = 0; row < model.rowCount(); ++row)
+            numbers.push_back(model.number(row));
+        return numbers;
+    }
+};
+
+TEST_P(DocumentListFilterTest, EachCriterionFindsItsRowsAndNoOthers)
+{
+    const QDate d(2024, 3, 10);
+    addQuotation(1, "AB YAPI", 1, d, 0.0, 30, "A");
+    addQuotation(2, "YAPI AB", 1, d.addDays(1), 2.5);
+    addQuotation(3, "KAB LTD", 1, d.addDays(-1), 1.0);
+    addQuotation(4, "AB", 1);
+    addQuotation(5, "AB YAPI", 2);
+    addQuotation(6, "O'NEIL AB", 1);
+    addQuotation(7, "100% PAMUK", 1);
+    addQuotation(8, "1000 PAMUK", 1);
+    addQuotation(9, "A_B TİC", 1);
+    addQuotation(10, "AXB TİC", 1);
+    addQuotation(11, "ŞİŞLİ AB", 1, QStringLiteral("2024-03-10 15:30:00"));
+
+    auto named = [](int state, const QString &company, MatchKind match) {
+        ListCriteria c;
+        c.state = state;
+        c.company = company;
+        c.match = match;
+        return c;
+    };
+    auto with = [](auto set) {
+        ListCriteria c;
+        set(c);
+        return c;
+    };
+    const struct Case {
+        const char *what;
+        ListCriteria criteria;
+        CriteriaError error;
+        Numbers found;
+    } cases[] = {
+        {"state 1, ab equals", named(1, "ab", MatchKind::Equals), CriteriaError::None, {4}},
+        {"state 1, ab starts", named(1, "ab", MatchKind::StartsWith), CriteriaError::None, {1, 4}},
+        {"state 1, ab ends", named(1, "ab", MatchKind::EndsWith), CriteriaError::None, {2, 4, 6, 11}},
+        {"state 1, ab contains", named(1, "ab", MatchKind::Contains), CriteriaError::None,
+         {1, 2, 3, 4, 6, 11}},
+        {"apostrophe kept", named(0, "o'n", MatchKind::StartsWith), CriteriaError::None, {6}},
+        {"% is a letter", named(0, "100%", MatchKind::StartsWith), CriteriaError::None, {7}},
+        {"_ is a letter", named(0, "a_b", MatchKind::Contains), CriteriaError::None, {9}},
+        {"Turkish upper case", named(0, " şişli", MatchKind::StartsWith), CriteriaError::None, {11}},
+        {"number", with([](ListCriteria &c) { c.number = " 3 "; }), CriteriaError::None, {3}},
+        {"number not whole", with([](ListCriteria &c) { c.number = "1,5"; }), CriteriaError::Number, {}},
+        {"number -999999", with([](ListCriteria &c) { c.number = "-999999"; }), CriteriaError::Number, {}},
+        {"option days", with([](ListCriteria &c) { c.optionDays = "30"; }), CriteriaError::None, {1}},
+        {"option days text", with([](ListCriteria &c) { c.optionDays = "otuz"; }),
+         CriteriaError::OptionDays, {}},
+        {"price list item 0", with([](ListCriteria &c) { c.priceList = "0"; }), CriteriaError::None, {1}},
+        {"price list 2,5", with([](ListCriteria &c) { c.priceList = "2,5"; }), CriteriaError::None, {2}},
+        {"series", with([](ListCriteria &c) { c.series = "a"; }), CriteriaError::None, {1}},
+        {"record date on one day, time of day included",
+         with([&](ListCriteria &c) { c.recordDate = DateRange{d, d}; }), CriteriaError::None, {1, 11}},
+        {"record date over three days with a name",
+         with([&](ListCriteria &c) {
+             c.recordDate = DateRange{d.addDays(-1), d.addDays(1)};
+             c.company = "yapı";
+             c.match = MatchKind::Contains;
+         }),
+         CriteriaError::None, {1, 2}},
+    };
+    DocumentListModel model(*db, SavedList::Quotations);
+    for (const Case &c : cases) {
+        const FilterOutcome outcome = buildFilter(SavedList::Quotations, normalised(c.criteria));
+        EXPECT_EQ(outcome.error, c.error) << c.what;
+        if (c.error != CriteriaError::None) {
+            EXPECT_FALSE(outcome.filter.has_value()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(outcome.filter.has_value()) << c.what;
+        const db::Status opened = model.open(*outcome.filter);
+        ASSERT_TRUE(opened.ok()) << c.what << ": " << opened.message().toStdString();
+        const std::vector<int> numbers = readAll(model);
+        EXPECT_EQ(Numbers(numbers.begin(), numbers.end()), c.found) << c.what;
+    }
+    EXPECT_EQ(criteriaErrorText(CriteriaError::Number), "Geçerli bir Teklif Numarası giriniz !");
+}
+
+// More rows than a page: every row once, newest first, or by date and number
+// when a date range is asked for (many rows share a date across page ends).
+TEST_P(DocumentListFilterTest, PagesArriveInOrderWithoutRepeats)
+{
+    const int count = 2 * DocumentListModel::kPageSize + 57;
+    const QDate first(2024, 1, 1);
+    QList<QVariantList> rows;
+    for (int rid = 1; rid <= count; ++rid)
+        rows << QVariantList{rid, QStringLiteral("FİRMA %1").arg(rid % 13), 1, first.addDays(rid % 7)};
+    ASSERT_TRUE(db::insertRows(*db, "MTeklif", {"RID", "FIRMA", "FDRUMU", "KAYIT_TARIHI"}, rows).ok());
+
+    DocumentListModel model(*db, SavedList::Quotations);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(model.open(initialFilter(SavedList::Quotations)).ok());
+    EXPECT_EQ(model.rowCount(), DocumentListModel::kPageSize) << "one page read on opening";
+    EXPECT_TRUE(model.canFetchMore({}));
+    std::vector<int> newestFirst(count);
+    for (int i = 0; i < count; ++i)
+        newestFirst[i] = count - i;
+    EXPECT_EQ(readAll(model), newestFirst);
+
+    ListCriteria criteria;
+    criteria.recordDate = DateRange{first, first.addDays(6)};
+    ASSERT_TRUE(model.open(*buildFilter(SavedList::Quotations, criteria).filter).ok());
+    std::vector<int> byDate = newestFirst;
+    std::stable_sort(byDate.begin(), byDate.end(), [](int a, int b) { return a % 7 > b % 7; });
+    EXPECT_EQ(readAll(model), byDate);
+
+    // A name that starts alike: by name ("FİRMA 1" < "FİRMA 10" < "FİRMA 2"),
+    // newest first within a name.
+    criteria = {};
+    criteria.company = "firma";
+    ASSERT_TRUE(model.open(*buildFilter(SavedList::Quotations, normalised(criteria)).filter).ok());
+    std::vector<int> byName = newestFirst;
+    const auto name = [](int rid) { return QByteArray::number(rid % 13); };
+    std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return name(a) < name(b); });
+    EXPECT_EQ(readAll(model), byName);
+}
+
+QStringList listIndexes(db::Database &db)
+{
+    const QString sql = db.engine() == db::Engine::SQLite
+                            ? "SELECT lower(name) FROM sqlite_master WHERE type = 'index' "
+                              "AND tbl_name IN ('MTeklif', 'MSparis') ORDER BY 1"
+                            : "SELECT lower(indexname) FROM pg_indexes "
+                              "WHERE tablename IN ('mteklif', 'msparis') ORDER BY 1";
+    const auto rows = db.rows(sql);
+    QStringList names;
+    for (const QSqlRecord &row : rows.value())
+        names << row.value(0).toString();
+    return names;
+}
+
+TEST_P(DocumentListFilterTest, UpdateScriptGivesAnOlderDatabaseTheListIndexes)
+{
+    const QStringList created = listIndexes(*db);
+    // The indexes as the creation scripts made them before the lists were built.
+    QString older;
+    for (const char *table : {"MTeklif", "MSparis"}) {
+        const bool sqlite = engine() == db::Engine::SQLite;
+        for (const char *index : {"FIRMA_RID", "ILGILI_RID"})
+            older += QStringLiteral("DROP INDEX IX_%1_%2;\n").arg(table, index);
+        for (const char *date : {"KAYIT_TARIHI", "BITIS_TARIHI", "TARMIN_TARIHI"})
+            if (!sqlite || QLatin1String(date) != QLatin1String("KAYIT_TARIHI"))
+                older += QStringLiteral("DROP INDEX IX_%1_%2%3;\n").arg(table, date, sqlite ? "" : "_RID");
+        older += QStringLiteral("CREATE INDEX IX_%1_FIRMA ON %1 (FIRMA%2);\n")
+                     .arg(table, sqlite ? "" : " varchar_pattern_ops");
+        if (!sqlite)
+            older += QStringLiteral("CREATE INDEX IX_%1_KAYIT_TARIHI ON %1 (KAYIT_TARIHI);\n").arg(table);
+    }
+    ASSERT_TRUE(db::runScript(*db, older).ok());
+    ASSERT_NE(listIndexes(*db), created);
+
+    auto update = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/%1/list_indexes.sql")
+                                         .arg(db::makeDialect(engine())->scriptFolder()));
+    ASSERT_TRUE(update.ok());
+    for (int run = 0; run < 2; ++run) {
+        const db::Status updated = db::runScript(*db, update.value());
+        ASSERT_TRUE(updated.ok()) << updated.message().toStdString();
+        EXPECT_EQ(listIndexes(*db), created) << "run " << run + 1;
+    }
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(DocumentListFilterTest);
+
+} // namespace
