@@ -119,9 +119,34 @@ QVariant DocumentListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignment(index.column()));
-    if (role != Qt::DisplayRole)
+    const QVariant &value = m_rows.at(index.row()).at(index.column());
+    if (role == Qt::DisplayRole)
+        return display(index.column(), value);
+    if (role == Qt::EditRole)
+        return typed(index.column(), value);
+    return {};
+}
+
+QVariant DocumentListModel::typed(int column, const QVariant &value) const
+{
+    if (value.isNull())
         return {};
-    return display(index.column(), m_rows.at(index.row()).at(index.column()));
+    switch (column) {
+    case C::State:
+        return display(column, value);
+    case C::Number:
+    case C::OptionDays:
+    case C::Freight:
+        return value.toInt();
+    case C::PriceList:
+        return value.toDouble();
+    case C::RecordDate:
+    case C::EndDate:
+    case C::Deadline:
+        return ui::dateFromDb(value);
+    default:
+        return value.toString();
+    }
 }
 
 QString DocumentListModel::display(int column, const QVariant &value) const

@@ -53,6 +53,9 @@ signals:
 private:
     db::Result<QList<QVariantList>> readPage() const;
     QString display(int column, const QVariant &value) const;
+    // The value behind the shown text (the edit role, which the list export
+    // writes): numbers as numbers, dates as dates.
+    QVariant typed(int column, const QVariant &value) const;
 
     db::Database &m_db;
     SavedList m_list;

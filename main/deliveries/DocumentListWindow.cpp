@@ -9,6 +9,7 @@
 #include "main/documents/DocumentStore.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
+#include "main/ui/export/ExportGrid.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/docs/DocumentCodes.h"
 #include "shared/ui/Dates.h"
@@ -405,8 +406,7 @@ void DocumentListWindow::exportList()
     ui->form_drm->setFocus();
     if (currentNumber() == 0)
         return;
-    // The list export module takes the list's query here once it exists.
-    ui::Msg::plain(ui::lineBreakFirst(kNotYet));
+    listexport::exportGrid(ui->wwDBGrid1, windowTitle());
 }
 
 void DocumentListWindow::showPopup(const QPoint &at)

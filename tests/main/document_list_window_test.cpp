@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -200,8 +201,15 @@ TEST_P(DocumentListWindowTest, EachListOpensItsOwnDocumentsAndOffersItsOwnComman
             EXPECT_EQ(responder.lastText(), expected.doubleClickMessage) << "a double-click tracks deliveries";
         }
         responder.clear();
+        const QString exported = home.filePath(QStringLiteral("liste%1.csv").arg(expected.number));
+        responder.chosenFiles = {exported};
         child<QToolButton>(&list, "BitBtn3")->click();
-        EXPECT_EQ(responder.lastText(), notYet) << "export";
+        QFile file(exported);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "export";
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("%1;%2;").arg(expected.stateShown).arg(expected.number)))
+            << str(text);
+        EXPECT_TRUE(text.contains(expected.numberTitle)) << str(text);
     }
 }
 
