@@ -69,10 +69,10 @@ EditorHeaderForm::EditorHeaderForm(Ui::Tyeni_teklif_2 &form, QObject *parent)
             ui.Memo1->setPlainText(text.left(kRemarksLength));
     });
 
-    m_coloured = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit5, ui.Edit6, ui.Edit9x, ui.Edit8,
+    const QList<QWidget *> coloured = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit5, ui.Edit6, ui.Edit9x, ui.Edit8,
                   ui.Edit9, ui.ComboBox2, ui.Edit4, ui.Memo1, ui.DateTimePicker1,
                   ui.DateTimePicker2, ui.DateTimePicker3, ui.Edit11, ui.CurrencyEdit3};
-    for (QWidget *widget : m_coloured)
+    for (QWidget *widget : coloured)
         widget->installEventFilter(this);
     reset();
 }

@@ -57,7 +57,6 @@ private:
     void putListFirst(const QString &number);
 
     Ui::Tyeni_teklif_2 &ui;
-    QList<QWidget *> m_coloured;
 };
 
 } // namespace ostrivo

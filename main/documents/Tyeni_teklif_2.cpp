@@ -106,16 +106,16 @@ void Tyeni_teklif_2::fitColumns()
     // than their sum, so every column stays in view.
     QTableView *grid = ui->wwDBGrid1;
     const int charWidth = grid->fontMetrics().averageCharWidth();
+    QList<int> widths;
     int total = 0;
-    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column)
-        total += charWidth * WorkingSetModel::widthChars(static_cast<WorkingSetModel::Column>(column)) + 8;
+    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column) {
+        widths << charWidth * WorkingSetModel::widthChars(static_cast<WorkingSetModel::Column>(column)) + 8;
+        total += widths.last();
+    }
     const int room = grid->viewport()->width() - grid->verticalScrollBar()->sizeHint().width();
     const double scale = total > room && room > 0 ? double(room) / total : 1.0;
     for (int column = 0; column < WorkingSetModel::ColumnCount; ++column)
-        grid->setColumnWidth(column, int((charWidth * WorkingSetModel::widthChars(
-                                                          static_cast<WorkingSetModel::Column>(column))
-                                          + 8)
-                                         * scale));
+        grid->setColumnWidth(column, int(widths.at(column) * scale));
 }
 
 void Tyeni_teklif_2::setToolbarIcons()
