@@ -6,6 +6,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
 #include "main/deliveries/DocumentListModel.h"
+#include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/DocumentStore.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
@@ -27,8 +28,6 @@
 namespace ostrivo {
 
 namespace {
-
-const QString kNotYet = QStringLiteral("Bu işlem bu sürümde henüz kullanılamıyor.");
 
 // What differs between the three lists.
 struct ListTexts {
@@ -397,8 +396,7 @@ void DocumentListWindow::trackDeliveries()
     const int number = currentNumber();
     if (number == 0 || !stillThere(number))
         return;
-    // The delivery window takes the order number here once it exists.
-    ui::Msg::plain(ui::lineBreakFirst(kNotYet));
+    showDeliveryTracking(m_data, m_windows, number);
 }
 
 void DocumentListWindow::exportList()

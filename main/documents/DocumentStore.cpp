@@ -105,9 +105,8 @@ db::Result<bool> DocumentStore::exists(DocumentKind kind, int rid)
     return count.value() == 1;
 }
 
-db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, int rid)
+db::Result<std::optional<DocumentHeader>> DocumentStore::loadHeader(DocumentKind kind, int rid)
 {
-    LoadedDocument document;
     const auto header = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE RID = ?")
                                       .arg(db::tableColumns(kind.headerTable()).join(u','),
                                            kind.headerTable()),
@@ -115,17 +114,38 @@ db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, int rid)
     if (!header)
         return header.error();
     if (header->empty())
+        return std::optional<DocumentHeader>();
+    return std::optional<DocumentHeader>(DocumentHeader::fromRecord(header->front()));
+}
+
+db::Result<QList<DocumentLine>> DocumentStore::loadLines(DocumentKind kind, int rid)
+{
+    const auto rows = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE MID = ? ORDER BY RID")
+                                    .arg(db::tableColumns(kind.lineTable()).join(u','),
+                                         kind.lineTable()),
+                                {rid});
+    if (!rows)
+        return rows.error();
+    QList<DocumentLine> lines;
+    lines.reserve(qsizetype(rows->size()));
+    for (const QSqlRecord &row : rows.value())
+        lines.append(lineFromRecord(row));
+    return lines;
+}
+
+db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, int rid)
+{
+    LoadedDocument document;
+    const auto header = loadHeader(kind, rid);
+    if (!header)
+        return header.error();
+    if (!header.value())
         return document;
-    document.header = DocumentHeader::fromRecord(header->front());
-    const auto lines = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE MID = ? ORDER BY RID")
-                                     .arg(db::tableColumns(kind.lineTable()).join(u','),
-                                          kind.lineTable()),
-                                 {rid});
+    document.header = *header.value();
+    auto lines = loadLines(kind, rid);
     if (!lines)
         return lines.error();
-    document.lines.reserve(qsizetype(lines->size()));
-    for (const QSqlRecord &row : lines.value())
-        document.lines.append(lineFromRecord(row));
+    document.lines = std::move(lines.value());
     for (auto [user, name] : {std::pair{document.header.INS_USER, &document.insUserName},
                               std::pair{document.header.UPDT_USER, &document.updtUserName}}) {
         auto found = userName(user);

@@ -10,6 +10,7 @@
 #include "shared/docs/DocumentCodes.h"
 
 #include <QList>
+#include <optional>
 
 namespace ostrivo {
 
@@ -69,6 +70,10 @@ public:
     // The header and lines; a header that no longer exists loads as RID -1.
     db::Result<LoadedDocument> load(DocumentKind kind, int rid);
     db::Result<bool> exists(DocumentKind kind, int rid);
+    // The header alone; nothing when it no longer exists.
+    db::Result<std::optional<DocumentHeader>> loadHeader(DocumentKind kind, int rid);
+    // The lines in stored order, flags 0, MRID = stored RID.
+    db::Result<QList<DocumentLine>> loadLines(DocumentKind kind, int rid);
 
     // A new document of `kind`: header and every line written under freshly
     // drawn keys, with state 1 and the creating user and time. The header's

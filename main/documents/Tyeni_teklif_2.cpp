@@ -2,6 +2,7 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/EditorHeaderForm.h"
 #include "main/documents/EditorTexts.h"
 #include "main/documents/LineGridDelegate.h"
@@ -191,7 +192,7 @@ void Tyeni_teklif_2::setKindTexts()
     linked->addAction(QStringLiteral("İncele"), this, [this] { openLinked(EditorMode::View); });
     linked->addAction(QStringLiteral("Düzenle"), this, [this] { openLinked(EditorMode::Edit); });
     linked->addSeparator();
-    linked->addAction(QStringLiteral("Teslimat Takibi"), this, &Tyeni_teklif_2::notYetAvailable);
+    linked->addAction(QStringLiteral("Teslimat Takibi"), this, &Tyeni_teklif_2::trackDeliveries);
     ui->ToolButton9->setMenu(linked);
     ui->ToolButton9->setPopupMode(QToolButton::InstantPopup);
 }
@@ -324,9 +325,13 @@ void Tyeni_teklif_2::updateTotals()
                                       Currency::fromInt(m_header->vatPercent())));
 }
 
-void Tyeni_teklif_2::notYetAvailable()
+void Tyeni_teklif_2::trackDeliveries()
 {
-    ui::Msg::plain(ui::lineBreakFirst(QStringLiteral("Bu işlem bu sürümde henüz kullanılamıyor.")));
+    if (kind().isQuotation()) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Bu bölüm yalnızca SPARİŞ Formunda kullanılabilir !")));
+        return;
+    }
+    showDeliveryTracking(m_data, m_windows, m_headerRid);
 }
 
 void Tyeni_teklif_2::openPicker()

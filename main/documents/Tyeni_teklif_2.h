@@ -58,6 +58,8 @@ public:
     void openLinked(EditorMode mode);
     // "Form Yazdır": the report request for the saved document, and Rapor.
     void print();
+    // "Teslimat Takibi": the delivery window for this order.
+    void trackDeliveries();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,7 +84,6 @@ private:
     std::optional<DocumentHeader> prepareSave(std::optional<EditorMode> needed);
     void convertToOrder();
     void showState(int fdrumu);
-    void notYetAvailable();
     void openPicker();
     void setPickerShown(bool shown);
     void chooseCompany();

@@ -4,6 +4,7 @@
 // options kept in ayarlar.ini.
 #include "main/deliveries/DocumentListModel.h"
 #include "main/deliveries/DocumentListWindow.h"
+#include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/Tyeni_teklif_2.h"
 #include "shared/ini/IniFile.h"
 #include "support/ProgramFolder.h"
@@ -153,21 +154,20 @@ TEST_P(DocumentListWindowTest, EachListOpensItsOwnDocumentsAndOffersItsOwnComman
     addDocument("MTeklif", 4, "TEKLİF FİRMASI");
     addDocument("MSparis", 3, "SİPARİŞ FİRMASI", 2);
     addOrderLine(3, 31, 10, 4);
-    const QString notYet = "\r\nBu işlem bu sürümde henüz kullanılamıyor.";
     const struct {
         std::function<DocumentListWindow &()> make;
         const char *caption, *numberTitle, *stateShown, *thirdItem;
         DocumentKind kind;
         int number;
-        QString doubleClickMessage;
+        bool doubleClickTracks;
     } lists[] = {
         {[&]() -> DocumentListWindow & { return show<Tteklif_formlari>(); }, "Kayıtlı Teklif Formları",
-         "Teklif Numarası", "Beklemede - 1", "Kopyala(Çoğalt)", DocumentKind::Quotation, 4, {}},
+         "Teklif Numarası", "Beklemede - 1", "Kopyala(Çoğalt)", DocumentKind::Quotation, 4, false},
         {[&]() -> DocumentListWindow & { return show<Tsparis_formlari>(); }, "Kayıtlı Spariş Formları",
-         "Teklif Numarası", "Bitti - 2", "Teslimat Takibi", DocumentKind::Order, 3, {}},
+         "Teklif Numarası", "Bitti - 2", "Teslimat Takibi", DocumentKind::Order, 3, false},
         {[&]() -> DocumentListWindow & { return show<Tteslim_edilecekler>(); },
          "Ürün Teslim Edilecek Firmalar", "Spariş No", "Bitti - 2", "Teslimat Takibi",
-         DocumentKind::Order, 3, notYet},
+         DocumentKind::Order, 3, true},
     };
     for (const auto &expected : lists) {
         DocumentListWindow &list = expected.make();
@@ -194,11 +194,15 @@ TEST_P(DocumentListWindowTest, EachListOpensItsOwnDocumentsAndOffersItsOwnComman
         const std::size_t before = editors().size();
         auto *grid = child<QTableView>(&list, "wwDBGrid1");
         emit grid->doubleClicked(grid->model()->index(0, 0));
-        if (expected.doubleClickMessage.isEmpty()) {
+        if (!expected.doubleClickTracks) {
             EXPECT_EQ(editors().size(), before + 1) << "a double-click edits";
             EXPECT_EQ(editors().back()->mode(), EditorMode::Edit);
         } else {
-            EXPECT_EQ(responder.lastText(), expected.doubleClickMessage) << "a double-click tracks deliveries";
+            EXPECT_EQ(editors().size(), before);
+            const Tteslimatlar *tracking = windows->find<Tteslimatlar>();
+            ASSERT_NE(tracking, nullptr) << "a double-click tracks deliveries";
+            EXPECT_TRUE(tracking->isVisible());
+            EXPECT_EQ(tracking->orderRid(), expected.number);
         }
         responder.clear();
         const QString exported = home.filePath(QStringLiteral("liste%1.csv").arg(expected.number));
