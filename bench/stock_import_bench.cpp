@@ -53,6 +53,7 @@ QList<QVariantList> stockRows(int first, int count)
 // of them is stored (seed), the second half is new.
 void writeWorkbook(const QString &path)
 {
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);  // İ -> i, I -> ı
     lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
     if (!book)
         fail(QStringLiteral("workbook not created: ") + path);
@@ -62,10 +63,10 @@ void writeWorkbook(const QString &path)
         worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c], nullptr);
     for (int r = 0; r < kRows; ++r) {
         const int i = r;
-        worksheet_write_string(sheet, lxw_row_t(r + 1), 0, itemName(i).toLower().toUtf8().constData(),
+        worksheet_write_string(sheet, lxw_row_t(r + 1), 0, turkish.toLower(itemName(i)).toUtf8().constData(),
                                nullptr);
         worksheet_write_string(sheet, lxw_row_t(r + 1), 1,
-                               colourName(i).toLower().toUtf8().constData(), nullptr);
+                               turkish.toLower(colourName(i)).toUtf8().constData(), nullptr);
         worksheet_write_string(sheet, lxw_row_t(r + 1), 2, "40x40x2", nullptr);
         for (int c = 3; c < 6; ++c)
             worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), 20.25 + i % 100 + c, nullptr);
