@@ -18,11 +18,31 @@ struct ColumnInfo {
 };
 
 const ColumnInfo kColumns[StockImportModel::ColumnCount] = {
-    {"Stok Adı", 30},        {"Renk", 10},            {"Kesit", 30},
-    {"Fiyat 1", 10},         {"Fiyat 2", 10},         {"Fiyat 3", 10},
-    {"İskonto %", 10},       {"Stok", 8},             {"Kayıtlı Fiyat 1", 12},
-    {"Kayıtlı Fiyat 2", 12}, {"Kayıtlı Fiyat 3", 12}, {"Durum", 40},
+    {"Stok Adı", 30}, {"Stok", 7},
+    {"Renk", 10},     {"Kesit", 30},
+    {"Fiyat 1", 10},  {"Kayıtlı Fiyat 1", 14},
+    {"Fiyat 2", 10},  {"Kayıtlı Fiyat 2", 14},
+    {"Fiyat 3", 10},  {"Kayıtlı Fiyat 3", 14},
+    {"İskonto %", 10}, {"Durum", 40},
 };
+
+bool isStoredPrice(int column)
+{
+    return column == StockImportModel::Stored1 || column == StockImportModel::Stored2
+           || column == StockImportModel::Stored3;
+}
+
+// The stored price shown in a column (Stored1 …) or compared with one (Price1 …).
+Currency storedPrice(const StoredItem &item, int column)
+{
+    switch (column) {
+    case StockImportModel::Price1:
+    case StockImportModel::Stored1: return item.FIYAT1;
+    case StockImportModel::Price2:
+    case StockImportModel::Stored2: return item.FIYAT2;
+    default: return item.FIYAT3;
+    }
+}
 
 // The number a column shows, or nullptr for a text column.
 template <typename Row>
@@ -76,7 +96,7 @@ QVariant StockImportModel::data(const QModelIndex &index, int role) const
     const double *number = numberOf(row, column);
 
     if (role == Qt::TextAlignmentRole) {
-        const bool right = number || (column >= Stored1 && column <= Stored3);
+        const bool right = number || isStoredPrice(column);
         return right ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     }
     if (role == Qt::EditRole && number)
@@ -87,13 +107,11 @@ QVariant StockImportModel::data(const QModelIndex &index, int role) const
     const ImportPreview preview = previewOf(row, m_stored);
     if (role == Qt::BackgroundRole) {
         // A price that the transfer would change stands out.
-        if (preview.kind != ImportKind::Known || column < Price1 || column > Price3)
+        if (preview.kind != ImportKind::Known || !number || column == Discount)
             return {};
-        const Currency stored = column == Price1   ? preview.stored->FIYAT1
-                                : column == Price2 ? preview.stored->FIYAT2
-                                                   : preview.stored->FIYAT3;
-        return Currency::fromDouble(*number) != stored ? QVariant(QBrush(QColor(255, 236, 160)))
-                                                       : QVariant();
+        return Currency::fromDouble(*number) != storedPrice(*preview.stored, column)
+                   ? QVariant(QBrush(QColor(255, 236, 160)))
+                   : QVariant();
     }
     switch (column) {
     case Name: return row.CINSI;
@@ -112,14 +130,10 @@ QVariant StockImportModel::data(const QModelIndex &index, int role) const
         return QString();
     case Stored1:
     case Stored2:
-    case Stored3: {
-        if (!preview.stored)
-            return QString();
-        const Currency stored = column == Stored1   ? preview.stored->FIYAT1
-                                : column == Stored2 ? preview.stored->FIYAT2
-                                                    : preview.stored->FIYAT3;
-        return FormatDisplay(kPriceFormat, stored, m_locale);
-    }
+    case Stored3:
+        return preview.stored
+                   ? FormatDisplay(kPriceFormat, storedPrice(*preview.stored, column), m_locale)
+                   : QString();
     case State: return row.DRM;
     default: return {};
     }
@@ -150,7 +164,8 @@ bool StockImportModel::setData(const QModelIndex &index, const QVariant &value, 
 Qt::ItemFlags StockImportModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() <= Discount)
+    const int column = index.column();
+    if (index.isValid() && column != Kind && column != State && !isStoredPrice(column))
         flags |= Qt::ItemIsEditable;
     return flags;
 }

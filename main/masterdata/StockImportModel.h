@@ -14,10 +14,11 @@ namespace ostrivo::masterdata {
 class StockImportModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The loaded values, each stored price beside the loaded one, whether the
+    // item is new or known beside its name, and the state (DRM) last.
     enum Column {
-        Name, Colour, Section, Price1, Price2, Price3, Discount,  // the loaded values
-        Kind, Stored1, Stored2, Stored3,                          // what Stoklar holds
-        State,                                                    // DRM
+        Name, Kind, Colour, Section, Price1, Stored1, Price2, Stored2, Price3, Stored3, Discount,
+        State,
         ColumnCount
     };
 
