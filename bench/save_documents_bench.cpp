@@ -10,6 +10,7 @@
 #include "bench/CApiFloor.h"
 #include "bench/DocumentListBench.h"
 #include "bench/DocumentStoreBench.h"
+#include "bench/StockImportBench.h"
 #include "bench/StockSearchBench.h"
 #include "bench/SaveRows.h"
 
@@ -180,5 +181,6 @@ int main(int argc, char **argv)
         bench::runDocumentStoreBenchmark(out);
         bench::runStockSearchBenchmark(out);
         bench::runDocumentListBenchmark(out);
+        bench::runStockImportBenchmark(out);
     });
 }

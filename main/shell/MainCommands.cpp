@@ -5,6 +5,7 @@
 #include "main/masterdata/CatalogWindows.h"
 #include "main/masterdata/Tbasliklar_.h"
 #include "main/masterdata/Tfirmalar_.h"
+#include "main/masterdata/Tininex.h"
 #include "main/masterdata/Tstoklar_.h"
 #include "main/deliveries/DocumentListWindow.h"
 #include "main/shell/Tmain_form.h"
@@ -44,7 +45,8 @@ QList<MainCommand> buildCommands()
         {.id = cmd::stocks, .menu = kDefinitions, .caption = "Stok Tanımları",
          .button = "ToolButton2", .hint = "Tanımlı stoklar", .glyph = G::Stock,
          .run = [](CommandContext &c) { c.windows.show<Tstoklar_>(c.data, c.windows); }},
-        {.id = cmd::stockImport, .menu = kDefinitions, .caption = "MS Excel'den Stok Verial"},
+        {.id = cmd::stockImport, .menu = kDefinitions, .caption = "MS Excel'den Stok Verial",
+         .run = [](CommandContext &c) { c.windows.show<Tininex>(c.data); }},
         {.id = cmd::titles, .menu = kDefinitions, .caption = "Başlık Tanımları",
          .menuSeparatorBefore = true,
          .run = [](CommandContext &c) { c.windows.show<Tbasliklar_>(c.data); }},

@@ -264,15 +264,20 @@ CREATE INDEX IX_MSparis_TARMIN_TARIHI_RID ON MSparis (TARMIN_TARIHI, RID);
 CREATE INDEX IX_MSparis_FDRUMU ON MSparis (FDRUMU);
 CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
-CREATE INDEX IX_Firmalar_FIRMA ON Firmalar (FIRMA varchar_pattern_ops);
-CREATE INDEX IX_Stoklar_CINSI ON Stoklar (CINSI varchar_pattern_ops);
 -- The stock picker's search matches the start of the name, colour or
 -- cross-section, and lists the items in name order a page at a time.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK varchar_pattern_ops);
 CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT varchar_pattern_ops);
 CREATE INDEX IX_Stoklar_CINSI_RID ON Stoklar (CINSI NULLS FIRST, RID);
-CREATE INDEX IX_Markalar_MARKA ON Markalar (MARKA);
-CREATE INDEX IX_Renkler_RENK ON Renkler (RENK);
+-- Company, stock and catalog names are unique: the windows test before they
+-- write (names are stored trimmed and upper-cased), and these indexes refuse
+-- the second of two workstations that write the same name at once. The name
+-- indexes also serve searches for the start of a name.
+CREATE UNIQUE INDEX UX_Firmalar_FIRMA ON Firmalar (FIRMA varchar_pattern_ops);
+CREATE UNIQUE INDEX UX_Stoklar_CINSI ON Stoklar (CINSI varchar_pattern_ops);
+CREATE UNIQUE INDEX UX_Markalar_MARKA ON Markalar (MARKA);
+CREATE UNIQUE INDEX UX_Renkler_RENK ON Renkler (RENK);
+CREATE UNIQUE INDEX UX_Liste_LST ON Liste (LST);
 
 -- A sign-in name exists once: two workstations creating the same user at once
 -- cannot both succeed.

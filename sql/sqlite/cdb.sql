@@ -208,13 +208,17 @@ CREATE INDEX IX_MSparis_TARMIN_TARIHI ON MSparis (TARMIN_TARIHI);
 CREATE INDEX IX_MSparis_FDRUMU ON MSparis (FDRUMU);
 CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
-CREATE INDEX IX_Firmalar_FIRMA ON Firmalar (FIRMA);
-CREATE INDEX IX_Stoklar_CINSI ON Stoklar (CINSI);
 -- The stock picker's search matches the start of the name, colour or cross-section.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK);
 CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT);
-CREATE INDEX IX_Markalar_MARKA ON Markalar (MARKA);
-CREATE INDEX IX_Renkler_RENK ON Renkler (RENK);
+-- Company, stock and catalog names are unique: the windows test before they
+-- write (names are stored trimmed and upper-cased), and these indexes refuse
+-- the second of two workstations that write the same name at once.
+CREATE UNIQUE INDEX UX_Firmalar_FIRMA ON Firmalar (FIRMA);
+CREATE UNIQUE INDEX UX_Stoklar_CINSI ON Stoklar (CINSI);
+CREATE UNIQUE INDEX UX_Markalar_MARKA ON Markalar (MARKA);
+CREATE UNIQUE INDEX UX_Renkler_RENK ON Renkler (RENK);
+CREATE UNIQUE INDEX UX_Liste_LST ON Liste (LST);
 
 -- A sign-in name exists once: two workstations creating the same user at once
 -- cannot both succeed.

@@ -132,6 +132,8 @@ TEST_P(GlobalFuncTest, SqlFilterComparesBoundValuesWithEachOperator)
 TEST_P(GlobalFuncTest, StockRecordNeedsExactlyOneRow)
 {
     addStock(3, "VİDA", 12.5, "SİYAH");
+    // A name held twice, as a database made before stock names were unique may.
+    ASSERT_TRUE(db->exec("DROP INDEX UX_Stoklar_CINSI").ok());
     addStock(4, "SOMUN", 1);
     addStock(8, "SOMUN", 2);
 

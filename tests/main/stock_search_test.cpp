@@ -74,7 +74,9 @@ TEST_P(StockSearchTest, SearchTakesTheTextLiterallyInTurkishUpperCase)
 
 TEST_P(StockSearchTest, ListReadsPageAfterPageWithoutLosingOrRepeatingItems)
 {
-    // Names repeat, so that a page may end inside a run of equal names.
+    // Names repeat, so that a page may end inside a run of equal names, as in
+    // a database made before stock names were unique.
+    ASSERT_TRUE(db->exec("DROP INDEX UX_Stoklar_CINSI").ok());
     const int items = 2 * StockListModel::kPageSize + 50;
     ASSERT_TRUE(db->transaction([&]() -> db::Status {
                       for (int i = 1; i <= items; ++i)

@@ -127,6 +127,55 @@ TEST_P(SchemaTest, UpdateScriptMakesUserNamesUnique)
     EXPECT_FALSE(db->exec(insert, {QStringLiteral("ALİ"), QStringLiteral("B")}).ok());
 }
 
+// Company, stock and catalog names are unique in the creation script, and the
+// update script gives an older database the same rule, changing nothing while
+// a name is still there twice.
+TEST_P(SchemaTest, NamesOfCompaniesStockAndCatalogsAreUnique)
+{
+    const struct {
+        const char *table, *column, *value;
+        bool keyed;  // RID drawn by the program, not made by the database
+    } tables[] = {
+        {"Firmalar", "FIRMA", "ÖZ TİCARET", true}, {"Stoklar", "CINSI", "KUTU PROFİL", true},
+        {"Markalar", "MARKA", "ALKOR", false},     {"Renkler", "RENK", "GRİ", false},
+        {"Liste", "LST", "", false},
+    };
+    int rid = 0;
+    auto insert = [&](const auto &t) {
+        const QString columns = t.keyed ? QStringLiteral("RID, ") + t.column : QString(t.column);
+        QVariantList values;
+        if (t.keyed)
+            values << ++rid;
+        values << (QLatin1String(t.column) == QLatin1String("LST") ? QVariant(12.5)
+                                                                   : QVariant(QString(t.value)));
+        return db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(t.table, columns, t.keyed ? "?, ?" : "?"),
+                        values)
+            .ok();
+    };
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table);
+        ASSERT_TRUE(insert(t));
+        EXPECT_FALSE(insert(t)) << "the second row of one name";
+    }
+
+    auto update = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/%1/unique_names.sql")
+                                         .arg(db::makeDialect(engine())->scriptFolder()));
+    ASSERT_TRUE(update.ok());
+    ASSERT_TRUE(db::runScript(*db, QStringLiteral("DROP INDEX UX_Stoklar_CINSI;\n"
+                                                  "CREATE INDEX IX_Stoklar_CINSI ON Stoklar (CINSI);"))
+                    .ok());
+    ASSERT_TRUE(insert(tables[1])) << "the older schema takes a name twice";
+    EXPECT_FALSE(db::runScript(*db, update.value()).ok());
+    EXPECT_TRUE(insert(tables[1])) << "the failed script left the older schema as it was";
+
+    ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM Stoklar WHERE RID > ?"), {rid - 2}).ok());
+    const db::Status updated = db::runScript(*db, update.value());
+    ASSERT_TRUE(updated.ok()) << updated.message().toStdString();
+    EXPECT_FALSE(insert(tables[1]));
+    EXPECT_TRUE(db::runScript(*db, update.value()).ok()) << "running it twice changes nothing";
+}
+
 OSTRIVO_INSTANTIATE_ENGINES(SchemaTest);
 
 } // namespace

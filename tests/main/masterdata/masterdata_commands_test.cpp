@@ -32,6 +32,7 @@ TEST_P(MasterDataCommandsTest, EachCommandShowsItsOwnLongLivedWindow)
         {cmd::companies, "ToolButton1", "ostrivo::Tfirmalar_", "Tanımlı Firmalar"},
         {cmd::stocks, "ToolButton2", "ostrivo::Tstoklar_", "Tanımlı Stoklar"},
         {cmd::titles, nullptr, "ostrivo::Tbasliklar_", "Başlıklar"},
+        {cmd::stockImport, nullptr, "ostrivo::Tininex", "Stok Akarımı ve Fiyat Güncelleme"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(str(c.command));

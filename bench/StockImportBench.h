@@ -1,0 +1,11 @@
+#pragma once
+#include <QTextStream>
+
+namespace ostrivo::bench {
+
+// The stock import of a 20,000-row workbook on both engines: loading it into
+// the scratch rows and transferring them, beside the bulk insert of as many
+// stock rows.
+void runStockImportBenchmark(QTextStream &out);
+
+} // namespace ostrivo::bench

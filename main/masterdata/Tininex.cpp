@@ -1,0 +1,274 @@
+#include "main/masterdata/Tininex.h"
+
+#include "main/data/TDATALAR.h"
+#include "main/data/global_func.h"
+#include "main/ui/ListGrid.h"
+#include "shared/sheet/Workbook.h"
+#include "shared/ui/Desktop.h"
+#include "shared/ui/Msg.h"
+#include "shared/ui/Placement.h"
+#include "ui_Tininex.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QUrl>
+
+namespace ostrivo {
+
+using namespace masterdata;
+
+namespace {
+
+void letThePaintThrough()
+{
+    // Repaints (the progress bar) but keeps the user's input for later, so
+    // nothing else starts while a step is half-way.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+Tininex::Tininex(TDATALAR &data, QWidget *parent)
+    : QDialog(parent), m_data(data), m_import(data.database()),
+      m_model(new StockImportModel(QLocale(), this)), m_ui(std::make_unique<Ui::Tininex>())
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    QTableView *grid = m_ui->wwDBGrid1;
+    grid->setModel(m_model);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::AlternateBase, QColor(215, 215, 215));
+    grid->setPalette(palette);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->setMinimumWidth(ui::charsWide(grid, 3));  // the record indicator
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::setColumnWidthsInChars(grid, StockImportModel::columnWidths());
+
+    connect(m_ui->Button2, &QPushButton::clicked, this, &Tininex::chooseFile);
+    connect(m_ui->Button6, &QPushButton::clicked, this, &Tininex::openSample);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &Tininex::load);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &Tininex::deleteRow);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &Tininex::storeRowEdits);
+    connect(m_ui->Button5, &QPushButton::clicked, this, &Tininex::transfer);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &Tininex::showCounts);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Tininex::showCounts);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &Tininex::showCounts);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Tininex::showCounts);
+    showCounts();
+}
+
+Tininex::~Tininex() = default;
+
+QString Tininex::sampleFileName()
+{
+    return QStringLiteral("örnek dosya.xls");
+}
+
+void Tininex::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Every showing starts with empty scratch rows.
+    closeEditor(false);
+    m_model->setRows({});
+    m_ui->wwDBGrid1->setEnabled(true);
+    m_ui->wwDBGrid1->setVisible(true);
+    m_ui->ProgressBar1->setValue(0);
+    ui::centreOnScreen(this);
+}
+
+void Tininex::chooseFile()
+{
+    const QString current = m_ui->Edit2->text();
+    const QString folder =
+        current.isEmpty() ? m_data.programFolder() : QFileInfo(current).absolutePath();
+    const QString chosen = ui::Desktop::chooseOpenFile(this, QStringLiteral("Excel Dosyası"),
+                                                       folder,
+                                                       QStringLiteral("Excel (*.xls *.xlsx)"));
+    if (!chosen.isEmpty())
+        m_ui->Edit2->setText(QFileInfo(chosen).absoluteFilePath());
+}
+
+void Tininex::openSample()
+{
+    const QString sample = m_data.programFile(sampleFileName());
+    if (!QFileInfo::exists(sample)) {
+        ui::Msg::error(QStringLiteral("\r\nDosya bulunamadı.\r\n\r\n") + sampleFileName());
+        return;
+    }
+    if (!ui::Desktop::openUrl(QUrl::fromLocalFile(sample)))
+        ui::Msg::error(QStringLiteral("\r\nDosya açılamadı.\r\n\r\n") + sampleFileName());
+}
+
+void Tininex::load()
+{
+    const QString path = m_ui->Edit2->text();
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        ui::Msg::warn(QStringLiteral("\r\nDosya bulunamadı."));
+        return;
+    }
+    if (!ui::Msg::ask(QStringLiteral("\r\nAktarım işlemi başlatılacak.\r\ndevam edilsin mi?"),
+                      QStringLiteral("Uyarı"), ui::MsgIcon::Warning))
+        return;
+    if (m_model->rowCount() > 0
+        && ui::Msg::ask(
+            QStringLiteral("\r\nÖnceki işleminizden kalma listede veriler var?\r\nListe Temizlensin mi?"),
+            QStringLiteral("Uyarı"), ui::MsgIcon::Warning, ui::MsgAnswer::Yes)) {
+        closeEditor(false);
+        m_model->setRows({});
+    }
+
+    beginLongStep(0);
+    const sheet::SheetData sheet = sheet::readFirstSheet(path, QLocale());
+    if (sheet.status == sheet::SheetStatus::NoSheet) {
+        endLongStep();
+        ui::Msg::warn(QStringLiteral("\r\nBELİRLENEN DOSYADA SAYFA BULUNAMADI."));
+        return;
+    }
+    if (!sheet.ok()) {
+        endLongStep();
+        ui::Msg::error(QStringLiteral("\r\nExcel dosyası okunamadı.\r\n\r\n") + sheet.error);
+        return;
+    }
+    closeEditor(false);
+    m_model->append(importRowsFromSheet(sheet.rows, QLocale(), [this](int done, int total) {
+        showProgress(done, total);
+    }));
+    refreshStored();
+    endLongStep();
+    if (m_model->rowCount() > 0)
+        m_ui->wwDBGrid1->setCurrentIndex(m_model->index(0, 0));
+    ui::Msg::info(QStringLiteral("\r\nVERİ ALMA İŞLEMİ TAMAMLANDI."));
+}
+
+void Tininex::deleteRow()
+{
+    if (openEditor()) {
+        closeEditor(false);  // the edit under way is dropped, the row stays
+        return;
+    }
+    const QModelIndex current = m_ui->wwDBGrid1->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid())
+        return;
+    if (ui::Msg::ask(QStringLiteral("\r\nAktif satır silinecek.\r\n\r\nişleme devam edilsin mi?"),
+                     QStringLiteral("Dikkat"), ui::MsgIcon::Warning))
+        m_model->removeRow(current.row());
+}
+
+void Tininex::storeRowEdits()
+{
+    closeEditor(true);
+}
+
+void Tininex::transfer()
+{
+    closeEditor(false);
+    if (m_model->rowCount() == 0)
+        return;
+    m_ui->wwDBGrid1->setCurrentIndex(m_model->index(0, 0));
+    if (!ui::Msg::ask(QStringLiteral("\r\nİşleme devam edilsin mi?"), QStringLiteral("Uyarı"),
+                      ui::MsgIcon::Warning))
+        return;
+    QList<ImportRow> rows = m_model->rows();
+    beginLongStep(int(rows.size()));
+    const TransferOutcome outcome =
+        m_import.transfer(rows, [this](int done, int total) { showProgress(done, total); });
+    if (outcome.status) {
+        m_model->setRows(std::move(rows));
+        refreshStored();
+    }
+    endLongStep();
+    if (!outcome.status) {
+        ui::Msg::error(QStringLiteral("\r\nAktarım yapılamadı; hiçbir kayıt değiştirilmedi.\r\n\r\n")
+                       + outcome.status.message());
+        return;
+    }
+    ui::Msg::info(QStringLiteral("\r\nİşlem tamamlandı."));
+}
+
+QWidget *Tininex::openEditor() const
+{
+    // The delegate puts its editors straight on the viewport.
+    const auto children =
+        m_ui->wwDBGrid1->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        if (child->isVisible())
+            return child;
+    return nullptr;
+}
+
+void Tininex::closeEditor(bool keepEdits)
+{
+    QWidget *editor = openEditor();
+    if (!editor)
+        return;
+    // The view's own slots, as its delegate would call them.
+    if (keepEdits)
+        QMetaObject::invokeMethod(m_ui->wwDBGrid1, "commitData", Q_ARG(QWidget *, editor));
+    QMetaObject::invokeMethod(m_ui->wwDBGrid1, "closeEditor", Q_ARG(QWidget *, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                    QAbstractItemDelegate::NoHint));
+}
+
+void Tininex::setButtonsEnabled(bool enabled)
+{
+    for (QPushButton *button : {m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4,
+                                m_ui->Button5, m_ui->Button6})
+        button->setEnabled(enabled);
+}
+
+void Tininex::beginLongStep(int total)
+{
+    setButtonsEnabled(false);
+    // The grid is hidden so that it does not repaint for every row.
+    m_ui->wwDBGrid1->setVisible(false);
+    m_ui->ProgressBar1->setRange(0, qMax(total, 1));
+    m_ui->ProgressBar1->setValue(0);
+    letThePaintThrough();
+}
+
+void Tininex::endLongStep()
+{
+    setButtonsEnabled(true);
+    m_ui->wwDBGrid1->setVisible(true);
+}
+
+void Tininex::showProgress(int done, int total)
+{
+    m_ui->ProgressBar1->setRange(0, qMax(total, 1));
+    m_ui->ProgressBar1->setValue(qBound(0, done, qMax(total, 1)));
+    letThePaintThrough();
+}
+
+void Tininex::refreshStored()
+{
+    auto stored = m_import.storedItems();
+    if (!stored) {
+        ReportHelperFailure(QStringLiteral("StockImport"), stored.error());
+        m_model->setStored({});
+        return;
+    }
+    m_model->setStored(std::move(stored.value()));
+}
+
+void Tininex::showCounts()
+{
+    const ImportCounts counts = m_model->counts();
+    m_ui->lblCounts->setText(
+        QStringLiteral("Satır: %1    Yeni stok: %2    Fiyatı değişecek: %3    Fiyatı aynı: %4")
+            .arg(m_model->rowCount())
+            .arg(counts.newItems)
+            .arg(counts.changedPrices)
+            .arg(counts.unchanged));
+}
+
+} // namespace ostrivo

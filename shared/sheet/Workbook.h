@@ -1,0 +1,67 @@
+#pragma once
+// Reading the first worksheet of a spreadsheet workbook (.xls or .xlsx) as
+// text, without a database or a window. The used range (the rectangle from the
+// first to the last filled cell) comes back as rows of cell texts, each row as
+// wide as the range; number cells are written with the decimal separator of
+// the given locale and without grouping, so that the same locale reads them
+// back. A workbook that cannot be opened, is damaged or is too large gives an
+// error value, never a crash: the readers check every size and index they take
+// from the file, and the used range is capped (kMaxCells).
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace ostrivo::sheet {
+
+enum class SheetStatus {
+    Read,        // rows hold the used range (empty when no cell is filled)
+    NoSheet,     // the workbook holds no worksheet
+    Unreadable,  // not a workbook, damaged or too large: see error
+};
+
+struct SheetData {
+    SheetStatus status = SheetStatus::Unreadable;
+    QList<QStringList> rows;  // the used range, top to bottom
+    QString error;            // why it could not be read (Unreadable)
+    bool ok() const { return status == SheetStatus::Read; }
+};
+
+// The largest used range read (rows times columns).
+inline constexpr qint64 kMaxCells = 4'000'000;
+// The largest last row and column a cell may name (those of the .xlsx format).
+inline constexpr int kMaxRow = 1'048'576;
+inline constexpr int kMaxColumn = 16'384;
+
+// Picks the reader by the file's content (a zip is .xlsx, a compound document
+// .xls), falling back to the extension.
+SheetData readFirstSheet(const QString &path, const QLocale &locale = QLocale());
+
+// The text of a number cell: shortest round-trip form, locale's decimal
+// separator, no grouping.
+QString numberText(double value, const QLocale &locale);
+
+namespace detail {
+SheetData readXls(const QString &path, const QLocale &locale);
+SheetData readXlsx(const QString &path, const QLocale &locale);
+
+// Collects filled cells and makes the used range out of them.
+class RangeBuilder {
+public:
+    // False when the cell lies beyond the limits.
+    bool add(int row, int column, const QString &text);
+    SheetData finish() const;
+
+private:
+    struct Cell {
+        int row, column;
+        QString text;
+    };
+    QList<Cell> m_cells;
+    int m_top = -1, m_bottom = -1, m_left = -1, m_right = -1;
+};
+
+SheetData unreadable(const QString &why);
+} // namespace detail
+
+} // namespace ostrivo::sheet

@@ -1,0 +1,244 @@
+// The stock import window on both engines: workbooks (.xls and .xlsx saved by
+// a spreadsheet program) loaded into scratch rows with the preview of what
+// Stoklar holds, rows corrected and removed, the transfer in one transaction,
+// damaged workbooks, and the sample workbook.
+#include "MasterDataTest.h"
+#include "main/masterdata/StockImportModel.h"
+#include "main/masterdata/Tininex.h"
+#include "shared/db/Numbering.h"
+#include "support/ProgramFolder.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ostrivo;
+using namespace ostrivo::test;
+using Col = masterdata::StockImportModel;
+using ui::MsgAnswer;
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(OSTRIVO_SOURCE_DIR "/tests/fixtures/") + QLatin1String(name);
+}
+
+class StockImportTest : public MasterDataTest {
+protected:
+    void SetUp() override
+    {
+        MasterDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(db->exec("INSERT INTO Renkler (RENK) VALUES ('BEYAZ')").ok());
+        ASSERT_TRUE(db->exec("INSERT INTO Stoklar (RID, CINSI, RENK, KESIT, FIYAT1, FIYAT2, FIYAT3, "
+                             "ISKONTO) VALUES (1, 'KUTU PROFİL 40X40', 'MAVİ', 'ESKİ', 10, 11, 12, 3)")
+                        .ok());
+        window = std::make_unique<Tininex>(*data);
+        window->show();
+        grid = child<QTableView>(window.get(), "wwDBGrid1");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MasterDataTest::TearDown();
+    }
+
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(window.get(), button), Qt::LeftButton);
+    }
+    // Chooses the file and presses "Verileri Al" with the given answers.
+    void load(const QString &path, QList<MsgAnswer> answers)
+    {
+        responder.chosenFiles << path;
+        click("Button2");
+        responder.answers = answers;
+        click("Button1");
+    }
+    QStringList column(int c) { return columnTexts(grid, c); }
+    QString counts() { return child<QLabel>(window.get(), "lblCounts")->text(); }
+    QString stock(const QString &name)
+    {
+        const auto row = db->rows("SELECT RENK, KESIT, FIYAT1, FIYAT2, FIYAT3, ISKONTO FROM Stoklar "
+                                  "WHERE CINSI = ?",
+                                  {name});
+        EXPECT_TRUE(row.ok());
+        if (!row || row->size() != 1)
+            return QStringLiteral("%1 rows").arg(row ? row->size() : -1);
+        QStringList values;
+        for (int i = 0; i < 6; ++i)
+            values << row->front().value(i).toString();
+        return values.join('|');
+    }
+
+    std::unique_ptr<Tininex> window;
+    QTableView *grid = nullptr;
+};
+
+TEST_P(StockImportTest, LoadsEitherWorkbookIntoScratchRowsBesideTheStoredItems)
+{
+    QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (const char *name : {"stock_import.xls", "stock_import.xlsx"}) {
+        SCOPED_TRACE(name);
+        responder.clear();
+        window->hide();
+        window->show();  // every showing starts empty
+        load(fixture(name), {MsgAnswer::Yes});
+        EXPECT_EQ(str(responder.texts().join(" | ")),
+                  str("\r\nAktarım işlemi başlatılacak.\r\ndevam edilsin mi? | "
+                      "\r\nVERİ ALMA İŞLEMİ TAMAMLANDI."));
+        // The row with an empty name is skipped; texts are trimmed, not upper-cased.
+        EXPECT_EQ(column(Col::Name), QStringList({"kutu profil 40x40", "şerit çelik", "ığdır boru"}));
+        EXPECT_EQ(column(Col::Price1), QStringList({"12,5", "0", "1.234,5678"})) << "abc is 0";
+        EXPECT_EQ(column(Col::Kind), QStringList({"Kayıtlı", "Yeni", "Yeni"}));
+        EXPECT_EQ(column(Col::Stored1), QStringList({"10", "", ""}));
+        EXPECT_EQ(column(Col::State), QStringList({"", "", ""}));
+        EXPECT_TRUE(counts().contains("Yeni stok: 2")) << str(counts());
+        EXPECT_TRUE(counts().contains("Fiyatı değişecek: 1")) << str(counts());
+        EXPECT_EQ(values("Stoklar", "CINSI"), QStringList({"KUTU PROFİL 40X40"})) << "nothing stored yet";
+    }
+    responder.clear();
+    load(fixture("stock_import.xls"), {MsgAnswer::No});
+    EXPECT_EQ(grid->model()->rowCount(), 3) << "No to the first question loads nothing";
+}
+
+TEST_P(StockImportTest, TransferAddsNewItemsUpdatesKnownPricesAndAddsEachColourOnce)
+{
+    load(fixture("stock_import.xls"), {MsgAnswer::Yes});
+    // No to "Liste Temizlensin mi?": the rows come again after the first ones.
+    load(fixture("stock_import.xlsx"), {MsgAnswer::Yes, MsgAnswer::No});
+    ASSERT_EQ(grid->model()->rowCount(), 6);
+    responder.clear();
+    responder.answers = {MsgAnswer::Yes};
+    click("Button5");
+
+    EXPECT_EQ(str(responder.lastText()), "\r\nİşlem tamamlandı.");
+    EXPECT_TRUE(responder.errors.isEmpty());
+    // Only the three prices of a known item change.
+    EXPECT_EQ(str(stock("KUTU PROFİL 40X40")), "MAVİ|ESKİ|12.5|13.75|15|3");
+    EXPECT_EQ(str(stock("ŞERİT ÇELİK")), "YEŞİL|20X3|0|7.25|8|0");
+    EXPECT_EQ(str(stock("IĞDIR BORU")), "YEŞİL|Ø20|1234.5678|110|120|10");
+    EXPECT_EQ(values("Stoklar", "RID").size(), 3) << "a repeated new name is added once";
+    EXPECT_EQ(values("Renkler", "RENK"), QStringList({"BEYAZ", "YEŞİL"}));
+    EXPECT_EQ(column(Col::State),
+              QStringList({"Fiyat Güncellendi...", "Eklendi...", "Eklendi...",
+                           "Fiyat Güncellendi...", "Fiyat Güncellendi...", "Fiyat Güncellendi..."}));
+    EXPECT_EQ(column(Col::Name).first(), "KUTU PROFİL 40X40") << "the grid shows the stored form";
+    EXPECT_EQ(column(Col::Kind), QStringList(6, QStringLiteral("Kayıtlı")));
+
+    // The keys of the new items come from the numbering and stay unique.
+    const auto next = db::drawKeys(*db, db::KeySeries::Stoklar, 1);
+    ASSERT_TRUE(next.ok());
+    EXPECT_FALSE(values("Stoklar", "RID").contains(QString::number(next->first)));
+}
+
+TEST_P(StockImportTest, AFailedTransferWritesNothingAndLeavesTheRowsAsTheyWere)
+{
+    load(fixture("stock_import.xlsx"), {MsgAnswer::Yes});
+    for (const char *failing : {"INSERT INTO Renkler", "INSERT INTO Stoklar", "UPDATE Stoklar"}) {
+        SCOPED_TRACE(failing);
+        responder.clear();
+        data->database().injectFailure(
+            [failing](const QString &sql) { return sql.contains(QLatin1String(failing)); });
+        responder.answers = {MsgAnswer::Yes};
+        click("Button5");
+        data->database().injectFailure({});
+
+        ASSERT_EQ(responder.messages.size(), 2);
+        EXPECT_EQ(responder.messages.last().icon, ui::MsgIcon::Error);
+        EXPECT_TRUE(responder.lastText().contains("hiçbir kayıt değiştirilmedi"));
+        EXPECT_EQ(values("Stoklar", "CINSI"), QStringList({"KUTU PROFİL 40X40"}));
+        EXPECT_EQ(str(stock("KUTU PROFİL 40X40")), "MAVİ|ESKİ|10|11|12|3");
+        EXPECT_EQ(values("Renkler", "RENK"), QStringList({"BEYAZ"}));
+        EXPECT_EQ(column(Col::State), QStringList(3, QString()));
+        EXPECT_EQ(column(Col::Name).first(), "kutu profil 40x40");
+    }
+    responder.answers = {MsgAnswer::Yes};
+    click("Button5");
+    EXPECT_EQ(values("Stoklar", "CINSI").size(), 3) << "the same rows transfer once the fault is gone";
+}
+
+TEST_P(StockImportTest, RowsCanBeCorrectedAndRemovedBeforeTheTransfer)
+{
+    load(fixture("stock_import.xls"), {MsgAnswer::Yes});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // A price typed into the grid, stored with "Aktif Satır Değişikliklerini
+    // Kaydet"; the mark of a price that would change follows it.
+    const QModelIndex price = grid->model()->index(0, Col::Price1);
+    grid->setCurrentIndex(price);
+    grid->edit(price);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(price.data(Qt::BackgroundRole).isValid()) << "12,5 would replace 10";
+    editor->setText("10,0");
+    QMetaObject::invokeMethod(child<QPushButton>(window.get(), "Button4"), "click");
+    EXPECT_EQ(column(Col::Price1).first(), "10");
+    EXPECT_FALSE(price.data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(price.siblingAtColumn(Col::Price2).data(Qt::BackgroundRole).isValid());
+
+    // Deleting asks first; No keeps the row.
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    responder.answers = {MsgAnswer::No, MsgAnswer::Yes};
+    click("Button3");
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    click("Button3");
+    EXPECT_EQ(column(Col::Name), QStringList({"kutu profil 40x40", "ığdır boru"}));
+    EXPECT_EQ(str(responder.lastText()), "\r\nAktif satır silinecek.\r\n\r\nişleme devam edilsin mi?");
+}
+
+TEST_P(StockImportTest, AnUnreadableWorkbookIsReportedAndLoadsNothing)
+{
+    QTemporaryDir dir;
+    QFile original(fixture("stock_import.xlsx"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QFile damaged(dir.filePath("bozuk.xlsx"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(original.readAll().left(900));
+    damaged.close();
+
+    load(damaged.fileName(), {MsgAnswer::Yes});
+    ASSERT_FALSE(responder.messages.isEmpty());
+    EXPECT_EQ(responder.messages.last().icon, ui::MsgIcon::Error);
+    EXPECT_TRUE(responder.lastText().startsWith("\r\nExcel dosyası okunamadı.")) << str(responder.lastText());
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_TRUE(child<QPushButton>(window.get(), "Button1")->isEnabled());
+    EXPECT_TRUE(grid->isVisible());
+
+    responder.clear();
+    load(dir.filePath("yok.xls"), {MsgAnswer::Yes});
+    expectOnlyWarning("\r\nDosya bulunamadı.");
+}
+
+OSTRIVO_INSTANTIATE_ENGINES(StockImportTest);
+
+TEST(StockImportSample, OpensTheSampleWorkbookOfTheProgramFolder)
+{
+    RecordingResponder responder;
+    TestProgramFolder folder;
+    TDATALAR data;
+    Tininex window(data);
+    QPushButton *sample = window.findChild<QPushButton *>("Button6");
+    ASSERT_NE(sample, nullptr);
+
+    sample->click();
+    ASSERT_EQ(responder.messages.size(), 1);
+    EXPECT_EQ(str(responder.lastText()), "\r\nDosya bulunamadı.\r\n\r\nörnek dosya.xls");
+    EXPECT_TRUE(responder.openedUrls.isEmpty());
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/örnek dosya.xls"),
+                            folder.filePath("örnek dosya.xls")));
+    sample->click();
+    ASSERT_EQ(responder.openedUrls.size(), 1);
+    EXPECT_EQ(str(responder.openedUrls.first().toLocalFile()), str(folder.filePath("örnek dosya.xls")));
+    EXPECT_EQ(window.findChild<QWidget *>("Button6")->focusPolicy(), Qt::ClickFocus) << "skipped by Tab";
+}
+
+} // namespace
