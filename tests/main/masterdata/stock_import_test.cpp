@@ -242,3 +242,29 @@ TEST(StockImportSample, OpensTheSampleWorkbookOfTheProgramFolder)
 }
 
 } // namespace
+
+namespace {
+
+// One workbook row as a scratch row: texts trimmed and cut to their field
+// size, numbers read with the Turkish decimal separator, 0 where none is.
+TEST(StockImportRow, CellsBecomeScratchValues)
+{
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const masterdata::ImportRow full = masterdata::importRowFromCells(
+        {QString(75, QChar(u'Ş')), " mavi ", QString(31, 'x'), "1.234,5", "12,34567", "abc", ""},
+        turkish);
+    EXPECT_EQ(full.CINSI, QString(70, QChar(u'Ş')));
+    EXPECT_EQ(str(full.RENK), "mavi");
+    EXPECT_EQ(full.KESIT.size(), 30);
+    EXPECT_EQ(full.FIYAT1, 1234.5);
+    EXPECT_EQ(full.FIYAT2, 12.34567) << "rounded only when stored";
+    EXPECT_EQ(full.FIYAT3, 0.0);
+    EXPECT_EQ(full.ISKONTO, 0.0);
+
+    const masterdata::ImportRow shortRow = masterdata::importRowFromCells({"VİDA", "", "", "2,5"}, turkish);
+    EXPECT_EQ(str(shortRow.CINSI), "VİDA");
+    EXPECT_EQ(shortRow.FIYAT1, 2.5);
+    EXPECT_EQ(shortRow.ISKONTO, 0.0) << "a missing cell is empty";
+}
+
+} // namespace
