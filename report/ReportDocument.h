@@ -48,6 +48,9 @@ struct ReportLine {
 
 struct ReportDocument {
     LayoutChoice layout = LayoutChoice::One;
+    // A delivery note: the lines are what was delivered on one day, without
+    // prices; the summary holds the signature fields instead of the totals.
+    bool deliveryNote = false;
     QString documentCaption;  // "Teklif Fişi" / "Sipariş Fişi"
     QString numberCaption;    // "Teklif No" / "Sipariş No"
     Letterhead letterheadA;

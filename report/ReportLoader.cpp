@@ -96,17 +96,11 @@ db::Status loadHeader(db::Database &database, DocumentKind kind, int headerRid,
     return {};
 }
 
-// The lines in the order they were written (their keys rise as they are
-// saved), numbered from 1.
-db::Status loadLines(db::Database &database, DocumentKind kind, int headerRid,
-                     ReportDocument &document)
+// Appends the rows of a line query (RID, MID, MARKA, CINSI, RENK, AMB_UZUNLUGU,
+// MIKTAR, BIRIM, BIRIM_FIY, ISK_OR, ISK_TUT, NET_FIY, TUTAR) numbered on from
+// the lines already there.
+db::Status appendLines(db::Result<QSqlQuery> query, ReportDocument &document)
 {
-    auto query = database.run(
-        QStringLiteral("SELECT RID, MID, MARKA, CINSI, RENK, AMB_UZUNLUGU, MIKTAR, BIRIM, "
-                       "BIRIM_FIY, ISK_OR, ISK_TUT, NET_FIY, TUTAR FROM %1 WHERE MID = ? "
-                       "ORDER BY RID")
-            .arg(kind.lineTable()),
-        {headerRid});
     if (!query)
         return query.status();
     QSqlQuery &q = query.value();
@@ -132,6 +126,59 @@ db::Status loadLines(db::Database &database, DocumentKind kind, int headerRid,
     return {};
 }
 
+// The lines in the order they were written (their keys rise as they are
+// saved), numbered from 1.
+db::Status loadLines(db::Database &database, DocumentKind kind, int headerRid,
+                     ReportDocument &document)
+{
+    return appendLines(database.run(QStringLiteral("SELECT RID, MID, MARKA, CINSI, RENK, "
+                                                   "AMB_UZUNLUGU, MIKTAR, BIRIM, BIRIM_FIY, ISK_OR, "
+                                                   "ISK_TUT, NET_FIY, TUTAR FROM %1 WHERE MID = ? "
+                                                   "ORDER BY RID")
+                                        .arg(kind.lineTable()),
+                                    {headerRid}),
+                       document);
+}
+
+// What was delivered of each line of the order on `day`, in the order of the
+// lines, numbered from 1; the quantity is the day's deliveries of the line.
+db::Status loadDeliveredLines(db::Database &database, int orderRid, const QDate &day,
+                              ReportDocument &document)
+{
+    return appendLines(
+        database.run(
+            QStringLiteral("SELECT D.RID, D.MID, D.MARKA, D.CINSI, D.RENK, D.AMB_UZUNLUGU, "
+                           "SUM(T.MIKTAR), D.BIRIM, 0, 0, 0, 0, 0 "
+                           "FROM DTeslim T INNER JOIN DSparis D ON D.RID = T.DS_MRID "
+                           "WHERE T.S_MRID = ? AND T.TARIH >= ? AND T.TARIH < ? "
+                           "GROUP BY D.RID, D.MID, D.MARKA, D.CINSI, D.RENK, D.AMB_UZUNLUGU, D.BIRIM "
+                           "ORDER BY D.RID"),
+            {orderRid, QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))}),
+        document);
+}
+
+db::Result<ReportDocument> loadDeliveryNote(db::Database &database, const ReportRequest &request)
+{
+    const QDate day = request.deliveryDay();
+    if (!day.isValid())
+        return db::DbError{QStringLiteral("Teslimat tarihi okunamadı: ") + request.tdt, QString()};
+    ReportDocument document;
+    document.deliveryNote = true;
+    document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
+    document.documentCaption = QStringLiteral("İrsaliye");
+    document.numberCaption = QStringLiteral("Sipariş No");
+    if (db::Status done = loadLetterheads(database, request, document); !done)
+        return done;
+    if (db::Status done = loadHeader(database, DocumentKind::Order, request.mrid, document); !done)
+        return done;
+    document.recordDate = shortDateOrDashes(QDateTime(day, QTime(0, 0)));
+    if (db::Status done = loadDeliveredLines(database, request.mrid, day, document); !done)
+        return done;
+    document.longDocument =
+        isLongDocument(document.layout, static_cast<int>(document.lines.size()));
+    return document;
+}
+
 } // namespace
 
 QString noTitleMessage()
@@ -141,6 +188,8 @@ QString noTitleMessage()
 
 db::Result<ReportDocument> loadReport(db::Database &database, const ReportRequest &request)
 {
+    if (request.isDeliveryNote())
+        return loadDeliveryNote(database, request);
     const std::optional<DocumentKind> kind = request.kind();
     if (!kind)
         return db::DbError{QStringLiteral("Belge türü tanınmadı: %1").arg(request.ts), QString()};

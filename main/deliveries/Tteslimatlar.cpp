@@ -6,10 +6,13 @@
 #include "main/data/global_func.h"
 #include "main/deliveries/Tteslim_miktar.h"
 #include "main/documents/DocumentStore.h"
+#include "main/documents/ReportHandOver.h"
+#include "main/documents/Tslc_title.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
 #include "main/ui/ListGrid.h"
 #include "main/ui/RowTableModel.h"
+#include "shared/ini/ReportRequest.h"
 #include "shared/text/DisplayFormat.h"
 #include "shared/ui/Dates.h"
 #include "shared/ui/Msg.h"
@@ -170,12 +173,14 @@ void Tteslimatlar::setUpCommands()
     ui->ToolButton2->setPopupMode(QToolButton::MenuButtonPopup);
     connect(ui->ToolButton2, &QToolButton::clicked, this, &Tteslimatlar::deliverCurrent);
     connect(ui->ToolButton3, &QToolButton::clicked, this, &Tteslimatlar::deleteDelivery);
+    connect(ui->ToolButton5, &QToolButton::clicked, this, &Tteslimatlar::printDeliveryNote);
     connect(ui->ToolButton4, &QToolButton::clicked, this, &QWidget::close);
 
     const std::pair<QToolButton *, QStyle::StandardPixmap> icons[] = {
         {ui->ToolButton1, QStyle::SP_FileDialogContentsView},
         {ui->ToolButton2, QStyle::SP_DialogApplyButton},
         {ui->ToolButton3, QStyle::SP_TrashIcon},
+        {ui->ToolButton5, QStyle::SP_FileDialogDetailedView},
         {ui->ToolButton4, QStyle::SP_DialogCloseButton}};
     for (const auto &[button, icon] : icons)
         button->setIcon(style()->standardIcon(icon));
@@ -421,6 +426,19 @@ void Tteslimatlar::openOrder(EditorMode mode)
         return;
     }
     OpenTeklifForm(m_data, m_windows, {mode, DocumentKind::Order, m_orderRid, false, {}});
+}
+
+void Tteslimatlar::printDeliveryNote()
+{
+    if (m_deliveries->rowCount() == 0) {
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Yazdırılacak teslimat bulunmadı !")));
+        return;
+    }
+    const QDate day = m_deliveries->row(std::max(ui->wwDBGrid2->currentIndex().row(), 0)).date;
+    Tslc_title titles(m_data, this);
+    titles.exec();
+    if (titles.confirmed())
+        handToRapor(m_data, ReportRequest::forDeliveryNote(m_orderRid, titles.chosenTitle(), day));
 }
 
 Tteslimatlar &showDeliveryTracking(TDATALAR &data, WindowRegistry &windows, int orderRid)

@@ -45,6 +45,8 @@ public:
     void deliverAll();
     // "Teslim Edilmiş Ürünü Sil".
     void deleteDelivery();
+    // "İrsaliye Yazdır": the delivery note of the current delivery's day, by Rapor.
+    void printDeliveryNote();
     // "Spariş Formu" → "İncele" / "Düzenle".
     void openOrder(EditorMode mode);
 

@@ -2,14 +2,11 @@
 // request in the settings file, and the report program started beside us.
 #include "main/documents/Tyeni_teklif_2.h"
 
-#include "main/data/TDATALAR.h"
+#include "main/documents/ReportHandOver.h"
 #include "main/documents/Tslc_title.h"
 #include "shared/ini/ReportRequest.h"
-#include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
 #include "ui_Tyeni_teklif_2.h"
-
-#include <QFileInfo>
 
 namespace ostrivo {
 
@@ -38,12 +35,8 @@ void Tyeni_teklif_2::print()
         {ReportTotal::PaymentReceived, ui->CurrencyEdit3}, {ReportTotal::Balance, ui->CurrencyEdit9}};
     for (const auto &[which, edit] : shown)
         request.total(which) = edit->text();
-    IniFile settings(m_data.settingsFile());
-    if (!writeReportRequest(settings, request))
-        return;  // a settings file that cannot be written: nothing to hand over
-    const QString program = m_data.programFile(QStringLiteral("Rapor"));
-    if (QFileInfo(program).isFile())
-        ui::Desktop::startDetached(program, {}, m_data.programFolder());
+    // A settings file that cannot be written: nothing to hand over.
+    handToRapor(m_data, request);
 }
 
 } // namespace ostrivo

@@ -224,6 +224,39 @@ BandDesign summary1()
     return band;
 }
 
+// The delivery note's summary: the two signature fields.
+BandDesign deliveryNoteSummary()
+{
+    BandDesign band{30.0, {}};
+    auto &e = band.elements;
+    e.push_back(rule(QStringLiteral("dnLine1"), 0.0, 0.5, 196.6, 0.3));
+    const struct {
+        const char *caption;
+        double left;
+    } fields[] = {{"Teslim Eden", 7.4}, {"Teslim Alan", 132.3}};
+    int n = 0;
+    for (const auto &f : fields) {
+        ++n;
+        e.push_back(text(QStringLiteral("dnLabel%1").arg(n), f.left, 6.0, 56.9, 4.0,
+                         aligned(kBold9, TextAlign::Centre), QString::fromUtf8(f.caption)));
+        e.push_back(text(QStringLiteral("dnSign%1").arg(n), f.left, 11.0, 56.9, 4.0,
+                         aligned(kPlain9, TextAlign::Centre), QStringLiteral("Adı Soyadı / İmza")));
+        e.push_back(rule(QStringLiteral("dnLine%1").arg(n + 1), f.left, 26.0, 56.9, 0.3));
+    }
+    return band;
+}
+
+// A delivery note prints no prices: their column captions and texts go.
+void dropPrices(ReportDesign &design)
+{
+    static const QStringList priced = {
+        QStringLiteral("capBirimFiyat"), QStringLiteral("capIsk"), QStringLiteral("capNetFiyat"),
+        QStringLiteral("capTutar"),      QStringLiteral("ppDBText4"), QStringLiteral("ppDBText3"),
+        QStringLiteral("ppDBText2"),     QStringLiteral("ppDBText1")};
+    for (std::vector<Element> *band : {&design.header.elements, &design.detail.elements})
+        std::erase_if(*band, [](const Element &e) { return priced.contains(e.name); });
+}
+
 // The values of one document, by layout-1 element name.
 QHash<QString, QString> valuesOf(const ReportDocument &d)
 {
@@ -382,6 +415,10 @@ ReportDesign designFor(const ReportDocument &document)
     const QHash<QString, QString> values = valuesOf(document);
     fill(design.header.elements, values);
     fill(design.summary.elements, values);
+    if (document.deliveryNote) {
+        dropPrices(design);
+        design.summary = deliveryNoteSummary();
+    }
 
     if (document.layout == LayoutChoice::One) {
         design.footer = footer1();

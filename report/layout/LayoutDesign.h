@@ -43,7 +43,8 @@ struct ReportDesign {
 std::array<QString, 11> lineTexts(const ReportLine &line, const QLocale &locale);
 
 // The document's layout with its values in place (the detail band's texts and
-// the page numbers are left to the page layout).
+// the page numbers are left to the page layout). A delivery note drops the
+// price columns and prints the signature fields in place of the summary.
 ReportDesign designFor(const ReportDocument &document);
 
 } // namespace ostrivo::report

@@ -12,6 +12,8 @@ const QString kMrid = QStringLiteral("mrid");
 const QString kTid = QStringLiteral("tid");
 const QString kLetterheads = QStringLiteral("v0");
 const QString kApprover = QStringLiteral("v9");
+const QString kDeliveryDay = QStringLiteral("tdt");
+const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
 // v1 … v8
 QString totalKey(std::size_t index)
@@ -45,9 +47,26 @@ ReportRequest ReportRequest::forDocument(DocumentKind kind, int headerRid, int t
     return request;
 }
 
+ReportRequest ReportRequest::forDeliveryNote(int orderRid, int titleRid, const QDate &day)
+{
+    ReportRequest request;
+    request.ts = kDeliveryNote;
+    request.mrid = orderRid;
+    request.tid = titleRid;
+    request.tdt = day.toString(kDayFormat);
+    return request;
+}
+
+QDate ReportRequest::deliveryDay() const
+{
+    return QDate::fromString(tdt, kDayFormat);
+}
+
 bool writeReportRequest(IniFile &ini, const ReportRequest &request)
 {
-    return writeDocumentKeys(ini, request.ts, request.mrid, request.tid, request.totals);
+    if (!writeDocumentKeys(ini, request.ts, request.mrid, request.tid, request.totals))
+        return false;
+    return !request.isDeliveryNote() || ini.writeString(kSection, kDeliveryDay, request.tdt);
 }
 
 TitleChoice readTitleChoice(const IniFile &ini)
@@ -71,6 +90,7 @@ ReportRequest readReportRequest(const IniFile &ini)
     for (std::size_t i = 0; i < request.totals.size(); ++i)
         request.totals[i] = ini.readString(kSection, totalKey(i));
     request.v9 = ini.readString(kSection, kApprover);
+    request.tdt = ini.readString(kSection, kDeliveryDay);
     return request;
 }
 
@@ -80,6 +100,8 @@ std::optional<ReportRequest> takeReportRequest(IniFile &ini)
     if (!request.acceptable())
         return std::nullopt;
     (void)writeDocumentKeys(ini, -1, -1, -1, {});
+    if (!request.tdt.isEmpty())
+        (void)ini.writeString(kSection, kDeliveryDay, QString());
     return request;
 }
 

@@ -9,10 +9,14 @@
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/ui/NumberEdit.h"
 #include "shared/text/DisplayFormat.h"
+#include "shared/ini/IniFile.h"
+#include "shared/ini/ReportRequest.h"
+#include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 #include "DataModuleTest.h"
 #include "ModalAnswer.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -105,6 +109,7 @@ protected:
         return offered;
     }
 
+    test::TestProgramFolder home;  // made before the data module reads the program folder
     test::RecordingResponder responder;
 };
 
@@ -277,6 +282,36 @@ TEST_P(DeliveryWindowTest, AFailedDeliveryIsReportedAndChangesNothing)
     EXPECT_TRUE(texts.contains("\r\nKayıt işlemi gerçekleştirilemedi.")) << str(texts.join(" | "));
     EXPECT_TRUE(texts.contains("\r\nAktif Ürün İşleme tabi tutulamadı.")) << str(texts.join(" | "));
     EXPECT_EQ(window.remainders()[0].remaining, cur(5));
+}
+
+TEST_P(DeliveryWindowTest, DeliveryNoteOfTheCurrentDeliverysDayGoesToTheReportProgram)
+{
+    addOrder(6, "FİRMA", {{60, 5}});
+    Tteslimatlar &window = track(6);
+    child<QToolButton>(&window, "ToolButton5")->click();
+    EXPECT_EQ(str(responder.lastText()), "\r\nYazdırılacak teslimat bulunmadı !");
+
+    delivered(6, 60, 1);
+    ASSERT_TRUE(db->exec("INSERT INTO DTeslim (S_MRID, DS_MRID, TARIH, MIKTAR) VALUES (6, 60, ?, 2)",
+                         {QDate(2026, 12, 5)})
+                    .ok());
+    window.LoadOrderDeliveries();
+    child<QTableView>(&window, "wwDBGrid2")->selectRow(1);
+    QFile rapor(home.filePath("Rapor"));
+    ASSERT_TRUE(rapor.open(QIODevice::WriteOnly));
+    rapor.close();
+    const int title = db->scalar("SELECT MIN(RID) FROM Titles").value().toInt();
+    test::ModalAnswer answer([](QWidget *titles) {
+        QTest::mouseClick(titles->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    });
+    child<QToolButton>(&window, "ToolButton5")->click();
+    EXPECT_EQ(answer.seen, "ostrivo::Tslc_title");
+    const ReportRequest written = readReportRequest(IniFile(home.filePath("ayarlar.ini")));
+    EXPECT_TRUE(written.isDeliveryNote());
+    EXPECT_EQ(written.mrid, 6);
+    EXPECT_EQ(written.tid, title);
+    EXPECT_EQ(written.deliveryDay(), QDate(2026, 12, 5));
+    EXPECT_EQ(responder.startedPrograms, QList<QStringList>{{home.filePath("Rapor")}});
 }
 
 // "Tamam" closes the quantity window only with a quantity and an amount.

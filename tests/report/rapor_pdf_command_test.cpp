@@ -106,6 +106,45 @@ TEST_P(RaporPdfCommandTest, WritesTheDemoDocumentsWithTheirTextsInEmbeddedFonts)
         EXPECT_TRUE(allText.contains(letter)) << QString(letter).toStdString();
 }
 
+// The demo order 1 delivered 40 and 6 on 18.11.2026; here 5 more of its first
+// line that day and 7 the next day, which the note of the 18th leaves out.
+TEST_P(RaporPdfCommandTest, DeliveryNoteListsOneDaysDeliveriesWithoutPrices)
+{
+    for (const auto &[day, quantity] : {std::pair{18, 5}, std::pair{19, 7}})
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO DTeslim (S_MRID, DS_MRID, TARIH, MIKTAR, "
+                                            "NET_FIYAT, TUTAR) VALUES (1, 1, ?, ?, 36.9, ?)"),
+                             {QDateTime(QDate(2026, 11, day), QTime(0, 0)), quantity, 36.9 * quantity})
+                        .ok());
+    const QStringList everyLayout = {"İrsaliye", "Sipariş No", "2.1", "18.11.2026",
+                                     "BOĞAZİÇİ ELEKTRİK LTD.", "MEHMET ÖZ", "OTOMAT SİGORTA 16A",
+                                     "45", "KAÇAK AKIM RÖLESİ 40A", "BEYAZ", "ADET", "Teslim Eden",
+                                     "Teslim Alan", "ÖRNEK TİCARET LTD. ŞTİ."};
+    const struct {
+        int v0;
+        QStringList expected;
+    } cases[] = {{1, {}}, {2, {"ÖRNEK TİCARET İZMİR ŞUBESİ"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v0);
+        IniFile settings = ini();
+        ASSERT_TRUE(writeReportRequest(settings, ReportRequest::forDeliveryNote(1, 1, QDate(2026, 11, 18))));
+        ASSERT_TRUE(writeTitleChoice(settings, {c.v0 != 1, QString()}));
+        const QString pdf = file(QStringLiteral("irsaliye.pdf"));
+        const ProgramRun run = rapor({QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << logLines().join('\n').toStdString();
+        ReportRequest cleared;
+        cleared.v0 = c.v0;
+        EXPECT_EQ(readReportRequest(ini()), cleared) << "taken, day and all";
+
+        const ProgramRun text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_EQ(text.exitCode, 0);
+        for (const QString &expected : everyLayout + c.expected)
+            EXPECT_TRUE(text.output.contains(expected)) << expected.toStdString();
+        for (const char *absent : {"52", "36,9", "603", "Tutar", "Fiyat", "Toplam", "Vade", "Onaylayan"})
+            EXPECT_FALSE(text.output.contains(QString::fromUtf8(absent))) << absent;
+        ASSERT_TRUE(QFile::remove(pdf));
+    }
+}
+
 TEST_P(RaporPdfCommandTest, FailuresLeaveNoFileAndEndWithOne)
 {
     const QString pdf = file(QStringLiteral("belge.pdf"));

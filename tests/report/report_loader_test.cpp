@@ -145,9 +145,13 @@ TEST_P(ReportLoaderTest, ReadsWithThreeStatementsAndReportsFailures)
     EXPECT_EQ(db->statementCount() - before, 3);
 
     // A document kind the main program never writes.
-    auto unknown = report::loadReport(*db, requestFor(3, 1, 1));
+    auto unknown = report::loadReport(*db, requestFor(4, 1, 1));
     ASSERT_FALSE(unknown.ok());
-    EXPECT_EQ(unknown.message(), QStringLiteral("Belge türü tanınmadı: 3"));
+    EXPECT_EQ(unknown.message(), QStringLiteral("Belge türü tanınmadı: 4"));
+    // A delivery note without its day.
+    auto undated = report::loadReport(*db, requestFor(ReportRequest::kDeliveryNote, 1, 1));
+    ASSERT_FALSE(undated.ok());
+    EXPECT_EQ(undated.message(), QStringLiteral("Teslimat tarihi okunamadı: "));
 
     db->injectFailure([](const QString &sql) { return sql.contains(QLatin1String("DTeklif")); });
     auto failed = report::loadReport(*db, requestFor(1, 1, 1));

@@ -57,6 +57,25 @@ TEST_F(ReportRequestTest, PrintRoundTripClearsTheDocumentAndKeepsTheTitleChoice)
     EXPECT_FALSE(takeReportRequest(ini).has_value()) << "a second start finds no document";
 }
 
+TEST_F(ReportRequestTest, DeliveryNoteCarriesItsDayAndIsClearedWithTheRest)
+{
+    ASSERT_TRUE(writeReportRequest(ini, ReportRequest::forDeliveryNote(40, 3, QDate(2026, 11, 8))));
+    EXPECT_EQ(contents(), QByteArray("[mrvk]\nts=3\nmrid=40\ntid=3\nv1=\nv2=\nv3=\nv4=\nv5=\n"
+                                     "v6=\nv7=\nv8=\ntdt=2026-11-08\n"));
+    const auto taken = takeReportRequest(ini);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_TRUE(taken->isDeliveryNote());
+    EXPECT_FALSE(taken->kind().has_value()) << "not a quotation or an order";
+    EXPECT_EQ(taken->mrid, 40);
+    EXPECT_EQ(taken->deliveryDay(), QDate(2026, 11, 8));
+    EXPECT_EQ(readReportRequest(ini), ReportRequest()) << "the day goes with the request";
+
+    // A document printed afterwards carries no day.
+    ASSERT_TRUE(writeReportRequest(ini, ReportRequest::forDocument(DocumentKind::order(), 41, 3)));
+    EXPECT_FALSE(contents().contains("tdt=2"));
+    EXPECT_FALSE(takeReportRequest(ini)->isDeliveryNote());
+}
+
 TEST_F(ReportRequestTest, RequestBelowZeroIsRefusedAndLeftAsItIs)
 {
     const QByteArray cases[] = {

@@ -1,0 +1,12 @@
+#pragma once
+// Hands a report request to the report program: the request goes into
+// [mrvk] of ayarlar.ini and Rapor is started from the program folder.
+namespace ostrivo {
+
+class TDATALAR;
+struct ReportRequest;
+
+// False when the settings file could not be written (nothing is started then).
+bool handToRapor(TDATALAR &data, const ReportRequest &request);
+
+} // namespace ostrivo
