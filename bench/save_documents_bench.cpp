@@ -8,6 +8,7 @@
 // checked, and any error stops the benchmark with a non-zero exit.
 #include "bench/BenchDatabase.h"
 #include "bench/CApiFloor.h"
+#include "bench/DeliveryStoreBench.h"
 #include "bench/DocumentListBench.h"
 #include "bench/DocumentStoreBench.h"
 #include "bench/StockImportBench.h"
@@ -181,6 +182,7 @@ int main(int argc, char **argv)
         bench::runDocumentStoreBenchmark(out);
         bench::runStockSearchBenchmark(out);
         bench::runDocumentListBenchmark(out);
+        bench::runDeliveryStoreBenchmark(out);
         bench::runStockImportBenchmark(out);
     });
 }

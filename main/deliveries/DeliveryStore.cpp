@@ -155,12 +155,14 @@ db::Result<int> DeliveryStore::deliverAll(int orderRid, const QDate &date)
             return held.status();
         if (held.value() == 0)
             return {};
+        // The order's deliveries are summed once per line and joined, rather
+        // than looked up line by line.
         auto query = m_db.run(
-            QStringLiteral("SELECT D.RID, D.MIKTAR, D.NET_FIY, "
-                           "(SELECT SUM(T.MIKTAR) FROM DTeslim T "
-                           "WHERE T.DS_MRID = D.RID AND T.S_MRID = D.MID) "
-                           "FROM DSparis D WHERE D.MID = ? ORDER BY D.RID"),
-            {orderRid});
+            QStringLiteral("SELECT D.RID, D.MIKTAR, D.NET_FIY, T.DELIVERED FROM DSparis D "
+                           "LEFT JOIN (SELECT DS_MRID, SUM(MIKTAR) AS DELIVERED FROM DTeslim "
+                           "WHERE S_MRID = ? GROUP BY DS_MRID) T ON T.DS_MRID = D.RID "
+                           "WHERE D.MID = ? ORDER BY D.RID"),
+            {orderRid, orderRid});
         if (!query)
             return query.status();
         QList<QVariantList> rows;
