@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QScopedValueRollback>
 #include <QSqlError>
 
 namespace ostrivo {
@@ -58,7 +57,7 @@ QVariant bindableKey(const QVariant &value)
 } // namespace
 
 DocumentListModel::DocumentListModel(db::Database &database, SavedList list, QObject *parent)
-    : QAbstractTableModel(parent), m_db(database), m_list(list)
+    : PagedTableModel(parent), m_db(database), m_list(list)
 {
 }
 
@@ -72,40 +71,17 @@ int DocumentListModel::columnWidthChars(SavedList list, int column)
 
 db::Status DocumentListModel::open(const ListFilter &filter)
 {
-    const QScopedValueRollback<bool> changing(m_changing, true);
-    beginResetModel();
     m_filter = filter;
-    m_rows.clear();
-    m_open = false;
-    m_more = false;
-    auto page = readPage();
-    if (page) {
-        m_rows = page.value();
-        m_open = true;
-        m_more = m_rows.size() == kPageSize;
-    }
-    endResetModel();
-    return page.status();
-}
-
-void DocumentListModel::close()
-{
-    const QScopedValueRollback<bool> changing(m_changing, true);
-    beginResetModel();
-    m_rows.clear();
-    m_open = false;
-    m_more = false;
-    endResetModel();
+    const db::Status opened = openFirstPage();
+    if (!opened)
+        close();
+    return opened;
 }
 
 int DocumentListModel::number(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row).at(C::Number).toInt() : 0;
-}
-
-int DocumentListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
+    const QVariantList *shown = rowAt(row);
+    return shown ? shown->at(C::Number).toInt() : 0;
 }
 
 int DocumentListModel::columnCount(const QModelIndex &parent) const
@@ -115,11 +91,11 @@ int DocumentListModel::columnCount(const QModelIndex &parent) const
 
 QVariant DocumentListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignment(index.column()));
-    const QVariant &value = m_rows.at(index.row()).at(index.column());
+    const QVariant &value = rows().at(index.row()).at(index.column());
     if (role == Qt::DisplayRole)
         return display(index.column(), value);
     if (role == Qt::EditRole)
@@ -180,58 +156,32 @@ QVariant DocumentListModel::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
-bool DocumentListModel::canFetchMore(const QModelIndex &parent) const
+auto DocumentListModel::readPage(const std::optional<PageKey> &after) const -> db::Result<Page>
 {
-    return !parent.isValid() && m_more && !m_changing;
-}
-
-void DocumentListModel::fetchMore(const QModelIndex &parent)
-{
-    if (!canFetchMore(parent))
-        return;
-    auto page = readPage();
-    if (!page) {
-        m_more = false;  // the view would otherwise ask again at once
-        emit fetchFailed(page.error());
-        return;
-    }
-    m_more = page->size() == kPageSize;
-    if (page->isEmpty())
-        return;
-    const QScopedValueRollback<bool> changing(m_changing, true);
-    const int first = int(m_rows.size());
-    beginInsertRows({}, first, first + int(page->size()) - 1);
-    m_rows << page.value();
-    endInsertRows();
-}
-
-db::Result<QList<QVariantList>> DocumentListModel::readPage() const
-{
-    std::optional<PageKey> after;
-    if (!m_rows.isEmpty()) {
-        const QVariantList &last = m_rows.last();
-        after = PageKey{};
-        after->key = last.at(C::Number).toInt();
-        if (m_filter.order != ListOrder::Newest)
-            after->sortValue =
-                bindableKey(last.at(int(listColumns(m_list).indexOf(m_filter.sortColumn))));
-    }
     const PageQuery query = pageQuery(m_db.dialect(), m_list, m_filter, after, kPageSize);
     auto result = m_db.run(query.sql, query.values);
     if (!result)
         return result.error();
     QSqlQuery &rows = result.value();
-    QList<QVariantList> page;
-    page.reserve(kPageSize);
+    Page page;
+    page.rows.reserve(kPageSize);
     while (rows.next()) {
         QVariantList row;
         row.reserve(ColumnCount);
         for (int i = 0; i < ColumnCount; ++i)
             row << rows.value(i);
-        page << row;
+        page.rows << row;
     }
     if (rows.lastError().isValid())
         return db::DbError{rows.lastError().text(), query.sql};
+    page.more = page.rows.size() == kPageSize;
+    if (!page.rows.isEmpty()) {
+        const QVariantList &last = page.rows.last();
+        page.last.key = last.at(C::Number).toInt();
+        if (m_filter.order != ListOrder::Newest)
+            page.last.sortValue =
+                bindableKey(last.at(int(listColumns(m_list).indexOf(m_filter.sortColumn))));
+    }
     return page;
 }
 

@@ -2,6 +2,8 @@
 
 #include "shared/text/DisplayFormat.h"
 
+#include <utility>
+
 namespace ostrivo {
 
 namespace {
@@ -12,37 +14,18 @@ const QString kDiscountFormat = QStringLiteral(",0.##");
 } // namespace
 
 StockListModel::StockListModel(db::Database &database, QObject *parent)
-    : QAbstractTableModel(parent), m_db(database)
+    : PagedTableModel(parent), m_db(database)
 {
 }
 
 db::Status StockListModel::search(const StockFilter &filter)
 {
-    auto page = searchStock(m_db, filter, std::nullopt, kPageSize);
-    if (!page)
-        return page.status();
-    beginResetModel();
-    m_filter = filter;
-    m_items = std::move(page.value().items);
-    m_last = page->last;
-    m_more = page->more;
-    m_open = true;
-    endResetModel();
-    return {};
-}
-
-void StockListModel::close()
-{
-    beginResetModel();
-    m_items.clear();
-    m_more = false;
-    m_open = false;
-    endResetModel();
-}
-
-int StockListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_items.size());
+    // The filter in force stays until the new one has found its first page.
+    const StockFilter previous = std::exchange(m_filter, filter);
+    const db::Status found = openFirstPage();
+    if (!found)
+        m_filter = previous;
+    return found;
 }
 
 int StockListModel::columnCount(const QModelIndex &parent) const
@@ -54,7 +37,7 @@ QVariant StockListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const StokRecord &item = m_items.at(index.row());
+    const StokRecord &item = rows().at(index.row());
     const int column = index.column();
     if (role == Qt::TextAlignmentRole)
         return column >= Fiyat1Column ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -93,29 +76,13 @@ QVariant StockListModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-bool StockListModel::canFetchMore(const QModelIndex &parent) const
+auto StockListModel::readPage(const std::optional<StockPosition> &after) const -> db::Result<Page>
 {
-    return !parent.isValid() && m_more;
-}
-
-void StockListModel::fetchMore(const QModelIndex &parent)
-{
-    if (parent.isValid() || !m_more)
-        return;
-    auto page = searchStock(m_db, m_filter, m_last, kPageSize);
-    if (!page) {
-        m_more = false;
-        emit fetchFailed(page.error());
-        return;
-    }
-    m_more = page->more;
-    if (page->items.isEmpty())
-        return;
-    const int first = int(m_items.size());
-    beginInsertRows({}, first, first + int(page->items.size()) - 1);
-    m_items += page->items;
-    m_last = page->last;
-    endInsertRows();
+    auto found = searchStock(m_db, m_filter, after, kPageSize);
+    if (!found)
+        return found.error();
+    StockPage &page = found.value();
+    return Page{std::move(page.items), std::move(page.last), page.more};
 }
 
 } // namespace ostrivo

@@ -55,6 +55,15 @@ MasterListSetup listSetup(TDATALAR &data, CatalogKind kind,
     return setup;
 }
 
+// The list of a member whose edit window is the long-lived `Editor`.
+template <typename Editor>
+MasterListSetup listSetup(TDATALAR &data, WindowRegistry &windows, CatalogKind kind)
+{
+    return listSetup(data, kind, [&data, &windows]() -> CatalogEdit & {
+        return windows.single<Editor>(data);
+    });
+}
+
 } // namespace
 
 CatalogEdit::CatalogEdit(TDATALAR &data, CatalogKind kind, QWidget *parent)
@@ -171,31 +180,19 @@ Tlist_x::Tlist_x(TDATALAR &data, QWidget *parent)
 
 Tmark_list::Tmark_list(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
     : MasterList(data.database(),
-                 listSetup(data, CatalogKind::Brands,
-                           [&data, &windows]() -> masterdata::CatalogEdit & {
-                               return windows.single<Tmark_x>(data);
-                           }),
-                 parent)
+                 listSetup<Tmark_x>(data, windows, CatalogKind::Brands), parent)
 {
 }
 
 Tcolors_::Tcolors_(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
     : MasterList(data.database(),
-                 listSetup(data, CatalogKind::Colours,
-                           [&data, &windows]() -> masterdata::CatalogEdit & {
-                               return windows.single<Tcolor_x>(data);
-                           }),
-                 parent)
+                 listSetup<Tcolor_x>(data, windows, CatalogKind::Colours), parent)
 {
 }
 
 Tlist_::Tlist_(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
     : MasterList(data.database(),
-                 listSetup(data, CatalogKind::PriceLists,
-                           [&data, &windows]() -> masterdata::CatalogEdit & {
-                               return windows.single<Tlist_x>(data);
-                           }),
-                 parent)
+                 listSetup<Tlist_x>(data, windows, CatalogKind::PriceLists), parent)
 {
 }
 

@@ -5,6 +5,7 @@
 #include "main/shell/Tedit_User.h"
 #include "main/shell/Tnew_user.h"
 #include "main/shell/WindowRegistry.h"
+#include "main/ui/ListGrid.h"
 #include "main/ui/ListPanel.h"
 #include "shared/text/TrText.h"
 #include "shared/ui/Msg.h"
@@ -33,12 +34,7 @@ TuserList::TuserList(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("wwDBGrid1"));
     m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    ui::setupListGrid(m_grid);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setMinimumSize(m_grid->fontMetrics().averageCharWidth() * 44, 240);
     connect(m_grid, &QTableView::doubleClicked, this, &TuserList::editUser);

@@ -1,7 +1,7 @@
 // The document lists' condition and paging on both engines: a table of
 // criteria checked against rows each must and must not find, pages that arrive
-// in order without repeats, and the update script that gives an older database
-// the indexes the pages are read by.
+// in order without repeats, a list that cannot be read left closed, and the
+// update script that gives an older database the indexes the pages are read by.
 #include "main/deliveries/DocumentListFilter.h"
 #include "main/deliveries/DocumentListModel.h"
 #include "shared/db/BulkInsert.h"
@@ -159,6 +159,13 @@ TEST_P(DocumentListFilterTest, PagesArriveInOrderWithoutRepeats)
     const auto name = [](int rid) { return QByteArray::number(rid % 13); };
     std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return name(a) < name(b); });
     EXPECT_EQ(readAll(model), byName);
+
+    // A list that cannot be read is closed, not left with another filter's rows.
+    db->injectFailure([](const QString &sql) { return sql.contains("MTeklif"); });
+    EXPECT_FALSE(model.open(initialFilter(SavedList::Quotations)).ok());
+    db->injectFailure({});
+    EXPECT_FALSE(model.isOpen());
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 QStringList listIndexes(db::Database &db)
