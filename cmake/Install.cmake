@@ -44,17 +44,19 @@ else()
 endif()
 
 # Desktop entries name the programs by their installed path, which is known
-# only at install time (`cmake --install --prefix` may change it).
+# only at install time (`cmake --install --prefix` may change it), so they are
+# written straight to their place: installs into several prefixes at once share
+# no file.
 set(OSTRIVO_DESKTOP_ENTRIES ostrivo ostrivo-rapor ostrivo-kzvconfig)
 install(CODE "
   set(OSTRIVO_PROGRAM_DIR \"\${CMAKE_INSTALL_PREFIX}/${OSTRIVO_INSTALL_DIR}\")
   foreach(entry ${OSTRIVO_DESKTOP_ENTRIES})
-    configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/desktop/\${entry}.desktop.in\"
-                   \"${CMAKE_CURRENT_BINARY_DIR}/desktop/\${entry}.desktop\" @ONLY)
+    set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/\${entry}.desktop\")
+    message(STATUS \"Installing: \${target}\")
+    configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/desktop/\${entry}.desktop.in\" \"\${target}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${target}\")
   endforeach()
 ")
 foreach(entry ${OSTRIVO_DESKTOP_ENTRIES})
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/desktop/${entry}.desktop
-          DESTINATION share/applications)
   install(FILES desktop/${entry}.svg DESTINATION share/icons/hicolor/scalable/apps)
 endforeach()
