@@ -4,7 +4,7 @@
 # icons go where desktops look for them.
 #
 #   PREFIX/lib/ostrivo/                 Ostrivo Rapor KZVConfig rp1.rtm kzvconfig.ini
-#                      sql/ data/ fonts/
+#                      sql/ data/ fonts/ "örnek dosya.xls"
 #   PREFIX/share/applications/          ostrivo*.desktop
 #   PREFIX/share/icons/hicolor/scalable/apps/ostrivo*.svg
 #
@@ -17,9 +17,13 @@ set(OSTRIVO_INSTALL_DIR "lib/ostrivo" CACHE STRING
 install(TARGETS Ostrivo Rapor KZVConfig RUNTIME DESTINATION ${OSTRIVO_INSTALL_DIR})
 install(FILES report/rp1.rtm config/kzvconfig.ini DESTINATION ${OSTRIVO_INSTALL_DIR})
 install(DIRECTORY sql/ DESTINATION ${OSTRIVO_INSTALL_DIR}/sql)
-# Demo data, the demo letterhead logo and the sample stock workbook: whatever
-# data/ holds.
+# Demo data and the demo letterhead logo: whatever data/ holds. The stock
+# import offers its sample workbook from beside the programs.
 install(DIRECTORY data/ DESTINATION ${OSTRIVO_INSTALL_DIR}/data)
+set(OSTRIVO_SAMPLE_WORKBOOK "data/örnek dosya.xls")
+if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${OSTRIVO_SAMPLE_WORKBOOK}")
+  install(FILES "${OSTRIVO_SAMPLE_WORKBOOK}" DESTINATION ${OSTRIVO_INSTALL_DIR})
+endif()
 
 # The print layouts ask for Arial; Liberation Sans has its metrics. The
 # programs load the fonts of fonts/ at start, so a workstation without them

@@ -81,6 +81,10 @@ TEST_F(InstalledPrograms, FolderHoldsTheProgramsTheirFilesAndMenuEntries)
         ++dataFiles;
     }
     EXPECT_GT(dataFiles, 0);
+    if (QFileInfo::exists(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/örnek dosya.xls"))) {
+        EXPECT_TRUE(QFileInfo(program(QStringLiteral("örnek dosya.xls"))).isFile())
+            << "the stock import's sample workbook beside the programs";
+    }
 
     // Each menu entry starts an installed program in the program folder and
     // names an installed icon.
