@@ -4,6 +4,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/deliveries/DocumentListModel.h"
 #include "main/deliveries/DocumentListWindow.h"
+#include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/Tyeni_teklif_1.h"
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
@@ -155,6 +156,21 @@ protected:
         return str(list.join('\n'));
     }
 
+    // "CINSI|delivered quantity" of each order line with deliveries, by line key.
+    std::string delivered(int order)
+    {
+        QStringList list;
+        auto rows = db->rows("SELECT D.CINSI, SUM(T.MIKTAR) FROM DTeslim T "
+                             "JOIN DSparis D ON D.RID = T.DS_MRID WHERE T.S_MRID = ? "
+                             "GROUP BY D.RID, D.CINSI ORDER BY D.RID", {order});
+        EXPECT_TRUE(rows.ok()) << str(rows.message());
+        if (rows)
+            for (const QSqlRecord &r : rows.value())
+                list << r.value(0).toString() + '|'
+                            + Currency::fromDouble(r.value(1).toDouble()).toDecimalText();
+        return str(list.join('\n'));
+    }
+
     QList<Tyeni_teklif_2 *> editors() const
     {
         QList<Tyeni_teklif_2 *> found;
@@ -279,7 +295,7 @@ protected:
     Tmain_form *form = nullptr;
 };
 
-TEST_P(QuotationRoadTest, FromSignInThroughOrderAndListsToTheBackup)
+TEST_P(QuotationRoadTest, FromSignInThroughOrderAndDeliveriesToTheBackup)
 {
     using M = WorkingSetModel;
     const QString company = QStringLiteral("YOL TESTİ ELEKTRİK LTD.");
@@ -384,16 +400,45 @@ TEST_P(QuotationRoadTest, FromSignInThroughOrderAndListsToTheBackup)
     EXPECT_EQ(orderEditor->headerRid(), order);
     EXPECT_EQ(orderEditor->lines().size(), 3);
 
-    // The open-deliveries list shows the order, nothing of it delivered yet.
-    // Deliveries against its lines (part of one line, then everything) join the
-    // road here once the delivery window is part of the program; after them the
-    // list no longer shows the order.
+    // The open-deliveries list shows the order; a double-click on it opens the
+    // delivery window, where part of the first line is delivered, then every
+    // remainder at once. The list no longer shows the order.
     child<QToolButton>(form, "ToolButton15")->click();
     auto *toDeliver = windows->find<Tteslim_edilecekler>();
     ASSERT_NE(toDeliver, nullptr);
-    const std::vector<int> open = listed(*toDeliver);
-    EXPECT_NE(std::find(open.begin(), open.end(), order), open.end());
-    EXPECT_EQ(value("SELECT COUNT(*) FROM DTeslim WHERE S_MRID = ?", {order}).toInt(), 0);
+    std::vector<int> open = listed(*toDeliver);
+    const auto row = std::find(open.begin(), open.end(), order);
+    ASSERT_NE(row, open.end());
+    auto *listGrid = child<QTableView>(toDeliver, "wwDBGrid1");
+    const QRect shownRow = listGrid->visualRect(listGrid->model()->index(int(row - open.begin()), 1));
+    QTest::mouseClick(listGrid->viewport(), Qt::LeftButton, {}, shownRow.center());
+    QTest::mouseDClick(listGrid->viewport(), Qt::LeftButton, {}, shownRow.center());
+    auto *delivery = windows->find<Tteslimatlar>();
+    ASSERT_TRUE(delivery && delivery->isVisible());
+    EXPECT_EQ(delivery->orderRid(), order);
+
+    test::ModalAnswer part([](QWidget *quantity) {
+        auto *amount = child<QAbstractSpinBox>(quantity, "CurrencyEdit4");
+        amount->selectAll();
+        test::typeText(amount, "100");
+        QTest::mouseClick(child<QPushButton>(quantity, "Button1"), Qt::LeftButton);
+    });
+    press(delivery, Qt::Key_F1);  // the first line is current
+    EXPECT_EQ(part.seen, "ostrivo::Tteslim_miktar");
+    EXPECT_EQ(delivered(order), "NYM KABLO 3X2,5|100");
+
+    responder.clear();
+    responder.answers = {ui::MsgAnswer::Yes};
+    QMenu *deliver = child<QMenu>(delivery, "mntesx");
+    ASSERT_NE(deliver, nullptr);
+    for (QAction *action : deliver->actions())
+        if (action->text() == "Tüm Ürünleri Teslimet")
+            action->trigger();
+    ASSERT_EQ(responder.messages.size(), 1) << str(responder.texts().join(" | "));
+    EXPECT_EQ(delivered(order), "NYM KABLO 3X2,5|250\nBUAT 100X100|12\nMONTAJ İŞÇİLİĞİ|1");
+    press(delivery, Qt::Key_F12);
+    open = listed(*toDeliver);
+    EXPECT_EQ(std::find(open.begin(), open.end(), order), open.end()) << "everything delivered";
     press(toDeliver, Qt::Key_F12);
 
     // The order list exported to XLSX and read back.
