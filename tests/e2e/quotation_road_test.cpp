@@ -10,10 +10,10 @@
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/WindowRegistry.h"
-#include "shared/crypt/Scrambler.h"
 #include "shared/db/PostgresDialect.h"
 #include "shared/db/ScriptRunner.h"
 #include "shared/ini/IniFile.h"
+#include "support/ConnectionIni.h"
 #include "support/ProgramFolder.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingResponder.h"
@@ -99,7 +99,7 @@ protected:
         auto demo = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"));
         ASSERT_TRUE(demo.ok());
         ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
-        writeSettings();
+        ASSERT_TRUE(test::writeConnectionSettings(home.filePath("ayarlar.ini"), testDb->settings()));
         // The report program beside the main program, as installed.
         ASSERT_TRUE(QFile::link(binFolder() + QStringLiteral("/Rapor"), home.filePath("Rapor")));
         ASSERT_TRUE(QFile::copy(binFolder() + QStringLiteral("/rp1.rtm"), home.filePath("rp1.rtm")));
@@ -117,19 +117,6 @@ protected:
         windows.reset();
         data.reset();
         test::EngineTest::TearDown();
-    }
-
-    void writeSettings()
-    {
-        const db::ConnectionSettings &s = testDb->settings();
-        IniFile ini(home.filePath("ayarlar.ini"));
-        const QList<QPair<QString, QString>> values = {
-            {"csts", "1"},           {"dbengine", db::engineName(s.engine)},
-            {"usql", s.server},      {"uname", s.user},
-            {"upass", EnCrypt(s.password)}, {"udb", s.database},
-            {"dbpath", s.dataDir},   {"dformat", "YYYY-MM-DD"}};
-        for (const auto &[key, value] : values)
-            ASSERT_TRUE(ini.writeString("SQLConf", key, value)) << str(key);
     }
 
     QVariant value(const QString &sql, const QVariantList &bound = {})
