@@ -1,9 +1,10 @@
 # Commands for users and CI: make run, make test, make bench.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 SHELL := /bin/bash
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench install clean
 
 deps:
 	@scripts/deps
@@ -30,6 +31,10 @@ bench: build
 	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg-bench' EXIT; \
 	$(BUILD)/bin/ostrivo_bench
 	$(BUILD)/bin/report_bench
+
+# The program folder goes to PREFIX/lib/ostrivo, menu entries and icons to PREFIX/share.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

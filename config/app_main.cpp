@@ -2,6 +2,7 @@
 #include "config/CreateDatabaseCommand.h"
 #include "config/Tconform.h"
 #include "shared/text/ProgramLocale.h"
+#include "shared/ui/ProgramFonts.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KZVConfig"));
     ostrivo::useProgramLocale();
+    ostrivo::useProgramFonts();
     ostrivo::config::Tconform window;
     window.show();
     return app.exec();

@@ -2,6 +2,7 @@
 #include "report/PdfCommand.h"
 #include "report/Trapor_formu.h"
 #include "shared/text/ProgramLocale.h"
+#include "shared/ui/ProgramFonts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         QGuiApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
         ostrivo::useProgramLocale();
+        ostrivo::useProgramFonts();
         const auto outcome = ostrivo::report::runPdfCommand(arguments);
         QTextStream(outcome.exitCode == 0 ? stdout : stderr) << outcome.line << Qt::endl;
         return outcome.exitCode;
@@ -28,6 +30,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
     ostrivo::useProgramLocale();
+    ostrivo::useProgramFonts();
     ostrivo::report::Trapor_formu window;
     window.show();
     return app.exec();

@@ -4,6 +4,7 @@
 #include "main/shell/Tmain_form.h"
 #include "main/shell/WindowRegistry.h"
 #include "shared/text/ProgramLocale.h"
+#include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"
 
@@ -57,6 +58,7 @@ int runMainProgram(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrivo"));
     useProgramLocale();
+    useProgramFonts();
     QApplication::setStyle(new HintTimingStyle);
     HintDuration hintDuration;
     app.installEventFilter(&hintDuration);

@@ -1,3 +1,5 @@
+// The scheme is this system's own (no library has it): values scrambled on any
+// workstation must read back on every other.
 #include "shared/crypt/Scrambler.h"
 
 #include "shared/text/Cp1254.h"

@@ -1,3 +1,6 @@
+// Our own splitter: Qt SQL runs one statement at a time, and neither engine's
+// client library splits a script (with GO lines, quoted text and $tag$ bodies)
+// for both engines.
 #include "shared/db/ScriptRunner.h"
 
 #include "shared/db/Database.h"

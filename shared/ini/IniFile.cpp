@@ -1,3 +1,7 @@
+// Our own reader and writer, because QSettings does not fit the shared file:
+// its keys are case-sensitive on Linux, it rewrites the whole file in its own
+// order and escaping (dropping comments), and it does not keep the file
+// owner-only.
 #include "shared/ini/IniFile.h"
 
 #include <QByteArrayList>

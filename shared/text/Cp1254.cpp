@@ -1,81 +1,48 @@
 #include "shared/text/Cp1254.h"
 
-#include <QHash>
+#include <QList>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace ostrivo {
 
 namespace {
+constexpr char kCodePage[] = "windows-1254";
+constexpr char kIcuSubstitute = '\x1A';
 
-// Characters of bytes 0x80-0xFF; bytes below 0x80 are ASCII.
-constexpr char16_t kHighHalf[128] = {
-    // 0x80
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x008E, 0x008F,
-    // 0x90
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178,
-    // 0xA0
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
-    // 0xB0
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,
-    // 0xC0
-    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
-    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
-    // 0xD0
-    0x011E, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,
-    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x0130, 0x015E, 0x00DF,
-    // 0xE0
-    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,
-    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,
-    // 0xF0
-    0x011F, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
-    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x0131, 0x015F, 0x00FF,
-};
-
-const QHash<char16_t, char> &highHalfBytes()
+// Digests and scrambled values made without the code page would be wrong, not
+// missing: a Qt without the converter cannot run these programs.
+template <typename Converter>
+Converter &checked(Converter &converter)
 {
-    static const QHash<char16_t, char> bytes = [] {
-        QHash<char16_t, char> map;
-        for (int i = 0; i < 128; ++i)
-            map.insert(kHighHalf[i], static_cast<char>(0x80 + i));
-        return map;
-    }();
-    return bytes;
+    if (!converter.isValid())
+        qFatal("Qt cannot convert %s text (built without ICU)", kCodePage);
+    return converter;
 }
-
 } // namespace
 
 QByteArray toCp1254(const QString &text)
 {
-    const auto &high = highHalfBytes();
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80) {
-            out.append(static_cast<char>(c));
-            continue;
-        }
-        // A character outside the BMP is one character, so one '?'.
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size()
-            && QChar::isLowSurrogate(text.at(i + 1).unicode()))
-            ++i;
-        out.append(high.value(c, '?'));
+    QStringEncoder encoder(kCodePage);
+    QByteArray out = checked(encoder).encode(text);
+    if (!out.contains(kIcuSubstitute))
+        return out;
+    // ICU writes SUB for a character without a byte; Windows writes '?'. Each
+    // character is one byte, so the character of each SUB is known.
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != out.size())
+        return out.replace(kIcuSubstitute, '?');
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out.at(i) == kIcuSubstitute && characters.at(i) != 0x1A)
+            out[i] = '?';
     }
     return out;
 }
 
 QString fromCp1254(const QByteArray &bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *dst++ = QChar(u < 0x80 ? char16_t(u) : kHighHalf[u - 0x80]);
-    }
-    return out;
+    QStringDecoder decoder(kCodePage);
+    return checked(decoder).decode(bytes);
 }
 
 } // namespace ostrivo

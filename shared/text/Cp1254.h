@@ -1,13 +1,15 @@
 #pragma once
-// Windows-1254 (Turkish) code page. Qt 6 has no codec for it, so the table is
-// our own. Used wherever bytes must match what the older programs stored:
-// password digests and scrambled settings.
+// Windows-1254 (Turkish) code page, used wherever bytes must match what Turkish
+// workstations stored: password digests and scrambled settings. Qt converts
+// through ICU (QStringEncoder/QStringDecoder by name), which Qt 6 on Linux is
+// built with.
 #include <QByteArray>
 #include <QString>
 
 namespace ostrivo {
 
-// Characters without a Windows-1254 byte become '?'.
+// Characters without a Windows-1254 byte become '?', one per character (a
+// character outside the BMP too), as Windows writes them.
 QByteArray toCp1254(const QString &text);
 
 // Every byte has a character: the five undefined bytes (0x81, 0x8D-0x90, 0x9D,

@@ -1,3 +1,6 @@
+// Our own arithmetic: products and quotients round half to even in 128-bit
+// integers, and neither Qt nor the standard library has a decimal type of this
+// kind. Rounding a double to a whole number of units uses std::nearbyint.
 #include "shared/text/Currency.h"
 
 #include <charconv>
@@ -46,12 +49,8 @@ Currency Currency::fromScaled(double scaled)
         return Currency(kMax);
     if (scaled < -0x1p63)
         return Currency(kMin);
-    // Both subtractions are exact, so the tie test is exact too.
-    const double below = std::floor(scaled);
-    const double fraction = scaled - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
-        rounded = below + 1.0;
+    // The default rounding mode rounds to the nearest, ties to even.
+    const double rounded = std::nearbyint(scaled);
     if (rounded >= 0x1p63)
         return Currency(kMax);
     return Currency(qint64(rounded));

@@ -1,3 +1,6 @@
+// Our own formatter, because these patterns are the stored ones: QLocale
+// formats a number with a fixed count of decimals but knows no patterns or
+// sections.
 #include "shared/text/DisplayFormat.h"
 
 #include <QStringList>

@@ -1,3 +1,6 @@
+// The date pattern is written out here, not with QDate::toString: its letters
+// differ from the stored patterns (d, M, y by case; "h", "t" and others have
+// meanings of their own there).
 #include "shared/text/SqlFormat.h"
 
 namespace ostrivo {

@@ -1,3 +1,6 @@
+// Our own table, because the stored names follow exactly this rule:
+// QLocale(Turkish).toUpper also upper-cases â î û and other letters and may
+// change the length ("ß" -> "SS"), so keys stored earlier would stop matching.
 #include "shared/text/TrText.h"
 
 namespace ostrivo {

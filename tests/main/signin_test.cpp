@@ -4,9 +4,9 @@
 #include "main/shell/Tnew_user.h"
 #include "main/shell/Tuser_login.h"
 #include "main/shell/WindowRegistry.h"
-#include "shared/crypt/Scrambler.h"
 #include "shared/ini/IniFile.h"
 #include "shared/text/Md5.h"
+#include "support/ConnectionIni.h"
 #include "support/RecordingResponder.h"
 #include "support/ProgramFolder.h"
 #include "support/TestDatabase.h"
@@ -68,19 +68,8 @@ protected:
     void writeSettings(const QString &csts, const QString &database,
                        const QString &password = QString())
     {
-        const db::ConnectionSettings &s = testDb->settings();
-        IniFile ini(settingsPath());
-        const QList<QPair<QString, QString>> values = {
-            {"csts", csts},
-            {"dbengine", db::engineName(s.engine)},
-            {"usql", s.server},
-            {"uname", s.user},
-            {"upass", EnCrypt(password.isNull() ? s.password : password)},
-            {"udb", database},
-            {"dbpath", s.dataDir},
-            {"dformat", "YYYY-MM-DD"}};
-        for (const auto &[key, value] : values)
-            ASSERT_TRUE(ini.writeString("SQLConf", key, value)) << str(key);
+        ASSERT_TRUE(test::writeConnectionSettings(settingsPath(), testDb->settings(), csts,
+                                                  database, password));
     }
     QString settingsPath() const { return QDir(home.path()).filePath("ayarlar.ini"); }
     QString lastUser() const { return IniFile(settingsPath()).readString("SQLConf", "LUsr"); }

@@ -4,6 +4,7 @@
 #include "ReportFixture.h"
 
 #include "shared/db/ScriptRunner.h"
+#include "support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,23 +15,8 @@ using namespace ostrivo;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString output;
-};
-
-ProgramRun runProgram(const QString &program, const QStringList &arguments,
-               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {-1, program + QStringLiteral(": ") + process.errorString()};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAll())};
-}
+using test::ProgramRun;
+using test::runProgram;
 
 class RaporPdfCommandTest : public test::ReportFolderTest {
 protected:

@@ -8,6 +8,8 @@ namespace ostrivo::listexport::detail {
 
 namespace {
 
+// Qt has no CSV writer: a field is quoted when it holds the separator, a quote
+// or a line break, with its quotes doubled.
 QString csvField(const QString &text)
 {
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"'))

@@ -1,0 +1,146 @@
+// `cmake --install` into a temporary prefix: the program folder holds the
+// programs and every file they keep beside themselves, the menu entries start
+// the installed programs, and the programs work from there on their own (no
+// OSTRIVO_HOME, started from another folder).
+#include "shared/ini/IniFile.h"
+#include "shared/ini/ReportRequest.h"
+#include "support/ProgramRun.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ostrivo;
+
+namespace {
+
+using test::ProgramRun;
+
+ProgramRun run(const QString &program, const QStringList &arguments, const QString &workingDir,
+               const QProcessEnvironment &environment)
+{
+    return test::runProgram(program, arguments, environment, workingDir);
+}
+
+// The environment of a user's session: nothing that points into the build.
+QProcessEnvironment userEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("OSTRIVO_HOME"));
+    environment.remove(QStringLiteral("OSTRIVO_BIN_DIR"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+class InstalledPrograms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(prefix.isValid());
+        ASSERT_TRUE(elsewhere.isValid());
+        const ProgramRun install =
+            run(QStringLiteral(OSTRIVO_CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(OSTRIVO_BUILD_DIR),
+                 QStringLiteral("--prefix"), prefix.path()},
+                elsewhere.path(), QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+    }
+
+    QString installed(const QString &relative) const { return QDir(prefix.path()).filePath(relative); }
+    QString program(const QString &name) const { return installed(kProgramDir + name); }
+
+    static inline const QString kProgramDir = QStringLiteral("lib/ostrivo/");
+    QTemporaryDir prefix;
+    QTemporaryDir elsewhere;  // the folder the programs are started from
+};
+
+TEST_F(InstalledPrograms, FolderHoldsTheProgramsTheirFilesAndMenuEntries)
+{
+    for (const char *name : {"Ostrivo", "Rapor", "KZVConfig"}) {
+        const QFileInfo executable(program(QString::fromLatin1(name)));
+        EXPECT_TRUE(executable.isFile() && executable.isExecutable()) << name;
+    }
+    for (const char *file :
+         {"rp1.rtm", "kzvconfig.ini", "sql/sqlite/cdb.sql", "sql/postgresql/cdb.sql",
+          "fonts/LiberationSans-Regular.ttf", "fonts/LiberationSans-Bold.ttf"})
+        EXPECT_TRUE(QFileInfo(program(QString::fromLatin1(file))).isFile()) << file;
+
+    // Everything of data/ (demo data, the demo letterhead logo, the sample
+    // stock workbook) travels, with its name as it is.
+    QDirIterator data(QStringLiteral(OSTRIVO_SOURCE_DIR "/data"), QDir::Files,
+                      QDirIterator::Subdirectories);
+    int dataFiles = 0;
+    while (data.hasNext()) {
+        const QString relative =
+            QDir(QStringLiteral(OSTRIVO_SOURCE_DIR "/data")).relativeFilePath(data.next());
+        EXPECT_TRUE(QFileInfo(program(QStringLiteral("data/") + relative)).isFile())
+            << relative.toStdString();
+        ++dataFiles;
+    }
+    EXPECT_GT(dataFiles, 0);
+    if (QFileInfo::exists(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/örnek dosya.xls"))) {
+        EXPECT_TRUE(QFileInfo(program(QStringLiteral("örnek dosya.xls"))).isFile())
+            << "the stock import's sample workbook beside the programs";
+    }
+
+    // Each menu entry starts an installed program in the program folder and
+    // names an installed icon.
+    const struct {
+        const char *entry;
+        const char *program;
+    } entries[] = {
+        {"ostrivo", "Ostrivo"}, {"ostrivo-rapor", "Rapor"}, {"ostrivo-kzvconfig", "KZVConfig"}};
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.entry);
+        QFile file(installed(QStringLiteral("share/applications/%1.desktop").arg(e.entry)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first(), QStringLiteral("[Desktop Entry]"));
+        const QString folder = QDir::cleanPath(program(QString()));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Exec=\"%1/%2\"").arg(folder, e.program)));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Path=") + folder));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Icon=") + e.entry));
+        EXPECT_TRUE(QFileInfo::exists(
+            installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(e.entry))));
+    }
+}
+
+TEST_F(InstalledPrograms, CreateASQLiteDatabaseAndPrintAPdfFromTheProgramFolder)
+{
+    // A single workstation: SQLite in the program folder's data/.
+    IniFile settings(program(QStringLiteral("ayarlar.ini")));
+    ASSERT_TRUE(settings.writeString(QStringLiteral("SQLConf"), QStringLiteral("csts"), QStringLiteral("1")));
+    ASSERT_TRUE(settings.writeString(QStringLiteral("SQLConf"), QStringLiteral("dbengine"), QStringLiteral("SQLite")));
+    ASSERT_TRUE(settings.writeString(QStringLiteral("SQLConf"), QStringLiteral("udb"), QStringLiteral("Teklif")));
+
+    const ProgramRun created = run(program(QStringLiteral("KZVConfig")),
+                                   {QStringLiteral("--create-database"), QStringLiteral("--demo-data")},
+                                   elsewhere.path(), userEnvironment());
+    ASSERT_EQ(created.exitCode, 0) << created.output.toStdString();
+    EXPECT_TRUE(QFileInfo(program(QStringLiteral("data/Teklif.sqlite"))).isFile());
+
+    // The demo quotation on the demo letterhead, whose logo is data/logo.bmp.
+    ReportRequest request = ReportRequest::forDocument(DocumentKind::quotation(), 1, 1);
+    ASSERT_TRUE(writeReportRequest(settings, request));
+    const QString pdf = QDir(elsewhere.path()).filePath(QStringLiteral("teklif.pdf"));
+    const ProgramRun printed = run(program(QStringLiteral("Rapor")), {QStringLiteral("--pdf"), pdf},
+                                   elsewhere.path(), userEnvironment());
+    ASSERT_EQ(printed.exitCode, 0) << printed.output.toStdString();
+
+    const ProgramRun text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")},
+                                elsewhere.path(), userEnvironment());
+    ASSERT_EQ(text.exitCode, 0);
+    for (const char *expected : {"Teklif Fişi", "AKDENİZ YAPI A.Ş.", "NYM KABLO 3X2,5"})
+        EXPECT_TRUE(text.output.contains(QString::fromUtf8(expected))) << expected;
+    const ProgramRun fonts = run(QStringLiteral("pdffonts"), {pdf}, elsewhere.path(), userEnvironment());
+    EXPECT_TRUE(fonts.output.contains(QLatin1String("LiberationSans"))) << fonts.output.toStdString();
+
+    // Nothing landed in the folder the programs were started from but the PDF.
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("teklif.pdf")});
+}
+
+} // namespace
