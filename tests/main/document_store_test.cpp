@@ -6,6 +6,7 @@
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
+#include <functional>
 
 using namespace ostrivo;
 
@@ -212,6 +213,77 @@ TEST_P(DocumentStoreTest, AnotherWorkstationsSaveIsNeverOverwritten)
                                ali, "t3")
                   .outcome,
               SaveOutcome::Vanished);
+}
+
+// What another workstation may do between this one's load and save that the
+// change stamp alone would not show: a save in the same second by the same
+// user (one login at two desks), or a change of state. Each refuses the save,
+// and a locked quotation keeps its state.
+TEST_P(DocumentStoreTest, SavesWithinOneSecondAndStateChangesAreNotOverwritten)
+{
+    const QString second = QStringLiteral("03.01.2008 09:30:00");
+    struct Case {
+        const char *meanwhile;
+        std::function<void(DocumentStore &, const LoadedDocument &)> act;
+        int state;  // FDRUMU afterwards
+    };
+    const QList<Case> cases = {
+        {"saved by the same user in the same second",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             DocumentHeader changed = doc.header;
+             changed.FIRMA = QStringLiteral("ONLARIN");
+             const SaveResult saved = there.saveChanges(DocumentKind::Quotation, changed, doc.lines,
+                                                        doc.header, ali, second);
+             ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
+             EXPECT_EQ(saved.savedAt, "03.01.2008 09:30:01") << "a stamp the document never had";
+         },
+         1},
+        {"cancelled",
+         [](DocumentStore &there, const LoadedDocument &doc) {
+             ASSERT_TRUE(there.setState(DocumentKind::Quotation, doc.header.RID,
+                                        DocumentState::Cancelled)
+                             .ok());
+         },
+         3},
+        {"converted",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             ASSERT_EQ(there.convertToOrder(doc.header.RID, doc.header, doc.lines, ali, second)
+                           .outcome,
+                       ConvertOutcome::Converted);
+         },
+         2},
+    };
+    auto other = testDb->open();
+    DocumentStore here(*db);
+    DocumentStore there(*other);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        const SaveResult created =
+            here.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+        // A first change in that second gives both workstations the same stamp to load.
+        const LoadedDocument first = here.load(DocumentKind::Quotation, created.rid).value();
+        ASSERT_EQ(here.saveChanges(DocumentKind::Quotation, first.header, first.lines,
+                                   first.header, ali, second)
+                      .outcome,
+                  SaveOutcome::Saved);
+        const LoadedDocument mine = here.load(DocumentKind::Quotation, created.rid).value();
+        c.act(there, there.load(DocumentKind::Quotation, created.rid).value());
+
+        DocumentHeader myChange = mine.header;
+        myChange.FIRMA = QStringLiteral("BENİM");
+        EXPECT_EQ(here.saveChanges(DocumentKind::Quotation, myChange, mine.lines, mine.header, ali,
+                                   second)
+                      .outcome,
+                  SaveOutcome::Conflict);
+        const DocumentHeader stored = here.load(DocumentKind::Quotation, created.rid)->header;
+        EXPECT_NE(stored.FIRMA, "BENİM");
+        EXPECT_EQ(stored.FDRUMU, c.state);
+        // A window still showing the quotation as waiting cannot unlock it.
+        if (c.state == DocumentState::Completed) {
+            EXPECT_FALSE(here.setState(DocumentKind::Quotation, created.rid, DocumentState::Cancelled).ok());
+            EXPECT_EQ(here.load(DocumentKind::Quotation, created.rid)->header.FDRUMU, 2);
+        }
+    }
 }
 
 TEST_P(DocumentStoreTest, DeletingKeepsLinkedQuotationsAndDeliveredLines)
