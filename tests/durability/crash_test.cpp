@@ -5,6 +5,7 @@
 #include "main/documents/DocumentStore.h"
 #include "shared/db/Numbering.h"
 #include "worker/WorkerDocuments.h"
+#include "durability/DocumentChecks.h"
 #include "durability/Worker.h"
 
 #include <QSqlRecord>
@@ -84,19 +85,9 @@ protected:
     // Every header has all its lines and every line its header.
     void expectWholeDocuments(const QString &headers, const QString &lines, int perDocument)
     {
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MID NOT IN "
-                                       "(SELECT RID FROM %2)")
-                            .arg(lines, headers))
-                      .toInt(),
-                  0)
-            << "lines without their header in " << lines.toStdString();
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 H WHERE (SELECT COUNT(*) FROM %2 "
-                                       "L WHERE L.MID = H.RID) <> ?")
-                            .arg(headers, lines),
-                        {perDocument})
-                      .toInt(),
-                  0)
-            << "headers of " << headers.toStdString() << " without all their lines";
+        EXPECT_EQ(test::linesWithoutHeader(*db, headers, lines), 0) << lines.toStdString();
+        EXPECT_EQ(test::headersWithoutAllLines(*db, headers, lines, perDocument), 0)
+            << headers.toStdString();
     }
 
     // The next keys are above every key in use.

@@ -6,6 +6,7 @@
 // the version it was loaded from or was refused: none overwrote another's.
 #include "main/documents/DocumentStore.h"
 #include "worker/WorkerDocuments.h"
+#include "durability/DocumentChecks.h"
 #include "durability/Worker.h"
 
 #include <QSqlRecord>
@@ -81,18 +82,9 @@ TEST_P(WorkstationsTest, SaveConvertAndEditAtOnceLoseAndOverwriteNothing)
     EXPECT_EQ(value("SELECT COUNT(*) FROM MTeklif").toInt(), 2 * kQuotations + kShared);
     for (const auto &[headers, lineTable] : {std::pair{"MTeklif", "DTeklif"},
                                              std::pair{"MSparis", "DSparis"}}) {
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 H WHERE (SELECT COUNT(*) FROM %2 "
-                                       "L WHERE L.MID = H.RID) <> ?")
-                            .arg(headers, lineTable),
-                        {kLines})
-                      .toInt(),
-                  0)
+        EXPECT_EQ(test::headersWithoutAllLines(*db, headers, lineTable, kLines), 0)
             << headers << " without all their lines";
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MID NOT IN "
-                                       "(SELECT RID FROM %2)")
-                            .arg(lineTable, headers))
-                      .toInt(),
-                  0)
+        EXPECT_EQ(test::linesWithoutHeader(*db, headers, lineTable), 0)
             << lineTable << " lines without their header";
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM (SELECT MID FROM %1 GROUP BY MID "
                                        "HAVING COUNT(DISTINCT MARKA) > 1) AS MIXED")

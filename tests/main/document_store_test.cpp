@@ -235,7 +235,7 @@ TEST_P(DocumentStoreTest, SavesWithinOneSecondAndStateChangesAreNotOverwritten)
              const SaveResult saved = there.saveChanges(DocumentKind::Quotation, changed, doc.lines,
                                                         doc.header, ali, second);
              ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
-             EXPECT_EQ(saved.savedAt, "03.01.2008 09:30:01") << "a stamp the document never had";
+             EXPECT_EQ(saved.savedAt.toStdString(), "03.01.2008 09:30:01") << "a stamp the document never had";
          },
          1},
         {"cancelled",
@@ -276,7 +276,7 @@ TEST_P(DocumentStoreTest, SavesWithinOneSecondAndStateChangesAreNotOverwritten)
                       .outcome,
                   SaveOutcome::Conflict);
         const DocumentHeader stored = here.load(DocumentKind::Quotation, created.rid)->header;
-        EXPECT_NE(stored.FIRMA, "BENİM");
+        EXPECT_NE(stored.FIRMA.toStdString(), "BENİM");
         EXPECT_EQ(stored.FDRUMU, c.state);
         // A window still showing the quotation as waiting cannot unlock it.
         if (c.state == DocumentState::Completed) {
