@@ -406,16 +406,32 @@ DocumentDeleteCheck DocumentStore::checkDelete(DocumentKind kind, const Document
 
 db::Status DocumentStore::deleteDocument(DocumentKind kind, int rid)
 {
+    // The header goes first, and only while nothing has locked it since the
+    // window checked (converted, finished, or an order made from the
+    // quotation): a conversion elsewhere in the meantime keeps the document. A
+    // save of changes elsewhere waits for the header and then finds it gone, so
+    // the lines and deliveries deleted after it are all there are.
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE RID = ? AND COALESCE(FDRUMU, 1) <> ?")
+                      .arg(kind.headerTable());
+    QVariantList params = {rid, int(DocumentState::Completed)};
+    if (kind.isQuotation()) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MSparis WHERE R_ID = ?)");
+        params << rid;
+    }
     return m_db.transaction([&]() -> db::Status {
-        if (kind.isOrder())
-            if (auto gone = queries::deleteRows(m_db, QStringLiteral("DTeslim"), rid,
-                                                QStringLiteral("S_MRID"));
-                !gone)
-                return gone.status();
+        const auto header = m_db.exec(sql, params);
+        if (!header)
+            return header.status();
+        if (header.value() != 1)
+            return db::Status::failure(
+                QStringLiteral("Kayıt başka bir yerde silinmiş ya da kilitlenmiş."), sql);
         if (auto gone = queries::deleteRows(m_db, kind.lineTable(), rid, QStringLiteral("MID"));
             !gone)
             return gone.status();
-        return queries::deleteRows(m_db, kind.headerTable(), rid, QStringLiteral("RID")).status();
+        if (kind.isOrder())
+            return queries::deleteRows(m_db, QStringLiteral("DTeslim"), rid, QStringLiteral("S_MRID"))
+                .status();
+        return {};
     });
 }
 

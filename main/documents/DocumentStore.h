@@ -105,7 +105,9 @@ public:
 
     DocumentDeleteCheck checkDelete(DocumentKind kind, const DocumentHeader &header,
                                     db::DbError *error = nullptr);
-    // Deliveries (orders), lines and header, in one transaction.
+    // Header, lines and deliveries (orders), in one transaction; refused, with
+    // nothing deleted, when the document was locked or linked to an order
+    // since checkDelete allowed it, or is gone.
     db::Status deleteDocument(DocumentKind kind, int rid);
 
     // USERNAME of a user; "" when there is none.

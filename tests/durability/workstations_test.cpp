@@ -1,7 +1,7 @@
 // Two workstations on one database at once, each in its own process, signed in
 // as the same user (one login often serves several desks). Each saves new
-// quotations, converts the other's, and both edit and convert a set of shared
-// quotations. Afterwards no key is used twice, no line is lost, every
+// quotations, converts the other's while deleting some of its own, and both
+// edit and convert a set of shared quotations. Afterwards no key is used twice, no line is lost, every
 // conversion made exactly one order, and every edit either was saved on top of
 // the version it was loaded from or was refused: none overwrote another's.
 #include "main/documents/DocumentStore.h"
@@ -22,7 +22,8 @@ constexpr int kShared = 20;
 
 const QStringList kCounts = {"saved",          "save_failed",  "convert_tried", "converted",
                              "convert_refused", "convert_failed", "edit_tried",  "edit_saved",
-                             "edit_refused",   "edit_failed"};
+                             "edit_refused",   "edit_failed",  "delete_tried",  "deleted",
+                             "delete_refused"};
 
 class WorkstationsTest : public test::EngineTest {
 protected:
@@ -34,7 +35,7 @@ protected:
     }
 };
 
-TEST_P(WorkstationsTest, SaveConvertAndEditAtOnceLoseAndOverwriteNothing)
+TEST_P(WorkstationsTest, SaveConvertEditAndDeleteAtOnceLoseAndOverwriteNothing)
 {
     ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES ('KASA', 'X')").ok());
     const QString user = value("SELECT RID FROM Users WHERE USERNAME = 'KASA'").toString();
@@ -72,6 +73,7 @@ TEST_P(WorkstationsTest, SaveConvertAndEditAtOnceLoseAndOverwriteNothing)
     EXPECT_EQ(total["save_failed"] + total["convert_failed"] + total["edit_failed"], 0);
     EXPECT_EQ(total["converted"] + total["convert_refused"], total["convert_tried"]);
     EXPECT_EQ(total["edit_saved"] + total["edit_refused"], total["edit_tried"]);
+    EXPECT_EQ(total["deleted"] + total["delete_refused"], total["delete_tried"]);
 
     // No key twice; every document with all its lines, and its lines of one version.
     for (const char *table : {"MTeklif", "DTeklif", "MSparis", "DSparis"})
@@ -79,7 +81,8 @@ TEST_P(WorkstationsTest, SaveConvertAndEditAtOnceLoseAndOverwriteNothing)
                       .toInt(),
                   0)
             << table;
-    EXPECT_EQ(value("SELECT COUNT(*) FROM MTeklif").toInt(), 2 * kQuotations + kShared);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MTeklif").toInt(),
+              2 * kQuotations + kShared - total["deleted"]);
     for (const auto &[headers, lineTable] : {std::pair{"MTeklif", "DTeklif"},
                                              std::pair{"MSparis", "DSparis"}}) {
         EXPECT_EQ(test::headersWithoutAllLines(*db, headers, lineTable, kLines), 0)
@@ -98,6 +101,10 @@ TEST_P(WorkstationsTest, SaveConvertAndEditAtOnceLoseAndOverwriteNothing)
     EXPECT_EQ(value("SELECT COUNT(*) FROM MSparis").toInt(), total["converted"]);
     EXPECT_EQ(value("SELECT COUNT(DISTINCT R_ID) FROM MSparis").toInt(), total["converted"]);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MTeklif WHERE FDRUMU = 2").toInt(), total["converted"]);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MSparis WHERE R_ID NOT IN (SELECT RID FROM MTeklif)")
+                  .toInt(),
+              0)
+        << "orders whose quotation was deleted";
     for (const test::WorkerOutcome &run : runs)
         for (const QString &conversion : run.values.values(QStringLiteral("conversion"))) {
             const QStringList keys = conversion.split(u' ');

@@ -369,6 +369,37 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
     EXPECT_FALSE(store.setState(DocumentKind::Order, 999999, DocumentState::Waiting).ok());
 }
 
+// The delete checks a window made can be stale: a quotation converted or
+// linked to an order, or an order finished, since then is not deleted, and
+// nothing of it is.
+TEST_P(ConversionTest, DeleteRefusesADocumentLockedSinceItsCheck)
+{
+    DocumentStore store(*db);
+    const SaveResult converted =
+        store.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+    const SaveResult linked =
+        store.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+    const SaveResult finished =
+        store.saveNew(DocumentKind::Order, header(), {newLine("A", 1, 1)}, ali, "t0");
+    for (const SaveResult &saved : {converted, linked})
+        ASSERT_EQ(store.checkDelete(DocumentKind::Quotation,
+                                    store.load(DocumentKind::Quotation, saved.rid)->header),
+                  DocumentDeleteCheck::Allowed);
+    // Meanwhile, elsewhere:
+    const LoadedDocument q = store.load(DocumentKind::Quotation, converted.rid).value();
+    ASSERT_EQ(store.convertToOrder(q.header.RID, q.header, q.lines, veli, "t1").outcome,
+              ConvertOutcome::Converted);
+    ASSERT_TRUE(db->exec("UPDATE MSparis SET R_ID = ? WHERE RID = ?", {linked.rid, finished.rid}).ok());
+    ASSERT_TRUE(store.setState(DocumentKind::Order, finished.rid, DocumentState::Completed).ok());
+
+    const int before = count("MTeklif") + count("DTeklif") + count("MSparis") + count("DSparis");
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Quotation, converted.rid).ok());
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Quotation, linked.rid).ok());
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Order, finished.rid).ok());
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Order, 999999).ok()) << "gone already";
+    EXPECT_EQ(count("MTeklif") + count("DTeklif") + count("MSparis") + count("DSparis"), before);
+}
+
 OSTRIVO_INSTANTIATE_ENGINES(ConversionTest);
 
 } // namespace

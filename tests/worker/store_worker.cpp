@@ -8,8 +8,9 @@
 //     convert QUOTATION USER    the stored quotation turned into an order
 //     workstation NAME OTHER COUNT LINES USER SHARED...
 //                               COUNT new quotations of LINES lines; meanwhile
-//                               converts OTHER's quotations, and edits and
-//                               converts the SHARED ones that both work on
+//                               converts OTHER's quotations, deletes some of
+//                               its own, and edits and converts the SHARED
+//                               ones that both work on
 //
 // PostgreSQL's server, login and password come from OSTRIVO_PG_*, as for every
 // test. With OSTRIVO_KILL_AFTER=N the process kills itself with SIGKILL right
@@ -124,6 +125,8 @@ public:
             saveOwn(i, lineCount);
             if (i % 3 == 0)
                 convertOthers();
+            if (i % 7 == 3)
+                deleteOwnOldest();
             // Three quarters of the shared quotations are converted on the way.
             if (i % 20 == 10 && !m_shared.isEmpty())
                 convert(m_shared.at((i / 20) % m_shared.size()));
@@ -147,28 +150,50 @@ private:
             report("error", saved.error.message);
     }
 
-    // The oldest waiting quotation of the other workstation.
-    void convertOthers()
+    // The oldest waiting quotation of a workstation; 0 when it has none.
+    int oldestWaiting(const QString &workstation, const char *failure)
     {
         const auto rid = m_db.scalar(
             QStringLiteral("SELECT MIN(RID) FROM MTeklif WHERE FIRMA LIKE ? AND FDRUMU = 1"),
-            {m_other + QStringLiteral("-%")});
+            {workstation + QStringLiteral("-%")});
         if (!rid) {
-            count("convert_failed");
+            count(failure);
             report("error", rid.message());
-            return;
+            return 0;
         }
-        if (!rid->isNull())
-            convert(rid->toInt());
+        return rid->toInt();
+    }
+
+    void convertOthers()
+    {
+        if (const int rid = oldestWaiting(m_other, "convert_failed"))
+            convert(rid);
+    }
+
+    // The quotation the other workstation converts next: checked as the
+    // editor checks it, then deleted, unless it was converted meanwhile.
+    void deleteOwnOldest()
+    {
+        const int rid = oldestWaiting(m_name, "delete_failed");
+        const auto loaded = m_store.load(DocumentKind::Quotation, rid);
+        if (rid == 0 || !loaded || loaded->header.RID < 0
+            || m_store.checkDelete(DocumentKind::Quotation, loaded->header)
+                   != DocumentDeleteCheck::Allowed)
+            return;
+        count("delete_tried");
+        const db::Status deleted = m_store.deleteDocument(DocumentKind::Quotation, rid);
+        count(deleted ? "deleted" : "delete_refused");
     }
 
     void convert(int quotation)
     {
         const auto loaded = m_store.load(DocumentKind::Quotation, quotation);
-        if (!loaded || loaded->header.RID < 0) {
+        if (!loaded) {
             count("convert_failed");
             return;
         }
+        if (loaded->header.RID < 0)
+            return;  // deleted meanwhile: the list would not show it
         if (loaded->header.FDRUMU == DocumentState::Completed)
             return;  // the editor would open it locked
         count("convert_tried");
