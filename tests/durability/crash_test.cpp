@@ -1,8 +1,9 @@
-// A workstation that dies in the middle of a save or a conversion (SIGKILL,
-// no chance to roll back) leaves the document whole or not at all: the
-// database opens, holds no line without its header and no header without all
-// its lines, and the next key drawn is one that no row has.
+// A workstation that dies in the middle of a save, a conversion or a stock
+// transfer (SIGKILL, no chance to roll back) leaves its work whole or not at
+// all: the database opens, holds no line without its header and no header
+// without all its lines, and the next key drawn is one that no row has.
 #include "main/documents/DocumentStore.h"
+#include "main/masterdata/StockImport.h"
 #include "shared/db/Numbering.h"
 #include "worker/WorkerDocuments.h"
 #include "durability/DocumentChecks.h"
@@ -25,12 +26,21 @@ struct KillPoint {
 
 // The points of a command of `total` statements that begins with BEGIN, two
 // key draws and the header and ends with COMMIT; its lines lie in between.
-QList<KillPoint> killPoints(int total)
+QList<KillPoint> documentKillPoints(int total)
 {
     return {{"after BEGIN", 1, false},
             {"after the key draws", 3, false},
             {"after the header", 4, false},
             {"amid the lines", 4 + (total - 4) / 2, false},
+            {"before COMMIT", total - 1, false},
+            {"after COMMIT", total, true}};
+}
+
+// The points of a transaction of `total` statements.
+QList<KillPoint> transactionKillPoints(int total)
+{
+    return {{"after BEGIN", 1, false},
+            {"amid the writes", total / 2, false},
             {"before COMMIT", total - 1, false},
             {"after COMMIT", total, true}};
 }
@@ -91,9 +101,9 @@ protected:
     }
 
     // The next keys are above every key in use.
-    void expectFreshKeys(db::KeySeries header, db::KeySeries line)
+    void expectFreshKeys(std::initializer_list<db::KeySeries> series)
     {
-        for (const db::KeySeries series : {header, line}) {
+        for (const db::KeySeries series : series) {
             const auto key = db::drawKeys(*db, series);
             ASSERT_TRUE(key.ok()) << key.message().toStdString();
             const int highest =
@@ -110,13 +120,13 @@ TEST_P(CrashTest, SaveKilledAtAnyPointLeavesTheWholeQuotationOrNone)
     const QStringList save = args("save", kLines);
     const int total = statementsOf(save, QStringLiteral("rid"));
     ASSERT_GT(total, 5);
-    for (const KillPoint &point : killPoints(total)) {
+    for (const KillPoint &point : documentKillPoints(total)) {
         SCOPED_TRACE(point.where);
         const int before = count("MTeklif");
         killAt(save, point);
         EXPECT_EQ(count("MTeklif"), before + (point.committed ? 1 : 0));
         expectWholeDocuments("MTeklif", "DTeklif", kLines);
-        expectFreshKeys(db::KeySeries::MTeklif, db::KeySeries::DTeklif);
+        expectFreshKeys({db::KeySeries::MTeklif, db::KeySeries::DTeklif});
     }
 }
 
@@ -133,13 +143,13 @@ TEST_P(CrashTest, ConversionKilledAtAnyPointLeavesTheOrderAndTheMarkTogetherOrNe
     const int total = statementsOf(args("convert", quotations.at(0)), QStringLiteral("order"));
     ASSERT_GT(total, 6);
     const QStringList convert = args("convert", quotations.at(1));
-    for (const KillPoint &point : killPoints(total)) {
+    for (const KillPoint &point : documentKillPoints(total)) {
         SCOPED_TRACE(point.where);
         const int before = count("MSparis");
         killAt(convert, point);
         EXPECT_EQ(count("MSparis"), before + (point.committed ? 1 : 0));
         expectWholeDocuments("MSparis", "DSparis", kLines);
-        expectFreshKeys(db::KeySeries::MSparis, db::KeySeries::DSparis);
+        expectFreshKeys({db::KeySeries::MSparis, db::KeySeries::DSparis});
         // The quotation is marked exactly when its order exists, and the two
         // point at each other.
         const QVariant order = value("SELECT RID FROM MSparis WHERE R_ID = ?", {quotations.at(1)});
@@ -153,6 +163,33 @@ TEST_P(CrashTest, ConversionKilledAtAnyPointLeavesTheOrderAndTheMarkTogetherOrNe
         } else {
             EXPECT_TRUE(quotation->front().value(1).isNull());
         }
+    }
+}
+
+// The stock transfer adds colours and items and changes the prices of known
+// items: after a kill, all of it is there or none.
+TEST_P(CrashTest, StockTransferKilledAtAnyPointWritesEveryRowOrNone)
+{
+    constexpr int kItems = 1000;
+    const QString items = QString::number(kItems);
+    QList<masterdata::ImportRow> known = worker::stockRows("ESKİ", kItems, 1);
+    ASSERT_TRUE(masterdata::StockImport(*db).transfer(known).status.ok());
+    const int total = statementsOf({"import", "ESKİ", "DENEME", items, "5"}, QStringLiteral("added"));
+    ASSERT_GT(total, 3);
+    const QStringList transfer = {"import", "ESKİ", "YENİ", items, "10"};
+    for (const KillPoint &point : transactionKillPoints(total)) {
+        SCOPED_TRACE(point.where);
+        const int stock = count("Stoklar"), colours = count("Renkler");
+        killAt(transfer, point);
+        EXPECT_EQ(count("Stoklar"), stock + (point.committed ? kItems : 0));
+        EXPECT_EQ(count("Renkler"), colours + (point.committed ? 50 : 0));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Stoklar WHERE CINSI LIKE ? AND FIYAT1 = ? AND "
+                        "FIYAT3 = ?",
+                        {"ESKİ%", point.committed ? 10 : 5, point.committed ? 30 : 15})
+                      .toInt(),
+                  kItems)
+            << "known items with their prices all old or all new";
+        expectFreshKeys({db::KeySeries::Stoklar});
     }
 }
 

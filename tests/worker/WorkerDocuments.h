@@ -1,9 +1,10 @@
 #pragma once
-// The documents the worker writes and the tests that start it check: a
-// quotation header for a company and numbered lines whose amounts follow from
-// their number.
+// The documents and workbook rows the worker writes and the tests that start
+// it check: a quotation header for a company, numbered lines whose amounts
+// follow from their number, and stock rows of fifty colours at one price.
 #include "main/documents/DocumentHeader.h"
 #include "main/documents/DocumentLine.h"
+#include "main/masterdata/StockImport.h"
 
 #include <QList>
 
@@ -40,6 +41,25 @@ inline QList<DocumentLine> lines(const QString &prefix, int count)
         result << l;
     }
     return result;
+}
+
+// Stock rows "<prefix> ÜRÜN 1" … with colours "<prefix> RENK 0" to 49.
+inline QList<masterdata::ImportRow> stockRows(const QString &prefix, int count, double price)
+{
+    QList<masterdata::ImportRow> rows;
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        masterdata::ImportRow row;
+        row.CINSI = QStringLiteral("%1 ÜRÜN %2").arg(prefix).arg(i);
+        row.RENK = QStringLiteral("%1 RENK %2").arg(prefix).arg(i % 50);
+        row.KESIT = QStringLiteral("10X20");
+        row.FIYAT1 = price;
+        row.FIYAT2 = price * 2;
+        row.FIYAT3 = price * 3;
+        row.ISKONTO = 5;
+        rows << row;
+    }
+    return rows;
 }
 
 } // namespace ostrivo::worker

@@ -6,6 +6,10 @@
 //   ostrivo_store_worker ENGINE DATABASE DATADIR COMMAND ARGS...
 //     save LINES USER           a new quotation of LINES lines
 //     convert QUOTATION USER    the stored quotation turned into an order
+//     import KNOWN NEW COUNT PRICE
+//                               the stock transfer of COUNT rows of items named
+//                               KNOWN (stored already) and COUNT of items named
+//                               NEW, all at PRICE
 //     workstation NAME OTHER COUNT LINES USER SHARED...
 //                               COUNT new quotations of LINES lines; meanwhile
 //                               converts OTHER's quotations, deletes some of
@@ -96,6 +100,21 @@ int convertQuotation(db::Database &database, int quotation, int user)
     if (converted.outcome != ConvertOutcome::Converted)
         return fail(converted.error.message);
     report("order", converted.orderRid);
+    return 0;
+}
+
+int importStock(db::Database &database, const QStringList &args)
+{
+    const int count = args.at(2).toInt();
+    const double price = args.at(3).toDouble();
+    QList<masterdata::ImportRow> rows =
+        worker::stockRows(args.at(0), count, price) + worker::stockRows(args.at(1), count, price);
+    masterdata::StockImport import(database);
+    const StatementCount counted(database);
+    const masterdata::TransferOutcome done = import.transfer(rows);
+    if (!done.status)
+        return fail(done.status.message());
+    report("added", done.added);
     return 0;
 }
 
@@ -290,6 +309,8 @@ int main(int argc, char **argv)
         status = saveQuotation(database, args.at(5).toInt(), args.value(6).toInt());
     else if (command == QLatin1String("convert"))
         status = convertQuotation(database, args.at(5).toInt(), args.value(6).toInt());
+    else if (command == QLatin1String("import") && args.size() >= 9)
+        status = importStock(database, args.mid(5));
     else if (command == QLatin1String("workstation") && args.size() >= 10) {
         QList<int> shared;
         for (qsizetype i = 10; i < args.size(); ++i)
