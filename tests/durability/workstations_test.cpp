@@ -1,9 +1,11 @@
 // Two workstations on one database at once, each in its own process, signed in
 // as the same user (one login often serves several desks). Each saves new
-// quotations, converts the other's while deleting some of its own, and both
-// edit and convert a set of shared quotations. Afterwards no key is used twice, no line is lost, every
-// conversion made exactly one order, and every edit either was saved on top of
-// the version it was loaded from or was refused: none overwrote another's.
+// quotations, converts the other's while deleting some of its own, delivers
+// the oldest open order (both the same one), and both edit and convert a set
+// of shared quotations. Afterwards no key is used twice, no line is lost, every
+// conversion made exactly one order, no line was delivered twice, and every
+// edit either was saved on top of the version it was loaded from or was
+// refused: none overwrote another's.
 #include "main/documents/DocumentStore.h"
 #include "worker/WorkerDocuments.h"
 #include "durability/DocumentChecks.h"
@@ -23,7 +25,8 @@ constexpr int kShared = 20;
 const QStringList kCounts = {"saved",          "save_failed",  "convert_tried", "converted",
                              "convert_refused", "convert_failed", "edit_tried",  "edit_saved",
                              "edit_refused",   "edit_failed",  "delete_tried",  "deleted",
-                             "delete_refused"};
+                             "delete_refused", "deliver_tried", "delivered", "deliver_found_done",
+                             "deliver_failed", "delivered_lines"};
 
 class WorkstationsTest : public test::EngineTest {
 protected:
@@ -35,7 +38,7 @@ protected:
     }
 };
 
-TEST_P(WorkstationsTest, SaveConvertEditAndDeleteAtOnceLoseAndOverwriteNothing)
+TEST_P(WorkstationsTest, WorkingAtOnceLosesAndOverwritesNothing)
 {
     ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES ('KASA', 'X')").ok());
     const QString user = value("SELECT RID FROM Users WHERE USERNAME = 'KASA'").toString();
@@ -70,10 +73,13 @@ TEST_P(WorkstationsTest, SaveConvertEditAndDeleteAtOnceLoseAndOverwriteNothing)
             ADD_FAILURE() << "workstation " << w << ": " << error.toStdString();
     }
     EXPECT_EQ(total["saved"], 2 * kQuotations);
-    EXPECT_EQ(total["save_failed"] + total["convert_failed"] + total["edit_failed"], 0);
+    EXPECT_EQ(total["save_failed"] + total["convert_failed"] + total["edit_failed"]
+                  + total["delete_failed"] + total["deliver_failed"],
+              0);
     EXPECT_EQ(total["converted"] + total["convert_refused"], total["convert_tried"]);
     EXPECT_EQ(total["edit_saved"] + total["edit_refused"], total["edit_tried"]);
     EXPECT_EQ(total["deleted"] + total["delete_refused"], total["delete_tried"]);
+    EXPECT_EQ(total["delivered"] + total["deliver_found_done"], total["deliver_tried"]);
 
     // No key twice; every document with all its lines, and its lines of one version.
     for (const char *table : {"MTeklif", "DTeklif", "MSparis", "DSparis"})
@@ -114,6 +120,24 @@ TEST_P(WorkstationsTest, SaveConvertEditAndDeleteAtOnceLoseAndOverwriteNothing)
                           .toString(),
                       keys.at(1));
         }
+
+    // Every delivery written is there, on a line of its order; an order
+    // delivered at once from both workstations is delivered once.
+    const QString deliveredOfLine =
+        QStringLiteral("(SELECT COALESCE(SUM(T.MIKTAR), 0) FROM DTeslim T WHERE T.DS_MRID = D.RID)");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DTeslim").toInt(), total["delivered_lines"]);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DTeslim T WHERE NOT EXISTS (SELECT 1 FROM DSparis D "
+                    "WHERE D.RID = T.DS_MRID AND D.MID = T.S_MRID)")
+                  .toInt(),
+              0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DSparis D WHERE " + deliveredOfLine + " > D.MIKTAR").toInt(),
+              0)
+        << "lines delivered twice";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DSparis D WHERE D.MID IN (SELECT S_MRID FROM DTeslim) "
+                    "AND " + deliveredOfLine + " <> D.MIKTAR")
+                  .toInt(),
+              0)
+        << "orders delivered in part";
 
     // The saved edits of each shared quotation form one chain from the first
     // version: no two were made from the same version, and the stored one is

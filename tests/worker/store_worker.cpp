@@ -13,12 +13,13 @@
 //     workstation NAME OTHER COUNT LINES USER SHARED...
 //                               COUNT new quotations of LINES lines; meanwhile
 //                               converts OTHER's quotations, deletes some of
-//                               its own, and edits and converts the SHARED
-//                               ones that both work on
+//                               its own, delivers orders, and edits and
+//                               converts the SHARED ones that both work on
 //
 // PostgreSQL's server, login and password come from OSTRIVO_PG_*, as for every
 // test. With OSTRIVO_KILL_AFTER=N the process kills itself with SIGKILL right
 // after the command's Nth statement has run.
+#include "main/deliveries/DeliveryStore.h"
 #include "main/documents/DocumentStore.h"
 #include "shared/db/Database.h"
 #include "support/TestDatabase.h"
@@ -146,6 +147,8 @@ public:
                 convertOthers();
             if (i % 7 == 3)
                 deleteOwnOldest();
+            if (i % 4 == 1)
+                deliverOldestOpen();
             // Three quarters of the shared quotations are converted on the way.
             if (i % 20 == 10 && !m_shared.isEmpty())
                 convert(m_shared.at((i / 20) % m_shared.size()));
@@ -231,6 +234,32 @@ private:
             report("error", result.error.message);
             break;
         }
+    }
+
+    // Both workstations deliver the oldest order with something left to
+    // deliver, whoever converted it: everything that is left, at once.
+    void deliverOldestOpen()
+    {
+        const auto rid = m_db.scalar(QStringLiteral(
+            "SELECT MIN(O.RID) FROM MSparis O WHERE EXISTS (SELECT 1 FROM DSparis D "
+            "WHERE D.MID = O.RID AND D.MIKTAR > (SELECT COALESCE(SUM(T.MIKTAR), 0) "
+            "FROM DTeslim T WHERE T.DS_MRID = D.RID))"));
+        if (!rid) {
+            count("deliver_failed");
+            report("error", rid.message());
+            return;
+        }
+        if (rid->isNull())
+            return;
+        count("deliver_tried");
+        const auto written = DeliveryStore(m_db).deliverAll(rid->toInt(), QDate(2026, 12, 13));
+        if (!written) {
+            count("deliver_failed");
+            report("error", written.message());
+            return;
+        }
+        m_counts["delivered_lines"] += written.value();
+        count(written.value() > 0 ? "delivered" : "deliver_found_done");
     }
 
     std::optional<LoadedDocument> loadShared(int rid)
