@@ -132,7 +132,7 @@ void runDocumentStoreBenchmark(QTextStream &out)
                 fail(QStringLiteral("document store change: %1").arg(saved.error.message));
             changeStatements = database.statementCount() - before;
             stamp.UPDT_USER = 1;
-            stamp.UPDT_DATE = time;
+            stamp.UPDT_DATE = saved.savedAt;
         });
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                    .arg(db::engineName(database.engine()), -11)

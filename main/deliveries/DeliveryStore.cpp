@@ -126,6 +126,15 @@ db::Result<bool> DeliveryStore::record(const DeliveryEntry &entry)
 {
     bool lineThere = false;
     const db::Status done = m_db.transaction([&]() -> db::Status {
+        // Holding the order's header, as deliverAll does: an order being
+        // deleted elsewhere is waited for and then found gone, instead of
+        // getting a delivery after its own deliveries were deleted.
+        const auto held = m_db.exec(QStringLiteral("UPDATE MSparis SET FDRUMU = FDRUMU WHERE RID = ?"),
+                                    {entry.orderRid});
+        if (!held)
+            return held.status();
+        if (held.value() == 0)
+            return {};
         const auto lines = queries::countWhere(m_db, QStringLiteral("DSparis"),
                                                QStringLiteral("RID = ? AND MID = ?"),
                                                {entry.lineRid, entry.orderRid});

@@ -7,6 +7,7 @@
 #include "shared/db/Numbering.h"
 #include "shared/db/TableLayouts.h"
 
+#include <QDateTime>
 #include <QSqlRecord>
 
 namespace ostrivo {
@@ -67,6 +68,20 @@ QVariantList changedLineValues(const DocumentLine &l)
             CurrToBind(l.ISK_TUT),
             CurrToBind(l.NET_FIY),
             CurrToBind(l.TUTAR)};
+}
+
+// The change time to write: the save's own, unless a save in the same second
+// (or on a workstation whose clock runs ahead) already left that time or a
+// later one; then one second past it. Two saves of a document never leave the
+// same stamp, so a window still holding the older one is always refused.
+QString nextChangeTime(const QString &saveTime, const QString &loadedTime)
+{
+    const QString pattern = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+    const QDateTime wanted = QDateTime::fromString(saveTime, pattern);
+    const QDateTime previous = QDateTime::fromString(loadedTime, pattern);
+    if (!wanted.isValid() || !previous.isValid() || wanted > previous)
+        return saveTime;
+    return previous.addSecs(1).toString(pattern);
 }
 
 SaveResult failed(const db::DbError &error)
@@ -222,24 +237,26 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
                                       const QString &saveTime)
 {
     header.UPDT_USER = userRid;
-    header.UPDT_DATE = saveTime;
+    header.UPDT_DATE = nextChangeTime(saveTime, loaded.UPDT_DATE);
     const QVariantList all = header.values();
     const QStringList columns = db::tableColumns(kind.headerTable());
     QVariantList params;
     for (const QString &column : kChangedHeaderColumns)
         params << all.at(columns.indexOf(column));
-    // The header is written only while it still carries the change stamp this
-    // window loaded; otherwise someone else saved it first.
+    // The header is written only while it still carries the change stamp and
+    // the state this window loaded; otherwise someone else saved it, or
+    // cancelled, finished or converted it, first.
     // A null text would be bound as NULL and never compare equal.
     params << header.RID << loaded.UPDT_USER
-           << (loaded.UPDT_DATE.isEmpty() ? QStringLiteral("") : loaded.UPDT_DATE);
+           << (loaded.UPDT_DATE.isEmpty() ? QStringLiteral("") : loaded.UPDT_DATE)
+           << loaded.FDRUMU;
 
     SaveResult result;
     bool refused = false;
     const db::Status done = m_db.transaction([&]() -> db::Status {
         const auto updated = m_db.exec(
             QStringLiteral("UPDATE %1 SET %2 WHERE RID = ? AND COALESCE(UPDT_USER, 0) = ? "
-                           "AND COALESCE(UPDT_DATE, '') = ?")
+                           "AND COALESCE(UPDT_DATE, '') = ? AND COALESCE(FDRUMU, 1) = ?")
                 .arg(kind.headerTable(), assignments(kChangedHeaderColumns)),
             params);
         if (!updated)
@@ -293,18 +310,20 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
         return failed(done.error());
     result.outcome = SaveOutcome::Saved;
     result.rid = header.RID;
+    result.savedAt = header.UPDT_DATE;
     return result;
 }
 
 db::Status DocumentStore::setState(DocumentKind kind, int rid, DocumentState state)
 {
     const auto updated = m_db.exec(
-        QStringLiteral("UPDATE %1 SET FDRUMU = ? WHERE RID = ?").arg(kind.headerTable()),
-        {int(state.code()), rid});
+        QStringLiteral("UPDATE %1 SET FDRUMU = ? WHERE RID = ? AND COALESCE(FDRUMU, 1) <> ?")
+            .arg(kind.headerTable()),
+        {int(state.code()), rid, int(DocumentState::Completed)});
     if (!updated)
         return updated.status();
     if (updated.value() != 1)
-        return db::Status::failure(QStringLiteral("Kayıt bulunamadı."));
+        return db::Status::failure(QStringLiteral("Kayıt bulunamadı ya da kilitli."));
     return {};
 }
 
@@ -387,16 +406,32 @@ DocumentDeleteCheck DocumentStore::checkDelete(DocumentKind kind, const Document
 
 db::Status DocumentStore::deleteDocument(DocumentKind kind, int rid)
 {
+    // The header goes first, and only while nothing has locked it since the
+    // window checked (converted, finished, or an order made from the
+    // quotation): a conversion elsewhere in the meantime keeps the document. A
+    // save of changes elsewhere waits for the header and then finds it gone, so
+    // the lines and deliveries deleted after it are all there are.
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE RID = ? AND COALESCE(FDRUMU, 1) <> ?")
+                      .arg(kind.headerTable());
+    QVariantList params = {rid, int(DocumentState::Completed)};
+    if (kind.isQuotation()) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MSparis WHERE R_ID = ?)");
+        params << rid;
+    }
     return m_db.transaction([&]() -> db::Status {
-        if (kind.isOrder())
-            if (auto gone = queries::deleteRows(m_db, QStringLiteral("DTeslim"), rid,
-                                                QStringLiteral("S_MRID"));
-                !gone)
-                return gone.status();
+        const auto header = m_db.exec(sql, params);
+        if (!header)
+            return header.status();
+        if (header.value() != 1)
+            return db::Status::failure(
+                QStringLiteral("Kayıt başka bir yerde silinmiş ya da kilitlenmiş."), sql);
         if (auto gone = queries::deleteRows(m_db, kind.lineTable(), rid, QStringLiteral("MID"));
             !gone)
             return gone.status();
-        return queries::deleteRows(m_db, kind.headerTable(), rid, QStringLiteral("RID")).status();
+        if (kind.isOrder())
+            return queries::deleteRows(m_db, QStringLiteral("DTeslim"), rid, QStringLiteral("S_MRID"))
+                .status();
+        return {};
     });
 }
 

@@ -36,6 +36,7 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Failed;
     int rid = -1;              // the header's key
     QList<int> lineKeys;       // per line given: its stored key after the save
+    QString savedAt;           // Saved changes: the UPDT_DATE written
     QString changedBy;         // Conflict: the user name of the last change
     QString changedAt;         // Conflict: its time as stored
     db::DbError error;         // Failed
@@ -82,12 +83,15 @@ public:
                        int userRid, const QString &saveTime);
     // Changes to a stored document: the header, the changed lines and the new
     // ones. `loaded` is the header as it was loaded or last saved here, whose
-    // UPDT_USER/UPDT_DATE must still be the stored ones.
+    // UPDT_USER/UPDT_DATE and state must still be the stored ones. The time
+    // written is `saveTime`, or one second past the loaded one when that is not
+    // later, so that every save leaves a stamp the document never had before.
     SaveResult saveChanges(DocumentKind kind, DocumentHeader header,
                            const QList<DocumentLine> &lines, const DocumentHeader &loaded,
                            int userRid, const QString &saveTime);
 
-    // Writes a document's state (waiting, cancelled, finished) at once.
+    // Writes a document's state (waiting, cancelled, finished) at once; a
+    // document locked meanwhile (converted or finished elsewhere) keeps its state.
     db::Status setState(DocumentKind kind, int rid, DocumentState state);
     // A new order from the quotation as the screen shows it (header and lines),
     // linked both ways, and the quotation marked converted: all or nothing. A
@@ -101,7 +105,9 @@ public:
 
     DocumentDeleteCheck checkDelete(DocumentKind kind, const DocumentHeader &header,
                                     db::DbError *error = nullptr);
-    // Deliveries (orders), lines and header, in one transaction.
+    // Header, lines and deliveries (orders), in one transaction; refused, with
+    // nothing deleted, when the document was locked or linked to an order
+    // since checkDelete allowed it, or is gone.
     db::Status deleteDocument(DocumentKind kind, int rid);
 
     // USERNAME of a user; "" when there is none.

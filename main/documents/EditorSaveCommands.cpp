@@ -147,9 +147,9 @@ void Tyeni_teklif_2::saveChanges()
     header->INS_USER = m_loaded.INS_USER;
     header->INS_DATE = m_loaded.INS_DATE;
     header->UPDT_USER = user.rid;
-    header->UPDT_DATE = saveTime;
+    header->UPDT_DATE = saved.savedAt;
     m_loaded = *header;
-    ui->lbl4->setText(saveTime);
+    ui->lbl4->setText(saved.savedAt);
     ui->lbl5->setText(user.name);
     m_lines.setEventsLive(false);
     for (int i = 0; i < m_lines.size(); ++i)

@@ -47,6 +47,11 @@ void Database::injectFailure(std::function<bool(const QString &)> fails)
     m_injectedFailure = std::move(fails);
 }
 
+void Database::observeStatements(std::function<void(const QString &)> ran)
+{
+    m_observer = std::move(ran);
+}
+
 DbError Database::failed(DbError error)
 {
     m_lastFailure = error;
@@ -146,16 +151,19 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
     query.setForwardOnly(true);
     ++m_statements;
     // Statements without values run unprepared: PostgreSQL cannot prepare DDL.
+    bool ran = false;
     if (params.isEmpty()) {
-        if (!query.exec(sql))
+        ran = query.exec(sql);
+    } else {
+        if (!query.prepare(sql))
             return failed(DbError{errorText(query.lastError()), sql});
-        return query;
+        for (const QVariant &value : params)
+            query.addBindValue(m_dialect->bindable(value));
+        ran = query.exec();
     }
-    if (!query.prepare(sql))
-        return failed(DbError{errorText(query.lastError()), sql});
-    for (const QVariant &value : params)
-        query.addBindValue(m_dialect->bindable(value));
-    if (!query.exec())
+    if (m_observer)
+        m_observer(sql);
+    if (!ran)
         return failed(DbError{errorText(query.lastError()), sql});
     return query;
 }
@@ -281,7 +289,10 @@ Result<int> Statement::exec(const QVariantList &params)
     ++m_db.m_statements;
     for (int i = 0; i < params.size(); ++i)
         m_query.bindValue(i, m_db.m_dialect->bindable(params.at(i)));
-    if (!m_query.exec())
+    const bool ran = m_query.exec();
+    if (m_db.m_observer)
+        m_db.m_observer(m_sql);
+    if (!ran)
         return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
     const int affected = m_query.numRowsAffected();
     m_query.finish();

@@ -64,6 +64,9 @@ public:
     // Test hook: statements for which `fails` returns true are refused with an
     // error instead of reaching the engine. An empty function removes the hook.
     void injectFailure(std::function<bool(const QString &sql)> fails);
+    // Test hook: `ran` is called after every statement the engine has run
+    // (whether it succeeded or not), with its text. An empty function removes it.
+    void observeStatements(std::function<void(const QString &sql)> ran);
 
     qint64 statementCount() const { return m_statements; }
     QSqlDatabase connection() const;
@@ -90,6 +93,7 @@ private:
     std::optional<DbError> m_aborted;
     std::optional<DbError> m_lastFailure;
     std::function<bool(const QString &)> m_injectedFailure;
+    std::function<void(const QString &)> m_observer;
     qint64 m_statements = 0;
 };
 

@@ -2,10 +2,14 @@
 // deliveries are recorded and deleted, delivering every remainder at once (all
 // or nothing), and refusals for lines that left the order.
 #include "main/deliveries/DeliveryStore.h"
+#include "main/documents/DocumentStore.h"
 #include "shared/ui/Dates.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 using namespace ostrivo;
 
@@ -189,6 +193,46 @@ TEST_P(DeliveryStoreTest, AFailedWriteLeavesNothingBehind)
     const auto elsewhere = store.record({5, 40, QDate(2026, 12, 13), cur("1"), cur("2"), cur("2")});
     EXPECT_FALSE(elsewhere.valueOr(true)) << "a line of another order";
     EXPECT_EQ(deliveryRows(4), before);
+}
+
+// A delivery recorded on another workstation while this one deletes the
+// order waits for the deletion and is then refused: no delivery is left
+// without its order.
+TEST_P(DeliveryStoreTest, DeliveryDuringTheOrdersDeletionWaitsAndIsRefused)
+{
+    addOrder(9, {{90, 10, 2}});
+    db::Transaction deleting(*db);
+    ASSERT_TRUE(DocumentStore(*db).deleteDocument(DocumentKind::Order, 9).ok());
+
+    std::atomic<bool> finished = false;
+    db::Result<bool> recorded = false;
+    std::thread elsewhere([&] {
+        {
+            auto other = testDb->open();
+            recorded = DeliveryStore(*other).record(
+                {9, 90, QDate(2026, 12, 1), cur("1"), cur("2"), cur("2")});
+        }
+        finished = true;
+    });
+    // PostgreSQL: the deletion ends once the delivery waits for it (or, were
+    // it not held back, has been written). SQLite lets one writer in at a time.
+    if (engine() == db::Engine::PostgreSQL) {
+        auto watcher = testDb->open();
+        for (int i = 0; i < 500 && !finished; ++i) {
+            if (watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                "current_database() AND wait_event_type = 'Lock'")
+                    .valueOr(0)
+                    .toInt()
+                > 0)
+                break;
+            QThread::msleep(10);
+        }
+    }
+    ASSERT_TRUE(deleting.commit().ok());
+    elsewhere.join();
+    ASSERT_TRUE(recorded.ok()) << recorded.message().toStdString();
+    EXPECT_FALSE(recorded.value());
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DTeslim").value().toInt(), 0);
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DeliveryStoreTest);

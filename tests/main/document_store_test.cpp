@@ -6,6 +6,7 @@
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
+#include <functional>
 
 using namespace ostrivo;
 
@@ -214,6 +215,77 @@ TEST_P(DocumentStoreTest, AnotherWorkstationsSaveIsNeverOverwritten)
               SaveOutcome::Vanished);
 }
 
+// What another workstation may do between this one's load and save that the
+// change stamp alone would not show: a save in the same second by the same
+// user (one login at two desks), or a change of state. Each refuses the save,
+// and a locked quotation keeps its state.
+TEST_P(DocumentStoreTest, SavesWithinOneSecondAndStateChangesAreNotOverwritten)
+{
+    const QString second = QStringLiteral("03.01.2008 09:30:00");
+    struct Case {
+        const char *meanwhile;
+        std::function<void(DocumentStore &, const LoadedDocument &)> act;
+        int state;  // FDRUMU afterwards
+    };
+    const QList<Case> cases = {
+        {"saved by the same user in the same second",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             DocumentHeader changed = doc.header;
+             changed.FIRMA = QStringLiteral("ONLARIN");
+             const SaveResult saved = there.saveChanges(DocumentKind::Quotation, changed, doc.lines,
+                                                        doc.header, ali, second);
+             ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
+             EXPECT_EQ(saved.savedAt.toStdString(), "03.01.2008 09:30:01") << "a stamp the document never had";
+         },
+         1},
+        {"cancelled",
+         [](DocumentStore &there, const LoadedDocument &doc) {
+             ASSERT_TRUE(there.setState(DocumentKind::Quotation, doc.header.RID,
+                                        DocumentState::Cancelled)
+                             .ok());
+         },
+         3},
+        {"converted",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             ASSERT_EQ(there.convertToOrder(doc.header.RID, doc.header, doc.lines, ali, second)
+                           .outcome,
+                       ConvertOutcome::Converted);
+         },
+         2},
+    };
+    auto other = testDb->open();
+    DocumentStore here(*db);
+    DocumentStore there(*other);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        const SaveResult created =
+            here.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+        // A first change in that second gives both workstations the same stamp to load.
+        const LoadedDocument first = here.load(DocumentKind::Quotation, created.rid).value();
+        ASSERT_EQ(here.saveChanges(DocumentKind::Quotation, first.header, first.lines,
+                                   first.header, ali, second)
+                      .outcome,
+                  SaveOutcome::Saved);
+        const LoadedDocument mine = here.load(DocumentKind::Quotation, created.rid).value();
+        c.act(there, there.load(DocumentKind::Quotation, created.rid).value());
+
+        DocumentHeader myChange = mine.header;
+        myChange.FIRMA = QStringLiteral("BENİM");
+        EXPECT_EQ(here.saveChanges(DocumentKind::Quotation, myChange, mine.lines, mine.header, ali,
+                                   second)
+                      .outcome,
+                  SaveOutcome::Conflict);
+        const DocumentHeader stored = here.load(DocumentKind::Quotation, created.rid)->header;
+        EXPECT_NE(stored.FIRMA.toStdString(), "BENİM");
+        EXPECT_EQ(stored.FDRUMU, c.state);
+        // A window still showing the quotation as waiting cannot unlock it.
+        if (c.state == DocumentState::Completed) {
+            EXPECT_FALSE(here.setState(DocumentKind::Quotation, created.rid, DocumentState::Cancelled).ok());
+            EXPECT_EQ(here.load(DocumentKind::Quotation, created.rid)->header.FDRUMU, 2);
+        }
+    }
+}
+
 TEST_P(DocumentStoreTest, DeletingKeepsLinkedQuotationsAndDeliveredLines)
 {
     DocumentStore store(*db);
@@ -295,6 +367,37 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
     ASSERT_TRUE(store.setState(DocumentKind::Order, converted.orderRid, DocumentState::Cancelled).ok());
     EXPECT_EQ(store.load(DocumentKind::Order, converted.orderRid)->header.FDRUMU, 3);
     EXPECT_FALSE(store.setState(DocumentKind::Order, 999999, DocumentState::Waiting).ok());
+}
+
+// The delete checks a window made can be stale: a quotation converted or
+// linked to an order, or an order finished, since then is not deleted, and
+// nothing of it is.
+TEST_P(ConversionTest, DeleteRefusesADocumentLockedSinceItsCheck)
+{
+    DocumentStore store(*db);
+    const SaveResult converted =
+        store.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+    const SaveResult linked =
+        store.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
+    const SaveResult finished =
+        store.saveNew(DocumentKind::Order, header(), {newLine("A", 1, 1)}, ali, "t0");
+    for (const SaveResult &saved : {converted, linked})
+        ASSERT_EQ(store.checkDelete(DocumentKind::Quotation,
+                                    store.load(DocumentKind::Quotation, saved.rid)->header),
+                  DocumentDeleteCheck::Allowed);
+    // Meanwhile, elsewhere:
+    const LoadedDocument q = store.load(DocumentKind::Quotation, converted.rid).value();
+    ASSERT_EQ(store.convertToOrder(q.header.RID, q.header, q.lines, veli, "t1").outcome,
+              ConvertOutcome::Converted);
+    ASSERT_TRUE(db->exec("UPDATE MSparis SET R_ID = ? WHERE RID = ?", {linked.rid, finished.rid}).ok());
+    ASSERT_TRUE(store.setState(DocumentKind::Order, finished.rid, DocumentState::Completed).ok());
+
+    const int before = count("MTeklif") + count("DTeklif") + count("MSparis") + count("DSparis");
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Quotation, converted.rid).ok());
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Quotation, linked.rid).ok());
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Order, finished.rid).ok());
+    EXPECT_FALSE(store.deleteDocument(DocumentKind::Order, 999999).ok()) << "gone already";
+    EXPECT_EQ(count("MTeklif") + count("DTeklif") + count("MSparis") + count("DSparis"), before);
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(ConversionTest);

@@ -1,0 +1,353 @@
+// A workstation in a process of its own, for the tests that kill one in the
+// middle of a command or let two work on one database at once. It opens the
+// database named on its command line, runs one command through the program's
+// own services and prints what happened, one "name value" pair a line.
+//
+//   ostrivo_store_worker ENGINE DATABASE DATADIR COMMAND ARGS...
+//     save LINES USER           a new quotation of LINES lines
+//     convert QUOTATION USER    the stored quotation turned into an order
+//     import KNOWN NEW COUNT PRICE
+//                               the stock transfer of COUNT rows of items named
+//                               KNOWN (stored already) and COUNT of items named
+//                               NEW, all at PRICE
+//     workstation NAME OTHER COUNT LINES USER SHARED...
+//                               COUNT new quotations of LINES lines; meanwhile
+//                               converts OTHER's quotations, deletes some of
+//                               its own, delivers orders, and edits and
+//                               converts the SHARED ones that both work on
+//
+// PostgreSQL's server, login and password come from OSTRIVO_PG_*, as for every
+// test. With OSTRIVO_KILL_AFTER=N the process kills itself with SIGKILL right
+// after the command's Nth statement has run.
+#include "main/deliveries/DeliveryStore.h"
+#include "main/documents/DocumentStore.h"
+#include "shared/db/Database.h"
+#include "support/TestDatabase.h"
+#include "worker/WorkerDocuments.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QTextStream>
+#include <csignal>
+#include <cstdio>
+
+using namespace ostrivo;
+
+namespace {
+
+QTextStream out(stdout);
+
+void report(const QString &name, const QVariant &value)
+{
+    out << name << ' ' << value.toString() << Qt::endl;
+}
+
+int fail(const QString &why)
+{
+    std::fprintf(stderr, "%s\n", why.toUtf8().constData());
+    return 2;
+}
+
+QString now()
+{
+    return saveTimeText(QDateTime::currentDateTime());
+}
+
+// From here on the statements are counted: with OSTRIVO_KILL_AFTER=N the
+// process dies right after the Nth; "statements" reports how many ran.
+class StatementCount {
+public:
+    explicit StatementCount(db::Database &database)
+        : m_db(database), m_first(database.statementCount())
+    {
+        const int killAfter = qEnvironmentVariableIntValue("OSTRIVO_KILL_AFTER");
+        if (killAfter <= 0)
+            return;
+        const qint64 last = m_first + killAfter;
+        database.observeStatements([&database, last](const QString &) {
+            if (database.statementCount() >= last)
+                std::raise(SIGKILL);
+        });
+    }
+    ~StatementCount() { report("statements", m_db.statementCount() - m_first); }
+
+private:
+    db::Database &m_db;
+    qint64 m_first;
+};
+
+int saveQuotation(db::Database &database, int lineCount, int user)
+{
+    DocumentStore store(database);
+    const StatementCount counted(database);
+    const SaveResult saved = store.saveNew(DocumentKind::Quotation, worker::header("KAYIT"),
+                                           worker::lines("KAYIT", lineCount), user, now());
+    if (saved.outcome != SaveOutcome::Saved)
+        return fail(saved.error.message);
+    report("rid", saved.rid);
+    return 0;
+}
+
+int convertQuotation(db::Database &database, int quotation, int user)
+{
+    DocumentStore store(database);
+    const auto loaded = store.load(DocumentKind::Quotation, quotation);
+    if (!loaded)
+        return fail(loaded.message());
+    const StatementCount counted(database);
+    const ConvertResult converted =
+        store.convertToOrder(quotation, loaded->header, loaded->lines, user, now());
+    if (converted.outcome != ConvertOutcome::Converted)
+        return fail(converted.error.message);
+    report("order", converted.orderRid);
+    return 0;
+}
+
+int importStock(db::Database &database, const QStringList &args)
+{
+    const int count = args.at(2).toInt();
+    const double price = args.at(3).toDouble();
+    QList<masterdata::ImportRow> rows =
+        worker::stockRows(args.at(0), count, price) + worker::stockRows(args.at(1), count, price);
+    masterdata::StockImport import(database);
+    const StatementCount counted(database);
+    const masterdata::TransferOutcome done = import.transfer(rows);
+    if (!done.status)
+        return fail(done.status.message());
+    report("added", done.added);
+    return 0;
+}
+
+// One workstation of two that share the database.
+class Workstation {
+public:
+    Workstation(db::Database &database, QString name, QString other, int user,
+                QList<int> shared)
+        : m_db(database), m_store(database), m_name(std::move(name)),
+          m_other(std::move(other)), m_user(user), m_shared(std::move(shared))
+    {
+    }
+
+    void run(int count, int lineCount)
+    {
+        for (int i = 0; i < count; ++i) {
+            // The shared quotation is loaded before and saved after the other
+            // steps, so that the other workstation has time to save or convert
+            // it meanwhile, as a user takes time to edit.
+            // Every other edit goes to one of the last four, which both
+            // workstations edit all the time and nobody converts.
+            std::optional<LoadedDocument> editing;
+            const qsizetype shared = m_shared.size();
+            if (shared > 0)
+                editing = loadShared(m_shared.at(i % 2 == 0 ? shared - 1 - (i / 2) % qMin(4, shared)
+                                                            : i % shared));
+            saveOwn(i, lineCount);
+            if (i % 3 == 0)
+                convertOthers();
+            if (i % 7 == 3)
+                deleteOwnOldest();
+            if (i % 4 == 1)
+                deliverOldestOpen();
+            // Three quarters of the shared quotations are converted on the way.
+            if (i % 20 == 10 && !m_shared.isEmpty())
+                convert(m_shared.at((i / 20) % m_shared.size()));
+            if (editing)
+                saveShared(*editing, i);
+        }
+        for (const auto &[name, value] : m_counts.asKeyValueRange())
+            report(name, value);
+    }
+
+private:
+    void count(const QString &what) { ++m_counts[what]; }
+
+    void saveOwn(int i, int lineCount)
+    {
+        const QString firma = QStringLiteral("%1-%2").arg(m_name).arg(i);
+        const SaveResult saved = m_store.saveNew(DocumentKind::Quotation, worker::header(firma),
+                                                 worker::lines(firma, lineCount), m_user, now());
+        count(saved.outcome == SaveOutcome::Saved ? "saved" : "save_failed");
+        if (saved.outcome != SaveOutcome::Saved)
+            report("error", saved.error.message);
+    }
+
+    // The oldest waiting quotation of a workstation; 0 when it has none.
+    int oldestWaiting(const QString &workstation, const char *failure)
+    {
+        const auto rid = m_db.scalar(
+            QStringLiteral("SELECT MIN(RID) FROM MTeklif WHERE FIRMA LIKE ? AND FDRUMU = 1"),
+            {workstation + QStringLiteral("-%")});
+        if (!rid) {
+            count(failure);
+            report("error", rid.message());
+            return 0;
+        }
+        return rid->toInt();
+    }
+
+    void convertOthers()
+    {
+        if (const int rid = oldestWaiting(m_other, "convert_failed"))
+            convert(rid);
+    }
+
+    // The quotation the other workstation converts next: checked as the
+    // editor checks it, then deleted, unless it was converted meanwhile.
+    void deleteOwnOldest()
+    {
+        const int rid = oldestWaiting(m_name, "delete_failed");
+        const auto loaded = m_store.load(DocumentKind::Quotation, rid);
+        if (rid == 0 || !loaded || loaded->header.RID < 0
+            || m_store.checkDelete(DocumentKind::Quotation, loaded->header)
+                   != DocumentDeleteCheck::Allowed)
+            return;
+        count("delete_tried");
+        const db::Status deleted = m_store.deleteDocument(DocumentKind::Quotation, rid);
+        count(deleted ? "deleted" : "delete_refused");
+    }
+
+    void convert(int quotation)
+    {
+        const auto loaded = m_store.load(DocumentKind::Quotation, quotation);
+        if (!loaded) {
+            count("convert_failed");
+            return;
+        }
+        if (loaded->header.RID < 0)
+            return;  // deleted meanwhile: the list would not show it
+        if (loaded->header.FDRUMU == DocumentState::Completed)
+            return;  // the editor would open it locked
+        count("convert_tried");
+        const ConvertResult result = m_store.convertToOrder(quotation, loaded->header,
+                                                            loaded->lines, m_user, now());
+        switch (result.outcome) {
+        case ConvertOutcome::Converted:
+            count("converted");
+            report("conversion", QStringLiteral("%1 %2").arg(quotation).arg(result.orderRid));
+            break;
+        case ConvertOutcome::AlreadyConverted:
+            count("convert_refused");
+            break;
+        case ConvertOutcome::Failed:
+            count("convert_failed");
+            report("error", result.error.message);
+            break;
+        }
+    }
+
+    // Both workstations deliver the oldest order with something left to
+    // deliver, whoever converted it: everything that is left, at once.
+    void deliverOldestOpen()
+    {
+        const auto rid = m_db.scalar(QStringLiteral(
+            "SELECT MIN(O.RID) FROM MSparis O WHERE EXISTS (SELECT 1 FROM DSparis D "
+            "WHERE D.MID = O.RID AND D.MIKTAR > (SELECT COALESCE(SUM(T.MIKTAR), 0) "
+            "FROM DTeslim T WHERE T.DS_MRID = D.RID))"));
+        if (!rid) {
+            count("deliver_failed");
+            report("error", rid.message());
+            return;
+        }
+        if (rid->isNull())
+            return;
+        count("deliver_tried");
+        const auto written = DeliveryStore(m_db).deliverAll(rid->toInt(), QDate(2026, 12, 13));
+        if (!written) {
+            count("deliver_failed");
+            report("error", written.message());
+            return;
+        }
+        m_counts["delivered_lines"] += written.value();
+        count(written.value() > 0 ? "delivered" : "deliver_found_done");
+    }
+
+    std::optional<LoadedDocument> loadShared(int rid)
+    {
+        const auto loaded = m_store.load(DocumentKind::Quotation, rid);
+        if (!loaded || loaded->header.RID < 0) {
+            count("edit_failed");
+            return std::nullopt;
+        }
+        if (loaded->header.FDRUMU == DocumentState::Completed)
+            return std::nullopt;  // opens locked: nothing to save
+        return loaded.value();
+    }
+
+    // A new version of the whole document: the remark names it, every line
+    // carries it, and the version it was made from is printed beside it.
+    void saveShared(LoadedDocument document, int i)
+    {
+        count("edit_tried");
+        const QString base = document.header.ACIKLAMA;
+        const QString version = QStringLiteral("%1:%2").arg(m_name).arg(i);
+        DocumentHeader header = document.header;
+        header.ACIKLAMA = version;
+        for (DocumentLine &line : document.lines) {
+            line.MARKA = version;
+            line.RSTS = LineFlag::Changed;
+        }
+        const SaveResult saved = m_store.saveChanges(DocumentKind::Quotation, header,
+                                                     document.lines, document.header, m_user,
+                                                     now());
+        switch (saved.outcome) {
+        case SaveOutcome::Saved:
+            count("edit_saved");
+            report("edit", QStringLiteral("%1 %2 %3").arg(header.RID).arg(base, version));
+            break;
+        case SaveOutcome::Conflict:
+        case SaveOutcome::Vanished:
+            count("edit_refused");
+            break;
+        case SaveOutcome::Failed:
+            count("edit_failed");
+            report("error", saved.error.message);
+            break;
+        }
+    }
+
+    db::Database &m_db;
+    DocumentStore m_store;
+    QString m_name, m_other;
+    int m_user;
+    QList<int> m_shared;
+    QMap<QString, int> m_counts;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 6)
+        return fail(QStringLiteral("usage: ENGINE DATABASE DATADIR COMMAND ARGS..."));
+    const auto engine = db::engineFromName(args.at(1));
+    auto settings = test::serverSettings(engine);
+    if (!settings)
+        return fail(QStringLiteral("no server for %1").arg(args.at(1)));
+    settings->database = args.at(2);
+    settings->dataDir = args.at(3);
+    db::Database database(*settings);
+    if (const db::Status opened = database.openApplication(); !opened)
+        return fail(opened.message());
+
+    const QString command = args.at(4);
+    int status = 2;
+    if (command == QLatin1String("save"))
+        status = saveQuotation(database, args.at(5).toInt(), args.value(6).toInt());
+    else if (command == QLatin1String("convert"))
+        status = convertQuotation(database, args.at(5).toInt(), args.value(6).toInt());
+    else if (command == QLatin1String("import") && args.size() >= 9)
+        status = importStock(database, args.mid(5));
+    else if (command == QLatin1String("workstation") && args.size() >= 10) {
+        QList<int> shared;
+        for (qsizetype i = 10; i < args.size(); ++i)
+            shared << args.at(i).toInt();
+        Workstation(database, args.at(5), args.at(6), args.at(9).toInt(), shared)
+            .run(args.at(7).toInt(), args.at(8).toInt());
+        status = 0;
+    } else
+        return fail(QStringLiteral("unknown command: %1").arg(command));
+    return status;
+}
