@@ -9,11 +9,9 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace ostrivo {
 
@@ -74,14 +72,7 @@ Tteslim_miktar::Tteslim_miktar(const QString &itemName, Currency netPrice, Curre
     form->addRow(QStringLiteral("Miktarı"), m_quantity);
     form->addRow(QStringLiteral("Tutar"), m_amount);
     form->addRow(QStringLiteral("İşlem Tarihi"), m_date);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::layOutFormDialog(this, form, {ok, cancel});
     setTabOrder(m_price, m_quantity);
     setTabOrder(m_quantity, m_date);
     setTabOrder(m_date, ok);

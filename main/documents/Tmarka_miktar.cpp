@@ -7,11 +7,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace ostrivo {
 
@@ -48,14 +46,7 @@ Tmarka_miktar::Tmarka_miktar(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Cinsi"), m_item);
     form->addRow(QStringLiteral("Marka"), m_brand);
     form->addRow(QStringLiteral("Miktar"), m_quantity);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::layOutFormDialog(this, form, {ok, cancel});
     setTabOrder(m_brand, m_quantity);
     setTabOrder(m_quantity, ok);
     setTabOrder(ok, cancel);

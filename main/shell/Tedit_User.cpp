@@ -9,12 +9,10 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace ostrivo {
 
@@ -58,15 +56,7 @@ Tedit_User::Tedit_User(TDATALAR &data, QWidget *parent)
             m_oldPass->setFocus();
     });
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton);
-    buttons->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::layOutFormDialog(this, form, {saveButton, cancel});
     setPasswordBoxesEnabled(false);
     ui::EnterAsTab::install(this);
 }

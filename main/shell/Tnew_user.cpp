@@ -7,10 +7,8 @@
 #include "shared/ui/Msg.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ostrivo {
 
@@ -37,15 +35,7 @@ Tnew_user::Tnew_user(TDATALAR &data, QWidget *parent)
     connect(createButton, &QPushButton::clicked, this, &Tnew_user::createUser);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addSpacing(6);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(createButton);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::layOutFormDialog(this, form, {createButton, cancel});
     ui::EnterAsTab::install(this);
 }
 

@@ -3,11 +3,28 @@
 #include "shared/ui/Placement.h"
 
 #include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace ostrivo::ui {
+
+void layOutFormDialog(QWidget *dialog, QFormLayout *form,
+                      std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addSpacing(6);
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 QLineEdit *textBox(QWidget *parent, const char *objectName, int widthChars, int maxLength)
 {

@@ -2,8 +2,10 @@
 // Small builders for controls that many windows make the same way.
 #include <QKeySequence>
 #include <QString>
+#include <initializer_list>
 
 class QAbstractButton;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -24,6 +26,11 @@ QPushButton *keyButton(QWidget *window, const char *objectName, const QString &c
 // The same for a button made elsewhere (a Designer form): `key` presses it
 // anywhere in `window`.
 void pressWithKey(QWidget *window, QAbstractButton *button, const QKeySequence &key);
+
+// Lays a small dialog out as its form above a row of buttons on the right, at
+// the form's own size.
+void layOutFormDialog(QWidget *dialog, QFormLayout *form,
+                      std::initializer_list<QPushButton *> buttons);
 
 // Centres a borderless notice on the screen and puts it on screen at once,
 // before the caller blocks the event loop with its work.
