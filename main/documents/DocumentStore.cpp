@@ -335,6 +335,7 @@ ConvertResult DocumentStore::convertToOrder(int quotationRid, DocumentHeader scr
     screen.FSERI = QStringLiteral("");
     ConvertResult result;
     bool already = false;
+    bool vanished = false;
     const db::Status done = m_db.transaction([&]() -> db::Status {
         const SaveResult order = saveNew(DocumentKind::Order, screen, lines, userRid, saveTime);
         if (order.outcome != SaveOutcome::Saved)
@@ -349,8 +350,14 @@ ConvertResult DocumentStore::convertToOrder(int quotationRid, DocumentHeader scr
         if (!marked)
             return marked.status();
         if (marked.value() != 1) {
-            already = true;
-            return db::Status::failure(QStringLiteral("Teklif zaten siparişe dönüştürülmüş."));
+            const auto present = exists(DocumentKind::Quotation, quotationRid);
+            if (!present)
+                return present.status();
+            vanished = !present.value();
+            already = !vanished;
+            return db::Status::failure(vanished
+                                           ? QStringLiteral("Teklif başka bir yerde silinmiş.")
+                                           : QStringLiteral("Teklif zaten siparişe dönüştürülmüş."));
         }
         return {};
     });
@@ -359,7 +366,9 @@ ConvertResult DocumentStore::convertToOrder(int quotationRid, DocumentHeader scr
         return result;
     }
     result.orderRid = -1;
-    result.outcome = already ? ConvertOutcome::AlreadyConverted : ConvertOutcome::Failed;
+    result.outcome = already    ? ConvertOutcome::AlreadyConverted
+                     : vanished ? ConvertOutcome::Vanished
+                                : ConvertOutcome::Failed;
     result.error = done.error();
     return result;
 }

@@ -45,6 +45,7 @@ struct SaveResult {
 enum class ConvertOutcome {
     Converted,
     AlreadyConverted,  // the quotation was converted meanwhile (by another workstation)
+    Vanished,          // the quotation was deleted meanwhile (by another workstation)
     Failed,            // the database refused; no order remains and the quotation is unchanged
 };
 

@@ -96,6 +96,11 @@ void Tyeni_teklif_2::convertToOrder()
         updateTotals();
         takeSnapshot();
         return;
+    case ConvertOutcome::Vanished:
+        ui::Msg::warn(ui::lineBreakFirst(
+            QStringLiteral("Bu kayıt başka bir kullanıcı tarafından silinmiş.\r\n"
+                           "Yeni sipariş oluşturulmadı.")));
+        return;
     case ConvertOutcome::Converted:
         break;
     }

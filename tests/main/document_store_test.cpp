@@ -364,6 +364,14 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
     EXPECT_EQ(count("MSparis"), 1);
     EXPECT_EQ(count("DSparis"), 2);
 
+    // A quotation deleted elsewhere while this one was on screen is told apart.
+    const SaveResult deleted =
+        store.saveNew(DocumentKind::Quotation, header(), {newLine("C", 1, 1)}, ali, "t4");
+    ASSERT_TRUE(store.deleteDocument(DocumentKind::Quotation, deleted.rid).ok());
+    EXPECT_EQ(store.convertToOrder(deleted.rid, screen, lines, ali, "t5").outcome,
+              ConvertOutcome::Vanished);
+    EXPECT_EQ(count("MSparis"), 1);
+
     ASSERT_TRUE(store.setState(DocumentKind::Order, converted.orderRid, DocumentState::Cancelled).ok());
     EXPECT_EQ(store.load(DocumentKind::Order, converted.orderRid)->header.FDRUMU, 3);
     EXPECT_FALSE(store.setState(DocumentKind::Order, 999999, DocumentState::Waiting).ok());

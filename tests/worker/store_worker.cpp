@@ -227,6 +227,7 @@ private:
             report("conversion", QStringLiteral("%1 %2").arg(quotation).arg(result.orderRid));
             break;
         case ConvertOutcome::AlreadyConverted:
+        case ConvertOutcome::Vanished:  // deleted by its owner meanwhile
             count("convert_refused");
             break;
         case ConvertOutcome::Failed:
