@@ -38,6 +38,7 @@ Tgeri_yukle::Tgeri_yukle(std::function<CreationTarget(const QString &)> targetFo
     m_tables->setHorizontalHeaderLabels({QStringLiteral("Tablo"), QStringLiteral("Kayıt Sayısı")});
     m_tables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_tables->verticalHeader()->hide();
+    m_tables->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_tables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tables->setMinimumHeight(fontMetrics().height() * 16);
     m_outcome = new QLabel(QStringLiteral("Yedek, aynı türden yeni bir veri tabanına geri yüklenir; "
@@ -66,6 +67,7 @@ Tgeri_yukle::Tgeri_yukle(std::function<CreationTarget(const QString &)> targetFo
     layout->addWidget(m_tables);
     layout->addWidget(m_outcome);
     layout->addLayout(buttons);
+    adjustSize();
     ui::centreOnScreen(this);
 }
 
