@@ -1,10 +1,10 @@
-# Commands for users and CI: make run, make test, make bench.
+# Commands for users and CI: make run, make test, make bench, make fuzz.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 SHELL := /bin/bash
 
-.PHONY: deps build run test bench install clean
+.PHONY: deps build run test bench install fuzz clean
 
 deps:
 	@scripts/deps
@@ -36,5 +36,16 @@ bench: build
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The fuzz targets with libFuzzer and the sanitizers (clang), in a build folder
+# of their own, each run for FUZZ_SECONDS; `make test` runs them briefly.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/deps --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DOSTRIVO_LIBFUZZER=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

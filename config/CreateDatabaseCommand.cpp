@@ -66,15 +66,9 @@ CommandOutcome runCreateDatabaseCommand(const QStringList &arguments)
     if (!ini.exists())
         return failure(QStringLiteral("Ayar dosyası bulunamadı [%1]").arg(ini.path()));
     const db::SqlConfEntries entries = db::readSqlConfEntries(ini);
-    db::ConnectionSettings server;
-    server.engine = entries.engine;
-    server.server = entries.server;
-    server.user = entries.user;
-    server.password = entries.password;
-    server.connectTimeout = kConnectTimeoutSeconds;
     const QString database =
         entries.database.isEmpty() ? QStringLiteral("Teklif") : entries.database;
-    const CreationTarget target = creationTarget(server, database, entries.dbpath, programFolder());
+    const CreationTarget target = configuredTarget(entries, database, programFolder());
 
     {
         db::Database connection(target.settings);

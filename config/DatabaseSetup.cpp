@@ -1,6 +1,7 @@
 #include "config/DatabaseSetup.h"
 
 #include "config/ShippedFiles.h"
+#include "config/TestConnection.h"
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/SqlConf.h"
@@ -46,6 +47,18 @@ CreationTarget creationTarget(db::ConnectionSettings server, const QString &data
     server.database = database;
     server.dataDir = db::dataFolder(dbpath, programFolder);
     return {server, dbpath, programFolder};
+}
+
+CreationTarget configuredTarget(const db::SqlConfEntries &entries, const QString &database,
+                                const QString &programFolder)
+{
+    db::ConnectionSettings server;
+    server.engine = entries.engine;
+    server.server = entries.server;
+    server.user = entries.user;
+    server.password = entries.password;
+    server.connectTimeout = kConnectTimeoutSeconds;
+    return creationTarget(server, database, entries.dbpath, programFolder);
 }
 
 db::CreationRequest creationRequest(const CreationTarget &target, const QString &script,

@@ -3,6 +3,7 @@
 // `KZVConfig --create-database` both do it: the same checks in the same order,
 // the same messages, the foundation's creator.
 #include "shared/db/DatabaseCreator.h"
+#include "shared/db/SqlConf.h"
 
 #include <QString>
 
@@ -34,6 +35,10 @@ struct CreationTarget {
 };
 CreationTarget creationTarget(db::ConnectionSettings server, const QString &database,
                               const QString &dbpath, const QString &programFolder);
+
+// The target for `database` on the server of the settings file's [SQLConf].
+CreationTarget configuredTarget(const db::SqlConfEntries &entries, const QString &database,
+                                const QString &programFolder);
 
 // What Tvtsize (or the command line) chose.
 struct CreationChoices {

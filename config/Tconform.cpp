@@ -3,7 +3,9 @@
 #include "config/DatabaseSetup.h"
 #include "config/Tchgup.h"
 #include "config/Tdbloginx.h"
+#include "config/Tgeri_yukle.h"
 #include "config/Tvtsize.h"
+#include "shared/ini/AppSettings.h"
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ProgramFolder.h"
 #include "shared/ui/Desktop.h"
@@ -45,10 +47,13 @@ Tconform::Tconform(QWidget *parent)
     m_commands->setObjectName(QStringLiteral("mndbx"));
     QAction *create = m_commands->addAction(QStringLiteral("Veri Tabanını Oluştur"));
     create->setObjectName(QStringLiteral("N1"));
+    QAction *restore = m_commands->addAction(QStringLiteral("Yedekten Geri Yükle"));
+    restore->setObjectName(QStringLiteral("N2"));
     m_commands->addSeparator();
     QAction *change = m_commands->addAction(QStringLiteral("Yönetici Şifre Değiştir"));
     change->setObjectName(QStringLiteral("N3"));
     connect(create, &QAction::triggered, this, &Tconform::createDatabase);
+    connect(restore, &QAction::triggered, this, &Tconform::restoreBackup);
     connect(change, &QAction::triggered, this, &Tconform::changeSupervisor);
 
     m_login = new Tdbloginx(this);
@@ -280,6 +285,28 @@ void Tconform::createDatabase()
         ui::Msg::info(ui::lineBreakFirst(creation::kDone));
     else
         ui::Msg::error(failureText(created.message()));
+}
+
+void Tconform::restoreBackup()
+{
+    if (!m_connection.isOpen()) {
+        ui::Msg::error(kNotConnected);
+        return;
+    }
+    const QString backupFolder = AppSettings(settingsFilePath()).backupDir();
+    const QString file = ui::Desktop::chooseOpenFile(
+        this, QStringLiteral("Geri yüklenecek yedek dosyasını seçin"),
+        backupFolder.isEmpty() ? QDir::homePath() : backupFolder,
+        QStringLiteral("Yedek dosyaları (*.bak);;Tüm dosyalar (*)"));
+    if (file.isEmpty())
+        return;
+    const db::ConnectionSettings server = m_connection.settings();
+    const QString dbpath = ui->dbpath->currentText();
+    auto targetFor = [this, server, dbpath](const QString &name) {
+        return creationTarget(server, name, dbpath, m_programFolder);
+    };
+    Tgeri_yukle window(targetFor, file, ui->udb->text() + QStringLiteral("_yedek"), this);
+    window.exec();
 }
 
 void Tconform::changeSupervisor()

@@ -1,8 +1,8 @@
 #pragma once
 // Tconform: the configuration tool's main window. Records how to reach the
 // database in [SQLConf] of ayarlar.ini, proves that the connection works, tests
-// the date pattern, and behind the supervisor's sign-in creates the database
-// and changes the supervisor's credentials.
+// the date pattern, and behind the supervisor's sign-in creates the database,
+// restores a backup into a new one and changes the supervisor's credentials.
 #include "config/Supervisor.h"
 #include "config/TestConnection.h"
 #include "shared/db/SqlConf.h"
@@ -48,6 +48,7 @@ private:
     void testDatePattern();
     void openDatabaseCommands();
     void createDatabase();
+    void restoreBackup();
     void changeSupervisor();
 
     std::unique_ptr<Ui::Tconform> ui;

@@ -1,5 +1,6 @@
 // KZVConfig: connection settings and database creation.
 #include "config/CreateDatabaseCommand.h"
+#include "config/RestoreBackup.h"
 #include "config/Tconform.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/ProgramFonts.h"
@@ -13,9 +14,11 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    if (ostrivo::config::isCreateDatabaseCommand(arguments)) {
+    const bool create = ostrivo::config::isCreateDatabaseCommand(arguments);
+    if (create || ostrivo::config::isRestoreCommand(arguments)) {
         QCoreApplication app(argc, argv);
-        const auto outcome = ostrivo::config::runCreateDatabaseCommand(arguments);
+        const auto outcome = create ? ostrivo::config::runCreateDatabaseCommand(arguments)
+                                    : ostrivo::config::runRestoreCommand(arguments);
         QTextStream(outcome.exitCode == 0 ? stdout : stderr) << outcome.line << Qt::endl;
         return outcome.exitCode;
     }

@@ -37,6 +37,11 @@ public:
     virtual Status castDate(Database &db, const QString &dateText) const = 0;
     // Writes a full backup into `file`, which exists, empty and owner-only.
     virtual Status backup(Database &db, const QString &file) const = 0;
+    // Restores a backup of this engine into the database named in `target`,
+    // which does not exist yet; a failed restore leaves no database behind.
+    virtual Status restore(const ConnectionSettings &target, const QString &file) const = 0;
+    // The names of the application's tables, in name order.
+    virtual QString tableNamesSql() const = 0;
 
     // How many rows one INSERT should carry when many rows of `columns` values
     // are written (measured: multi-row INSERTs pay off on PostgreSQL, where every

@@ -1,6 +1,7 @@
 #include "shared/db/PostgresDialect.h"
 
 #include "shared/db/Database.h"
+#include "shared/db/Restore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,39 +141,91 @@ QString newestPostgresProgram(const QString &program, const QString &root)
     return {};
 }
 
-QString pgDumpProgram()
+QString postgresProgram(const QString &name)
 {
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    const QString onPath = QStandardPaths::findExecutable(name);
     if (!onPath.isEmpty())
         return onPath;
-    return newestPostgresProgram(QStringLiteral("pg_dump"));
+    return newestPostgresProgram(name);
 }
 
-Status PostgresDialect::backup(Database &db, const QString &file) const
+namespace {
+
+enum class Connects { Yes, No };
+
+// Runs one of PostgreSQL's client programs with an argument list (nothing goes
+// through a shell); when it connects, to the server and login of `s`, the
+// password in the child's environment, never on its command line. The
+// program's own error text on failure.
+Status runClient(const QString &name, const ConnectionSettings &s, QStringList arguments,
+                 Connects connects = Connects::Yes)
 {
-    const QString program = pgDumpProgram();
+    const QString program = postgresProgram(name);
     if (program.isEmpty())
-        return Status::failure(QStringLiteral("pg_dump bulunamadı."), QStringLiteral("pg_dump"));
-    const ConnectionSettings &s = db.settings();
-    QProcess dump;
-    // The password travels in the child's environment, never on its command line.
+        return Status::failure(QStringLiteral("%1 bulunamadı.").arg(name), name);
+    if (connects == Connects::Yes)
+        arguments = QStringList{QStringLiteral("--no-password"), QStringLiteral("-h"), s.host(),
+                                QStringLiteral("-p"), QString::number(s.port()),
+                                QStringLiteral("-U"), s.user}
+                    + arguments;
+    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSWORD"), s.password);
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("10"));
-    dump.setProcessEnvironment(env);
-    dump.start(program, {QStringLiteral("-Fc"), QStringLiteral("--no-password"),
-                         QStringLiteral("-h"), s.host(), QStringLiteral("-p"),
-                         QString::number(s.port()), QStringLiteral("-U"), s.user,
-                         QStringLiteral("-f"), file, QStringLiteral("--dbname"), s.database});
-    if (!dump.waitForStarted(10000))
-        return Status::failure(dump.errorString(), QStringLiteral("pg_dump"));
-    dump.waitForFinished(-1);
-    if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
-        const QString message = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
-        return Status::failure(message.isEmpty() ? dump.errorString() : message,
-                               QStringLiteral("pg_dump"));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000))
+        return Status::failure(process.errorString(), name);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString message = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return Status::failure(message.isEmpty() ? process.errorString() : message, name);
     }
     return {};
+}
+
+} // namespace
+
+Status PostgresDialect::backup(Database &db, const QString &file) const
+{
+    const ConnectionSettings &s = db.settings();
+    return runClient(QStringLiteral("pg_dump"), s,
+                     {QStringLiteral("-Fc"), QStringLiteral("-f"), file, QStringLiteral("--dbname"),
+                      s.database});
+}
+
+Status PostgresDialect::restore(const ConnectionSettings &target, const QString &fileName) const
+{
+    // An absolute path: never taken for an option.
+    const QString file = QFileInfo(fileName).absoluteFilePath();
+    // An archive that pg_restore cannot read is refused before a database is made.
+    if (Status readable = runClient(QStringLiteral("pg_restore"), target,
+                                    {QStringLiteral("--list"), file}, Connects::No);
+        !readable)
+        return Status::failure(restore::kDamaged.arg(readable.message()), QStringLiteral("pg_restore"));
+    if (Status created = runClient(QStringLiteral("createdb"), target,
+                                   {QStringLiteral("--encoding=UTF8"),
+                                    QStringLiteral("--template=template0"), target.database});
+        !created)
+        return created;
+    // All or nothing: one transaction, stopped at the first error.
+    Status restored = runClient(QStringLiteral("pg_restore"), target,
+                                {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"),
+                                 QStringLiteral("--single-transaction"), QStringLiteral("--dbname"),
+                                 target.database, file});
+    if (!restored) {
+        (void)runClient(QStringLiteral("dropdb"), target, {target.database});
+        return Status::failure(restore::kDamaged.arg(restored.message()), QStringLiteral("pg_restore"));
+    }
+    return {};
+}
+
+QString PostgresDialect::tableNamesSql() const
+{
+    return QStringLiteral("SELECT table_name FROM information_schema.tables "
+                          "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE' "
+                          "ORDER BY table_name");
 }
 
 } // namespace ostrivo::db

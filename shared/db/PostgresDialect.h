@@ -18,6 +18,8 @@ public:
     QString remainingQuantitiesSql() const override;
     Status castDate(Database &db, const QString &dateText) const override;
     Status backup(Database &db, const QString &file) const override;
+    Status restore(const ConnectionSettings &target, const QString &file) const override;
+    QString tableNamesSql() const override;
     int rowsPerInsert(int columns) const override { return qMax(1, 8000 / qMax(1, columns)); }
     // The operators of the varchar_pattern_ops indexes (~<~ …), whatever the
     // database's collation.
@@ -39,7 +41,8 @@ public:
 // that has it; empty when none has.
 QString newestPostgresProgram(const QString &program,
                               const QString &root = QStringLiteral("/usr/lib/postgresql"));
-// The pg_dump program: on PATH, else beside the newest server binaries.
-QString pgDumpProgram();
+// A PostgreSQL client program (pg_dump, pg_restore, createdb, dropdb): on PATH,
+// else beside the newest server binaries; empty when there is none.
+QString postgresProgram(const QString &name);
 
 } // namespace ostrivo::db

@@ -1,9 +1,12 @@
 #include "shared/db/SqliteDialect.h"
 
 #include "shared/db/Database.h"
+#include "shared/db/Restore.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace ostrivo::db {
@@ -78,6 +81,64 @@ Status SqliteDialect::backup(Database &db, const QString &file) const
     // VACUUM INTO writes into a missing or empty file only, and keeps the
     // permissions of an existing one.
     return db.exec(QStringLiteral("VACUUM INTO ?"), {file}).status();
+}
+
+namespace {
+
+// The copy of a backup is sound: it opens and passes SQLite's integrity check.
+Status checkCopy(const ConnectionSettings &copy)
+{
+    Database db(copy);
+    const Status opened = db.openApplication();
+    const Result<QVariant> verdict =
+        opened ? db.scalar(QStringLiteral("PRAGMA integrity_check")) : Result<QVariant>(opened);
+    if (!verdict)
+        return Status::failure(restore::kDamaged.arg(verdict.message()), QStringLiteral("restore"));
+    if (verdict.value().toString() != QLatin1String("ok"))
+        return Status::failure(restore::kDamaged.arg(verdict.value().toString()),
+                               QStringLiteral("restore"));
+    return {};
+}
+
+void removeDatabaseFile(const QString &file)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(file + QLatin1String(suffix));
+}
+
+} // namespace
+
+Status SqliteDialect::restore(const ConnectionSettings &target, const QString &file) const
+{
+    if (!QDir().mkpath(target.dataDir))
+        return Status::failure(QStringLiteral("Veri Tabanı Yolunu belirtiniz."), QStringLiteral("restore"));
+    // The copy is checked under a name no database can have ('.' is not
+    // allowed in one) and takes the database's name only when it is sound.
+    ConnectionSettings copy = target;
+    copy.database = target.database + QStringLiteral(".geri-yukleme");
+    const QString part = copy.sqliteFile();
+    removeDatabaseFile(part);
+    if (!QFile::copy(file, part))
+        return Status::failure(restore::kUnreadable.arg(file), QStringLiteral("restore"));
+    // Like the backup, the database holds the users' password digests.
+    QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (Status sound = checkCopy(copy); !sound) {
+        removeDatabaseFile(part);
+        return sound;
+    }
+    // rename() never replaces a file: a database made meanwhile stays as it is.
+    if (!QFile::rename(part, target.sqliteFile())) {
+        removeDatabaseFile(part);
+        return Status::failure(QStringLiteral("Belirtilen Veri Tabanı Sistemde Mevcut."),
+                               QStringLiteral("restore"));
+    }
+    return {};
+}
+
+QString SqliteDialect::tableNamesSql() const
+{
+    return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                          "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name");
 }
 
 QVariant SqliteDialect::bindable(const QVariant &value) const

@@ -18,6 +18,8 @@ public:
     QString remainingQuantitiesSql() const override;
     Status castDate(Database &db, const QString &dateText) const override;
     Status backup(Database &db, const QString &file) const override;
+    Status restore(const ConnectionSettings &target, const QString &file) const override;
+    QString tableNamesSql() const override;
     int rowsPerInsert(int) const override { return 1; }
     // Text columns compare with the BINARY collation: by character code.
     QString codeOrderComparison(const QString &column, const QString &op) const override

@@ -2,11 +2,11 @@
 // by a spreadsheet program (.xls and .xlsx), numbers in the locale's form, and
 // damaged or hostile files that must give an error, never a crash.
 #include "shared/sheet/Workbook.h"
+#include "support/MinimalXlsx.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 
 using namespace ostrivo;
 using namespace ostrivo::sheet;
@@ -67,38 +67,13 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
-    // A minimal .xlsx whose workbook has one sheet with `sheetData` (the
-    // inside of <sheetData>), and shared strings when given.
+    // A minimal .xlsx in the test's folder (support/MinimalXlsx.h).
     QString xlsx(const QString &name, const QByteArray &sheetData,
-                 const QByteArray &workbookSheets = "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>",
+                 const QByteArray &workbookSheets = test::kOneSheet,
                  const QByteArray &sharedStrings = {})
     {
         const QString path = dir.filePath(name);
-        zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-        EXPECT_NE(zip, nullptr);
-        const auto add = [&](const char *part, const QByteArray &content) {
-            EXPECT_EQ(zipOpenNewFileInZip64(zip, part, nullptr, nullptr, 0, nullptr, 0, nullptr,
-                                            Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0),
-                      ZIP_OK);
-            EXPECT_EQ(zipWriteInFileInZip(zip, content.constData(), unsigned(content.size())), ZIP_OK);
-            EXPECT_EQ(zipCloseFileInZip(zip), ZIP_OK);
-        };
-        add("xl/workbook.xml",
-            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-            "<sheets>" + workbookSheets + "</sheets></workbook>");
-        add("xl/_rels/workbook.xml.rels",
-            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-            "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-            "</Relationships>");
-        add("xl/worksheets/sheet1.xml",
-            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-            "<sheetData>" + sheetData + "</sheetData></worksheet>");
-        if (!sharedStrings.isEmpty())
-            add("xl/sharedStrings.xml",
-                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                + sharedStrings + "</sst>");
-        EXPECT_EQ(zipClose(zip, nullptr), ZIP_OK);
+        EXPECT_TRUE(test::writeMinimalXlsx(path, sheetData, workbookSheets, sharedStrings));
         return path;
     }
 

@@ -62,12 +62,18 @@ TestDatabase::TestDatabase(Engine engine, int quotationStart, int orderStart)
 
 TestDatabase::~TestDatabase()
 {
-    if (!m_ready || m_settings.engine != Engine::PostgreSQL)
-        return;
-    db::Database maintenance(m_settings);
+    if (m_ready)
+        dropTestDatabase(m_settings);
+}
+
+void dropTestDatabase(const db::ConnectionSettings &settings)
+{
+    if (settings.engine != Engine::PostgreSQL)
+        return;  // an SQLite database goes with its temporary folder
+    db::Database maintenance(settings);
     if (maintenance.openMaintenance())
         (void)maintenance.exec(
-            QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_settings.database));
+            QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(settings.database));
 }
 
 std::unique_ptr<db::Database> TestDatabase::open() const

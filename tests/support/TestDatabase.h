@@ -40,6 +40,9 @@ private:
     QString m_error;
 };
 
+// Removes a PostgreSQL database made by a test (SQLite files go with their folder).
+void dropTestDatabase(const db::ConnectionSettings &settings);
+
 // Column names of a table in physical order, upper-cased, read from the
 // engine's catalogue.
 QStringList catalogueColumns(db::Database &database, const QString &table);
