@@ -3,7 +3,8 @@
 # there without the build folder and without OSTRIVO_HOME. Menu entries and
 # icons go where desktops look for them.
 #
-#   PREFIX/lib/ostrivo/                 Ostrivo Rapor KZVConfig rp1.rtm kzvconfig.ini
+#   PREFIX/lib/ostrivo/                 Ostrivo Rapor KZVConfig ostrivo-xls-reader
+#                      rp1.rtm kzvconfig.ini
 #                      sql/ data/ fonts/ "örnek dosya.xls"
 #   PREFIX/share/applications/          ostrivo*.desktop
 #   PREFIX/share/icons/hicolor/scalable/apps/ostrivo*.svg
@@ -14,7 +15,7 @@
 set(OSTRIVO_INSTALL_DIR "lib/ostrivo" CACHE STRING
     "Program folder, relative to the installation prefix")
 
-install(TARGETS Ostrivo Rapor KZVConfig RUNTIME DESTINATION ${OSTRIVO_INSTALL_DIR})
+install(TARGETS Ostrivo Rapor KZVConfig ostrivo-xls-reader RUNTIME DESTINATION ${OSTRIVO_INSTALL_DIR})
 install(FILES report/rp1.rtm config/kzvconfig.ini DESTINATION ${OSTRIVO_INSTALL_DIR})
 install(DIRECTORY sql/ DESTINATION ${OSTRIVO_INSTALL_DIR}/sql)
 # Demo data and the demo letterhead logo: whatever data/ holds. The stock

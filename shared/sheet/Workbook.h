@@ -7,6 +7,7 @@
 // back. A workbook that cannot be opened, is damaged or is too large gives an
 // error value, never a crash: the readers check every size and index they take
 // from the file, and the used range is capped (kMaxCells).
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -34,7 +35,9 @@ inline constexpr int kMaxRow = 1'048'576;
 inline constexpr int kMaxColumn = 16'384;
 
 // Picks the reader by the file's content (a zip is .xlsx, a compound document
-// .xls), falling back to the extension.
+// .xls), falling back to the extension. An .xls is read in a process of its
+// own (readXlsInChild): libfreexl has faults on damaged files that no check in
+// front of it can rule out, and there they end that process only.
 SheetData readFirstSheet(const QString &path, const QLocale &locale = QLocale());
 
 // The text of a number cell: shortest round-trip form, locale's decimal
@@ -42,6 +45,8 @@ SheetData readFirstSheet(const QString &path, const QLocale &locale = QLocale())
 QString numberText(double value, const QLocale &locale);
 
 namespace detail {
+// The readers in this process. readXls trusts libfreexl: the programs call it
+// through readXlsInChild only.
 SheetData readXls(const QString &path, const QLocale &locale);
 SheetData readXlsx(const QString &path, const QLocale &locale);
 
@@ -62,6 +67,20 @@ private:
 };
 
 SheetData unreadable(const QString &why);
+
+// The .xls reader's program, beside the running program.
+inline constexpr char kXlsReaderName[] = "ostrivo-xls-reader";
+QString xlsReaderProgram();
+// Reads an .xls with the given reader program: `program PATH LOCALE` writes
+// the sheet to its standard output (encodeSheet). A program that is missing,
+// crashes, is killed, overruns its time, fails or answers in another form
+// gives the Unreadable value with the reason.
+SheetData readXlsInChild(const QString &path, const QLocale &locale, const QString &program);
+
+// The reader program's answer: a versioned binary form of SheetData.
+QByteArray encodeSheet(const SheetData &sheet);
+// Unreadable when the bytes are not a whole answer of this form.
+SheetData decodeSheet(const QByteArray &bytes);
 } // namespace detail
 
 } // namespace ostrivo::sheet

@@ -4,6 +4,7 @@
 // OSTRIVO_HOME, started from another folder).
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ReportRequest.h"
+#include "shared/sheet/Workbook.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(InstalledPrograms, FolderHoldsTheProgramsTheirFilesAndMenuEntries)
 {
-    for (const char *name : {"Ostrivo", "Rapor", "KZVConfig"}) {
+    for (const char *name : {"Ostrivo", "Rapor", "KZVConfig", "ostrivo-xls-reader"}) {
         const QFileInfo executable(program(QString::fromLatin1(name)));
         EXPECT_TRUE(executable.isFile() && executable.isExecutable()) << name;
     }
@@ -84,6 +85,12 @@ TEST_F(InstalledPrograms, FolderHoldsTheProgramsTheirFilesAndMenuEntries)
     if (QFileInfo::exists(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/örnek dosya.xls"))) {
         EXPECT_TRUE(QFileInfo(program(QStringLiteral("örnek dosya.xls"))).isFile())
             << "the stock import's sample workbook beside the programs";
+        // The installed .xls reader program reads it on its own.
+        const sheet::SheetData sample = sheet::detail::readXlsInChild(
+            program(QStringLiteral("örnek dosya.xls")), QLocale(QLocale::Turkish, QLocale::Turkey),
+            program(QString::fromLatin1(sheet::detail::kXlsReaderName)));
+        EXPECT_EQ(sample.status, sheet::SheetStatus::Read) << sample.error.toStdString();
+        EXPECT_FALSE(sample.rows.isEmpty());
     }
 
     // Each menu entry starts an installed program in the program folder and

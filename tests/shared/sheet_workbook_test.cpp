@@ -124,6 +124,9 @@ TEST_F(WorkbookFiles, DamagedOrHostileFilesGiveAnError)
         {"broken XML", xlsx("xml.xlsx", "<row r=\"1\"><c r=\"A1\"><v>1</v></row>")},
         {"sheet without its part",
          xlsx("rel.xlsx", "", "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId9\"/>")},
+        // A record longer than BIFF allows: libfreexl reads past its own
+        // buffer, which may end the reader process.
+        {"xls record past the maximum length", fixture("damaged_record.xls")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,3 +143,53 @@ TEST_F(WorkbookFiles, AWorkbookWithoutSheetsSaysSo)
 }
 
 } // namespace
+
+// The .xls reader program and its answer: whatever goes wrong on that side is
+// an unreadable workbook with a reason, never a crash or a sheet made up.
+TEST_F(WorkbookFiles, AFailingXlsReaderProgramGivesAnError)
+{
+    const QString xls = fixture("stock_import.xls");
+    const QString script = write("reader.sh", "#!/bin/sh\nkill -KILL $$\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
+    const QString failing = write("failing.sh", "#!/bin/sh\nexit 1\n");
+    QFile::setPermissions(failing, QFile::permissions(failing) | QFile::ExeOwner);
+    const struct {
+        const char *what;
+        QString program;
+        const char *reason;
+    } cases[] = {
+        {"missing program", dir.filePath("ostrivo-xls-reader"), "bulunamadı"},
+        {"program killed by a signal", script, "durdu"},
+        {"program failing", failing, "çıkış kodu 1"},
+        {"no answer", QStringLiteral("/bin/true"), "anlaşılamadı"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const SheetData sheet = detail::readXlsInChild(xls, kTurkish, c.program);
+        EXPECT_EQ(sheet.status, SheetStatus::Unreadable);
+        EXPECT_TRUE(sheet.error.contains(QString::fromUtf8(c.reason))) << str(sheet.error);
+        EXPECT_TRUE(sheet.rows.isEmpty());
+    }
+}
+
+TEST(WorkbookTest, TheReaderAnswerComesBackWholeAndOnlyWhole)
+{
+    SheetData sheet;
+    sheet.status = SheetStatus::Read;
+    sheet.rows = {{"Stok Adı", "", "12,5"}, {"ığdır", "Ø20", ""}};
+    const QByteArray bytes = detail::encodeSheet(sheet);
+    const SheetData back = detail::decodeSheet(bytes);
+    ASSERT_EQ(back.status, SheetStatus::Read) << str(back.error);
+    EXPECT_EQ(back.rows, sheet.rows);
+
+    QByteArray otherStatus = bytes;
+    otherStatus[9] = 7;  // the outcome's last byte, after magic and version
+    QByteArray hugeCount = bytes;
+    hugeCount.replace(14, 8, QByteArray::fromHex("7fffffffffffffff"));  // after an empty error text
+    for (const QByteArray &bad : {bytes.left(bytes.size() - 1), bytes + "x", QByteArray("OXSL"),
+                                  otherStatus, hugeCount, QByteArray()}) {
+        const SheetData decoded = detail::decodeSheet(bad);
+        EXPECT_EQ(decoded.status, SheetStatus::Unreadable);
+        EXPECT_TRUE(decoded.rows.isEmpty());
+    }
+}

@@ -216,6 +216,20 @@ TEST_P(StockImportTest, AnUnreadableWorkbookIsReportedAndLoadsNothing)
     responder.clear();
     load(dir.filePath("yok.xls"), {MsgAnswer::Yes});
     expectOnlyWarning("\r\nDosya bulunamadı.");
+
+    // An .xls whose record is longer than the format allows (libfreexl reads
+    // past its own buffer on it): the window reports the file, whether the
+    // reader process ended or answered, and keeps the rows it holds.
+    load(fixture("stock_import.xls"), {MsgAnswer::Yes});
+    const int loaded = grid->model()->rowCount();
+    ASSERT_GT(loaded, 0);
+    responder.clear();
+    load(fixture("damaged_record.xls"), {MsgAnswer::Yes, MsgAnswer::No});
+    ASSERT_FALSE(responder.messages.isEmpty());
+    EXPECT_EQ(responder.messages.last().icon, ui::MsgIcon::Error);
+    EXPECT_TRUE(responder.lastText().startsWith("\r\nExcel dosyası okunamadı.\r\n\r\n"))
+        << str(responder.lastText());
+    EXPECT_EQ(grid->model()->rowCount(), loaded);
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(StockImportTest);

@@ -1,0 +1,69 @@
+// The used range out of filled cells, the error value and the number texts:
+// shared by the readers in the programs and by the .xls reader's own process.
+#include "shared/sheet/Workbook.h"
+
+#include <cmath>
+
+namespace ostrivo::sheet {
+
+namespace detail {
+
+SheetData unreadable(const QString &why)
+{
+    SheetData data;
+    data.status = SheetStatus::Unreadable;
+    data.error = why;
+    return data;
+}
+
+bool RangeBuilder::add(int row, int column, const QString &text)
+{
+    if (row < 0 || column < 0 || row >= kMaxRow || column >= kMaxColumn)
+        return false;
+    if (text.isEmpty())
+        return true;
+    if (m_cells.size() >= kMaxCells)
+        return false;
+    m_cells.append({row, column, text});
+    if (m_top < 0) {
+        m_top = m_bottom = row;
+        m_left = m_right = column;
+    } else {
+        m_top = qMin(m_top, row);
+        m_bottom = qMax(m_bottom, row);
+        m_left = qMin(m_left, column);
+        m_right = qMax(m_right, column);
+    }
+    return true;
+}
+
+SheetData RangeBuilder::finish() const
+{
+    SheetData data;
+    data.status = SheetStatus::Read;
+    if (m_top < 0)
+        return data;
+    const qint64 height = qint64(m_bottom) - m_top + 1;
+    const qint64 width = qint64(m_right) - m_left + 1;
+    if (height * width > kMaxCells)
+        return unreadable(QStringLiteral("Sayfanın dolu alanı çok büyük (%1 satır, %2 sütun).")
+                              .arg(height)
+                              .arg(width));
+    data.rows = QList<QStringList>(height, QStringList(width));
+    for (const Cell &cell : m_cells)
+        data.rows[cell.row - m_top][cell.column - m_left] = cell.text;
+    return data;
+}
+
+} // namespace detail
+
+QString numberText(double value, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return QString();
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace ostrivo::sheet
