@@ -34,7 +34,7 @@ bench: build
 
 # The program folder goes to PREFIX/lib/ostrivo, menu entries and icons to PREFIX/share.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # The fuzz targets with libFuzzer and the sanitizers (clang), in a build folder
 # of their own, each run for FUZZ_SECONDS; `make test` runs them briefly.
