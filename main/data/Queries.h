@@ -81,11 +81,11 @@ db::Result<int> deleteRows(db::Database &db, const QString &table, qint64 keyNum
 // Every value of `column` (with `second` beside it when given) ordered by column.
 db::Result<QList<QStringList>> columnValues(db::Database &db, const QString &table,
                                             const QString &column, const QString &second = {});
-// The stock item / company whose keyColumn equals keyNumber (when > 0) or else
-// keyText; RID -1 unless exactly one row matched.
 // A stock item from a row whose columns are those of Stoklar in physical order
 // (RID, CINSI, RENK, KESIT, FIYAT1, FIYAT2, FIYAT3, ISKONTO).
 StokRecord stockFromRow(const QSqlRecord &row);
+// The stock item / company whose keyColumn equals keyNumber (when > 0) or else
+// keyText; RID -1 unless exactly one row matched.
 db::Result<StokRecord> stockRecord(db::Database &db, const QString &keyColumn,
                                    const QString &keyText, qint64 keyNumber);
 db::Result<FirmaRecord> companyRecord(db::Database &db, const QString &keyColumn,

@@ -1,10 +1,9 @@
 #pragma once
 // Starts ostrivo_store_worker (tests/worker) on a test database and reads
 // back what it printed.
+#include "support/ProgramRun.h"
 #include "support/TestDatabase.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QMultiMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -60,8 +59,7 @@ public:
 
     static QString program()
     {
-        return QDir(qEnvironmentVariable("OSTRIVO_BIN_DIR", QCoreApplication::applicationDirPath()))
-            .filePath(QStringLiteral("ostrivo_store_worker"));
+        return test::builtProgram(QStringLiteral("ostrivo_store_worker"));
     }
 
 private:

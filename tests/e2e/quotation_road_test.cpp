@@ -53,11 +53,6 @@ std::string str(const QString &text)
 using test::ProgramRun;
 using test::runProgram;
 
-QString binFolder()
-{
-    return qEnvironmentVariable("OSTRIVO_BIN_DIR", QCoreApplication::applicationDirPath());
-}
-
 template <typename T>
 T *child(QWidget *window, const char *name)
 {
@@ -101,8 +96,8 @@ protected:
         ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
         ASSERT_TRUE(test::writeConnectionSettings(home.filePath("ayarlar.ini"), testDb->settings()));
         // The report program beside the main program, as installed.
-        ASSERT_TRUE(QFile::link(binFolder() + QStringLiteral("/Rapor"), home.filePath("Rapor")));
-        ASSERT_TRUE(QFile::copy(binFolder() + QStringLiteral("/rp1.rtm"), home.filePath("rp1.rtm")));
+        ASSERT_TRUE(QFile::link(test::builtProgram(QStringLiteral("Rapor")), home.filePath("Rapor")));
+        ASSERT_TRUE(QFile::copy(test::builtProgram(QStringLiteral("rp1.rtm")), home.filePath("rp1.rtm")));
         ASSERT_TRUE(QDir(home.path()).mkpath("data"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/logo.bmp"),
                                 home.filePath("data/logo.bmp")));

@@ -1,10 +1,19 @@
 #pragma once
 // Runs a program to its end, as a user or a script would start it.
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 namespace ostrivo::test {
+
+// A program of this build: in the folder ctest names, else beside the test program.
+inline QString builtProgram(const QString &name)
+{
+    return QDir(qEnvironmentVariable("OSTRIVO_BIN_DIR", QCoreApplication::applicationDirPath()))
+        .filePath(name);
+}
 
 struct ProgramRun {
     int exitCode = -1;  // -1 when it did not start, crashed or took over a minute
