@@ -24,7 +24,7 @@ void Tyeni_teklif_2::showState(int fdrumu)
 void Tyeni_teklif_2::changeState(DocumentState state)
 {
     const bool order = kind().isOrder();
-    const QString word = order ? QStringLiteral("Sipariş") : QStringLiteral("Teklif");
+    const QString word = textsOf(kind()).word;
     QString question;
     switch (state.code()) {
     case DocumentState::Waiting:
