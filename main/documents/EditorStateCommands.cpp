@@ -88,9 +88,7 @@ void Tyeni_teklif_2::convertToOrder()
         ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
             "Bu teklif başka bir kullanıcı tarafından siparişe dönüştürülmüş.\r\n"
             "Yeni sipariş oluşturulmadı.")));
-        m_lines.setEventsLive(false);
-        loadDocument();
-        m_lines.setEventsLive(true);
+        loadDocument();  // holds the line events off while it loads
         if (m_locked)
             lock();
         updateTotals();
