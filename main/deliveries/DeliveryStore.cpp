@@ -25,6 +25,15 @@ QVariantList insertValues(const DeliveryEntry &e)
             CurrToBind(e.amount)};
 }
 
+// Touches the order's header, which holds it for the rest of the transaction:
+// a delivery or a "deliver everything" for the same order, or the order's
+// deletion, from any workstation, waits for this one. The rows touched: 0 when
+// the order is gone.
+db::Result<int> holdOrder(db::Database &db, int orderRid)
+{
+    return db.exec(QStringLiteral("UPDATE MSparis SET FDRUMU = FDRUMU WHERE RID = ?"), {orderRid});
+}
+
 } // namespace
 
 QString OrderSummary::numberText() const
@@ -129,8 +138,7 @@ db::Result<bool> DeliveryStore::record(const DeliveryEntry &entry)
         // Holding the order's header, as deliverAll does: an order being
         // deleted elsewhere is waited for and then found gone, instead of
         // getting a delivery after its own deliveries were deleted.
-        const auto held = m_db.exec(QStringLiteral("UPDATE MSparis SET FDRUMU = FDRUMU WHERE RID = ?"),
-                                    {entry.orderRid});
+        const auto held = holdOrder(m_db, entry.orderRid);
         if (!held)
             return held.status();
         if (held.value() == 0)
@@ -158,8 +166,7 @@ db::Result<int> DeliveryStore::deliverAll(int orderRid, const QDate &date)
         // Touching the order's header holds it for this transaction: a second
         // "deliver everything" for the same order, from any workstation, waits
         // and then sees these deliveries instead of writing them again.
-        const auto held = m_db.exec(QStringLiteral("UPDATE MSparis SET FDRUMU = FDRUMU WHERE RID = ?"),
-                                    {orderRid});
+        const auto held = holdOrder(m_db, orderRid);
         if (!held)
             return held.status();
         if (held.value() == 0)

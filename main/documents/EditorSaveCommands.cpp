@@ -125,9 +125,7 @@ void Tyeni_teklif_2::saveChanges()
                                             "Kayıt yeniden yüklensin mi?")
                                  .arg(orDash(saved.changedBy), orDash(saved.changedAt))),
                          QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No)) {
-            m_lines.setEventsLive(false);
-            loadDocument();
-            m_lines.setEventsLive(true);
+            loadDocument();  // holds the line events off while it loads
             updateTotals();
             takeSnapshot();
         }

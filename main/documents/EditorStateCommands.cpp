@@ -24,7 +24,7 @@ void Tyeni_teklif_2::showState(int fdrumu)
 void Tyeni_teklif_2::changeState(DocumentState state)
 {
     const bool order = kind().isOrder();
-    const QString word = order ? QStringLiteral("Sipariş") : QStringLiteral("Teklif");
+    const QString word = textsOf(kind()).word;
     QString question;
     switch (state.code()) {
     case DocumentState::Waiting:
@@ -88,9 +88,7 @@ void Tyeni_teklif_2::convertToOrder()
         ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
             "Bu teklif başka bir kullanıcı tarafından siparişe dönüştürülmüş.\r\n"
             "Yeni sipariş oluşturulmadı.")));
-        m_lines.setEventsLive(false);
-        loadDocument();
-        m_lines.setEventsLive(true);
+        loadDocument();  // holds the line events off while it loads
         if (m_locked)
             lock();
         updateTotals();

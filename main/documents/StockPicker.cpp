@@ -7,6 +7,7 @@
 #include "main/documents/StockListModel.h"
 #include "main/documents/Tmarka_miktar.h"
 #include "main/shell/WindowRegistry.h"
+#include "main/ui/ListGrid.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
@@ -53,10 +54,7 @@ StockPicker::StockPicker(TDATALAR &data, WindowRegistry &windows, QWidget *edito
     QTableView *grid = m_ui->wwDBGrid2;
     grid->setModel(m_model);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
-    const int widths[] = {40, 10, 15, 10, 10, 10, 10};  // characters
-    for (int column = 0; column < StockListModel::ColumnCount; ++column)
-        grid->horizontalHeader()->resizeSection(
-            column, grid->fontMetrics().averageCharWidth() * widths[column] + 8);
+    ui::setColumnWidthsInChars(grid, {40, 10, 15, 10, 10, 10, 10});
     connect(grid, &QTableView::doubleClicked, this, &StockPicker::addCurrentItem);
     connect(m_model, &StockListModel::fetchFailed, this, [](const db::DbError &error) {
         // Reported once the view has finished asking for rows.

@@ -6,6 +6,7 @@
 #include "main/data/global_func.h"
 #include "main/documents/OpenTeklifForm.h"
 #include "shared/ui/EnterAsTab.h"
+#include "main/ui/ListGrid.h"
 #include "main/ui/OneLineMemo.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
@@ -18,16 +19,6 @@
 #include <QShowEvent>
 
 namespace ostrivo {
-
-namespace {
-
-void setColumnChars(QTableView *grid, int column, int chars)
-{
-    grid->horizontalHeader()->resizeSection(column,
-                                            grid->fontMetrics().averageCharWidth() * chars + 8);
-}
-
-} // namespace
 
 Tyeni_teklif_1::Tyeni_teklif_1(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
     : QDialog(parent), m_data(data), m_windows(windows), m_selection(data.database()),
@@ -47,8 +38,7 @@ Tyeni_teklif_1::Tyeni_teklif_1(TDATALAR &data, WindowRegistry &windows, QWidget 
     QTableView *grid = m_ui->wwDBGrid1;
     grid->setModel(m_model);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    setColumnChars(grid, FirmaColumn, 40);
-    setColumnChars(grid, IlgiliColumn, 25);
+    ui::setColumnWidthsInChars(grid, {40, 25});  // FirmaColumn, IlgiliColumn
     grid->setMinimumWidth(grid->fontMetrics().averageCharWidth() * 67 + 24);
     grid->setMinimumHeight(300);
     connect(grid, &QTableView::doubleClicked, this, &Tyeni_teklif_1::takeCurrentCompany);

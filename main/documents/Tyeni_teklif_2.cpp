@@ -9,6 +9,7 @@
 #include "main/documents/StockPicker.h"
 #include "main/documents/Tyeni_teklif_1.h"
 #include "main/documents/WorkingSetModel.h"
+#include "main/ui/ListGrid.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
 #include "shared/ui/EnterAsTab.h"
@@ -106,11 +107,10 @@ void Tyeni_teklif_2::fitColumns()
     // The widths in characters, scaled down together when the grid is narrower
     // than their sum, so every column stays in view.
     QTableView *grid = ui->wwDBGrid1;
-    const int charWidth = grid->fontMetrics().averageCharWidth();
     QList<int> widths;
     int total = 0;
     for (int column = 0; column < WorkingSetModel::ColumnCount; ++column) {
-        widths << charWidth * WorkingSetModel::widthChars(static_cast<WorkingSetModel::Column>(column)) + 8;
+        widths << ui::charsWide(grid, WorkingSetModel::widthChars(WorkingSetModel::Column(column)));
         total += widths.last();
     }
     const int room = grid->viewport()->width() - grid->verticalScrollBar()->sizeHint().width();
