@@ -25,6 +25,8 @@ inline const QString kSizeTooSmall = QStringLiteral("Değer 4 MB den büyük olm
 
 // "Hata Oluştu : " and the reason.
 QString failureText(const QString &reason);
+// The failure text for a settings file that could not be written.
+QString settingsWriteFailure(const QString &settingsFile);
 
 // Where the database goes: the server and login of the tested connection with
 // the database name and folder of the moment.
