@@ -41,6 +41,11 @@ QString failureText(const QString &reason)
     return QStringLiteral("Hata Oluştu : ") + reason;
 }
 
+QString settingsWriteFailure(const QString &settingsFile)
+{
+    return failureText(QStringLiteral("Ayar dosyası yazılamadı [%1]").arg(settingsFile));
+}
+
 CreationTarget creationTarget(db::ConnectionSettings server, const QString &database,
                               const QString &dbpath, const QString &programFolder)
 {

@@ -11,9 +11,9 @@ namespace ostrivo::config {
 
 // Messages of the creation, shown in the window and printed by the command.
 namespace creation {
-inline const QString kFolderMissing = QStringLiteral("Veri Tabanı Yolunu belirtiniz.");
-inline const QString kInvalidName = QStringLiteral("VT Geçersiz.");
-inline const QString kExists = QStringLiteral("Belirtilen Veri Tabanı Sistemde Mevcut.");
+inline const QString kFolderMissing = db::kNoDataFolder;
+inline const QString kInvalidName = db::kInvalidDatabaseName;
+inline const QString kExists = db::kDatabaseExists;
 inline const QString kQuestion = QStringLiteral("Veri Tabanı Oluşturma İşlemine Devam Edilsin mi?");
 inline const QString kDone = QStringLiteral("Veri Tabanı Başarıyla Oluşturuldu.");
 inline const QString kQuotationStart =
@@ -25,6 +25,8 @@ inline const QString kSizeTooSmall = QStringLiteral("Değer 4 MB den büyük olm
 
 // "Hata Oluştu : " and the reason.
 QString failureText(const QString &reason);
+// The failure text for a settings file that could not be written.
+QString settingsWriteFailure(const QString &settingsFile);
 
 // Where the database goes: the server and login of the tested connection with
 // the database name and folder of the moment.

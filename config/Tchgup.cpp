@@ -54,7 +54,7 @@ void Tchgup::confirm()
     IniFile settings(m_settingsFile);
     if (!writeSupervisor(settings, changed)) {
         // The credentials in force stay as they were.
-        ui::Msg::error(failureText(QStringLiteral("Ayar dosyası yazılamadı [%1]").arg(m_settingsFile)));
+        ui::Msg::error(settingsWriteFailure(m_settingsFile));
         return;
     }
     m_changed = changed;

@@ -26,11 +26,6 @@ namespace {
 
 const QString kDefaultDatabase = QStringLiteral("Teklif");
 
-QString settingsWriteFailure(const IniFile &settings)
-{
-    return failureText(QStringLiteral("Ayar dosyası yazılamadı [%1]").arg(settings.path()));
-}
-
 } // namespace
 
 Tconform::Tconform(QWidget *parent)
@@ -197,7 +192,7 @@ void Tconform::testConnection()
     else
         ui::Msg::error(failureText(opened.message()));
     if (!recorded)
-        ui::Msg::error(settingsWriteFailure(settings));
+        ui::Msg::error(settingsWriteFailure(settings.path()));
 }
 
 void Tconform::saveSettings()
@@ -208,7 +203,7 @@ void Tconform::saveSettings()
     }
     IniFile settings(settingsFilePath());
     if (!db::writeSqlConfEntries(settings, enteredEntries())) {
-        ui::Msg::error(settingsWriteFailure(settings));
+        ui::Msg::error(settingsWriteFailure(settings.path()));
         return;
     }
     ui::Msg::info(ui::lineBreakFirst(QStringLiteral("Ayarlarınız kayıt edilmiştir.")));

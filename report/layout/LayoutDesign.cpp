@@ -153,15 +153,25 @@ BandDesign detail1()
     return band;
 }
 
-FooterDesign footer1()
+// A footer's frame: its heights and the two rules across its top, the second
+// of which the last page leaves out.
+FooterDesign footerFrame(double normalInches, double tallInches, const QString &rule1,
+                         const QString &lastPageRule)
 {
     FooterDesign footer;
-    footer.normalInches = 0.875;
-    footer.tallInches = 3.8;
-    footer.lastPageRule = QStringLiteral("ppLine9");
+    footer.normalInches = normalInches;
+    footer.tallInches = tallInches;
+    footer.lastPageRule = lastPageRule;
+    footer.elements.push_back(rule(rule1, 0.8, 0.5, 196.6, 0.3));
+    footer.elements.push_back(rule(lastPageRule, 1.1, 0.5, 196.6, 0.3));
+    return footer;
+}
+
+FooterDesign footer1()
+{
+    FooterDesign footer = footerFrame(0.875, 3.8, QStringLiteral("ppLine2"),
+                                      QStringLiteral("ppLine9"));
     auto &e = footer.elements;
-    e.push_back(rule(QStringLiteral("ppLine2"), 0.8, 0.5, 196.6, 0.3));
-    e.push_back(rule(QStringLiteral("ppLine9"), 1.1, 0.5, 196.6, 0.3));
     e.push_back(text(label(43), 1.3, 1.3, 195.8, 5.8, aligned({14, true}, TextAlign::Centre)));
     e.push_back(text(label(44), 1.3, 7.9, 195.8, 3.7, aligned({8, false}, TextAlign::Centre)));
     e.push_back(text(label(45), 1.3, 12.4, 195.8, 3.7, aligned({8, false}, TextAlign::Centre)));
@@ -331,13 +341,9 @@ void toLayout2(BandDesign &band)
 // Two letterheads one above the other.
 FooterDesign footer2(const ReportDocument &d)
 {
-    FooterDesign footer;
-    footer.normalInches = 1.4792;
-    footer.tallInches = 4.3;
-    footer.lastPageRule = QStringLiteral("ppLine14");
+    FooterDesign footer = footerFrame(1.4792, 4.3, QStringLiteral("ppLine13"),
+                                      QStringLiteral("ppLine14"));
     auto &e = footer.elements;
-    e.push_back(rule(QStringLiteral("ppLine13"), 0.8, 0.5, 196.6, 0.3));
-    e.push_back(rule(QStringLiteral("ppLine14"), 1.1, 0.5, 196.6, 0.3));
     const TextStyle styles[] = {aligned({12, true}, TextAlign::Centre),
                                 aligned({8, false}, TextAlign::Centre),
                                 aligned({8, false}, TextAlign::Centre),

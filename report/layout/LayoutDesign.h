@@ -12,8 +12,6 @@
 
 namespace ostrivo::report {
 
-constexpr double kMmPerInch = 25.4;
-
 struct BandDesign {
     double heightMm = 0;
     std::vector<Element> elements;

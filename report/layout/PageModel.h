@@ -10,6 +10,8 @@
 
 namespace ostrivo::report {
 
+constexpr double kMmPerInch = 25.4;
+
 enum class TextAlign { Left, Centre, Right };
 
 struct TextStyle {

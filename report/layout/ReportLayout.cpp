@@ -2,8 +2,6 @@
 
 #include "report/layout/LayoutDesign.h"
 
-#include <QHash>
-
 namespace ostrivo::report {
 
 const Element *Page::find(const QString &name) const
@@ -118,13 +116,11 @@ private:
         const FooterDesign &footer = m_design.footer;
         std::vector<Element> band = footer.elements;
         if (m_document.longDocument) {
-            QHash<QString, double> offsets;
-            for (const auto &[name, inches] : footer.offsetsInches)
-                offsets.insert(name, inches);
-            for (Element &e : band) {
-                const auto offset = offsets.constFind(e.name);
-                if (offset != offsets.constEnd())
-                    e.box.moveTop((m_footerInches - offset.value()) * kMmPerInch);
+            for (const auto &[name, inches] : footer.offsetsInches) {
+                for (Element &e : band) {
+                    if (e.name == name)
+                        e.box.moveTop((m_footerInches - inches) * kMmPerInch);
+                }
             }
         }
         placeBand(currentPage(), band, footerTop());

@@ -70,7 +70,7 @@ public:
         : m_painter(painter), m_scale(dotsPerMm), m_fonts(painter.device())
     {
         QPen pen(Qt::black);
-        pen.setWidthF(kRulePt / 72.0 * kMmPerInchValue * dotsPerMm);
+        pen.setWidthF(kRulePt / 72.0 * kMmPerInch * dotsPerMm);
         pen.setCapStyle(Qt::FlatCap);
         m_rulePen = pen;
     }
@@ -97,8 +97,6 @@ public:
     }
 
 private:
-    static constexpr double kMmPerInchValue = 25.4;
-
     QRectF device(const QRectF &mm) const
     {
         return QRectF(mm.left() * m_scale, mm.top() * m_scale, mm.width() * m_scale,
@@ -191,7 +189,7 @@ PaintOutcome paintReport(QPagedPaintDevice &device, const LaidOutReport &report,
         return {false, false, QStringLiteral("Çıktı başlatılamadı.")};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double dotsPerMm = device.logicalDpiX() / 25.4;
+    const double dotsPerMm = device.logicalDpiX() / kMmPerInch;
     PageDrawer drawer(painter, dotsPerMm);
     for (int number = first; number <= last; ++number) {
         if (number > first && !device.newPage()) {

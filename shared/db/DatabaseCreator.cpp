@@ -22,13 +22,13 @@ bool isWholeNumber(const QString &text)
 Status checkRequest(const CreationRequest &r)
 {
     if (!isValidDatabaseName(r.settings.database))
-        return Status::failure(QStringLiteral("VT Geçersiz."));
+        return Status::failure(kInvalidDatabaseName);
     if (!isWholeNumber(r.quotationStart) || !isWholeNumber(r.orderStart))
         return Status::failure(QStringLiteral("Başlangıç numarası geçersiz."));
     if (r.initialSizeKb <= 0 || r.growthKb <= 0)
         return Status::failure(QStringLiteral("Veri tabanı boyutu geçersiz."));
     if (r.settings.dataDir.contains(QLatin1Char('\'')) || r.settings.dataDir.contains(QLatin1Char('\n')))
-        return Status::failure(QStringLiteral("Veri Tabanı Yolunu belirtiniz."));
+        return Status::failure(kNoDataFolder);
     return {};
 }
 
@@ -86,7 +86,7 @@ Status createDatabase(const CreationRequest &request)
     if (!exists)
         return exists.status();
     if (exists.value())
-        return Status::failure(QStringLiteral("Belirtilen Veri Tabanı Sistemde Mevcut."));
+        return Status::failure(kDatabaseExists);
     if (Status created = runStatements(maintenance, splitSqlStatements(parts->server)); !created)
         return created;
     maintenance.close();

@@ -10,6 +10,11 @@
 
 namespace ostrivo::db {
 
+// Refusals the creation and the restore share.
+inline const QString kInvalidDatabaseName = QStringLiteral("VT Geçersiz.");
+inline const QString kNoDataFolder = QStringLiteral("Veri Tabanı Yolunu belirtiniz.");
+inline const QString kDatabaseExists = QStringLiteral("Belirtilen Veri Tabanı Sistemde Mevcut.");
+
 struct CreationRequest {
     ConnectionSettings settings;   // engine, server, login, database name, data folder
     QString script;                // the creation script's text

@@ -35,7 +35,7 @@ Status restoreDatabase(const ConnectionSettings &target, const QString &file)
         return Status::failure(restore::kOtherEngine.arg(engineName(*engine), engineName(target.engine)),
                                QStringLiteral("restore"));
     if (!isValidDatabaseName(target.database))
-        return Status::failure(QStringLiteral("VT Geçersiz."), QStringLiteral("restore"));
+        return Status::failure(kInvalidDatabaseName, QStringLiteral("restore"));
 
     {
         Database server(target);
@@ -44,7 +44,7 @@ Status restoreDatabase(const ConnectionSettings &target, const QString &file)
         if (!exists)
             return exists.status();
         if (exists.value())
-            return Status::failure(QStringLiteral("Belirtilen Veri Tabanı Sistemde Mevcut."),
+            return Status::failure(kDatabaseExists,
                                    QStringLiteral("restore"));
     }
     return makeDialect(target.engine)->restore(target, file);

@@ -1,6 +1,7 @@
 #include "shared/db/SqliteDialect.h"
 
 #include "shared/db/Database.h"
+#include "shared/db/DatabaseCreator.h"
 #include "shared/db/Restore.h"
 
 #include <QDate>
@@ -111,7 +112,7 @@ void removeDatabaseFile(const QString &file)
 Status SqliteDialect::restore(const ConnectionSettings &target, const QString &file) const
 {
     if (!QDir().mkpath(target.dataDir))
-        return Status::failure(QStringLiteral("Veri Tabanı Yolunu belirtiniz."), QStringLiteral("restore"));
+        return Status::failure(kNoDataFolder, QStringLiteral("restore"));
     // The copy is checked under a name no database can have ('.' is not
     // allowed in one) and takes the database's name only when it is sound.
     ConnectionSettings copy = target;
@@ -129,7 +130,7 @@ Status SqliteDialect::restore(const ConnectionSettings &target, const QString &f
     // rename() never replaces a file: a database made meanwhile stays as it is.
     if (!QFile::rename(part, target.sqliteFile())) {
         removeDatabaseFile(part);
-        return Status::failure(QStringLiteral("Belirtilen Veri Tabanı Sistemde Mevcut."),
+        return Status::failure(kDatabaseExists,
                                QStringLiteral("restore"));
     }
     return {};

@@ -1,9 +1,9 @@
 // The window-less database creation of the configuration tool, on both engines.
 #include "support/TestDatabase.h"
+#include "support/ConnectionIni.h"
 
 #include "config/CreateDatabaseCommand.h"
 #include "config/DatabaseSetup.h"
-#include "shared/crypt/Scrambler.h"
 #include "shared/db/Maintenance.h"
 #include "shared/db/Numbering.h"
 #include "shared/db/SqlConf.h"
@@ -47,13 +47,8 @@ protected:
         QFile::copy(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"),
                     QDir(folder.path()).filePath(QStringLiteral("data/demo.sql")));
 
-        IniFile ini(QDir(folder.path()).filePath(QStringLiteral("ayarlar.ini")));
-        ini.writeString("SQLConf", "dbengine", db::engineName(settings.engine));
-        ini.writeString("SQLConf", "usql", settings.server);
-        ini.writeString("SQLConf", "uname", settings.user);
-        ini.writeString("SQLConf", "upass", EnCrypt(settings.password));
-        ini.writeString("SQLConf", "udb", settings.database);
-        ini.writeString("SQLConf", "dbpath", settings.dataDir);
+        ASSERT_TRUE(test::writeConnectionSettings(
+            QDir(folder.path()).filePath(QStringLiteral("ayarlar.ini")), settings));
     }
     void TearDown() override
     {

@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 
-#include "shared/crypt/Scrambler.h"
 #include "shared/db/BulkInsert.h"
+#include "support/ConnectionIni.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,15 +14,7 @@ void ReportFolderTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     ASSERT_TRUE(folder.isValid());
-    const db::ConnectionSettings &s = testDb->settings();
-    IniFile settings = ini();
-    settings.writeString("SQLConf", "csts", "1");
-    settings.writeString("SQLConf", "dbengine", db::engineName(s.engine));
-    settings.writeString("SQLConf", "usql", s.server);
-    settings.writeString("SQLConf", "uname", s.user);
-    settings.writeString("SQLConf", "upass", EnCrypt(s.password));
-    settings.writeString("SQLConf", "udb", s.database);
-    settings.writeString("SQLConf", "dbpath", s.dataDir);
+    ASSERT_TRUE(writeConnectionSettings(ini().path(), testDb->settings()));
     QFile marker(file(QStringLiteral("rp1.rtm")));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
 }
