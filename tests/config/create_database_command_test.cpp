@@ -1,6 +1,7 @@
 // The window-less database creation of the configuration tool, on both engines.
 #include "support/TestDatabase.h"
 #include "support/ConnectionIni.h"
+#include "support/ProgramRun.h"
 
 #include "config/CreateDatabaseCommand.h"
 #include "config/DatabaseSetup.h"
@@ -96,9 +97,7 @@ TEST_P(CreateDatabaseCommandTest, CreatesDemoDatabaseOnceAndRefusesTheSecondTime
 // first quotation and order numbers of the main program's numbering.
 TEST_P(CreateDatabaseCommandTest, StartNumbersFromTheCommandLineStartTheNumbering)
 {
-    const QString program =
-        QDir(qEnvironmentVariable("OSTRIVO_BIN_DIR", QCoreApplication::applicationDirPath()))
-            .filePath(QStringLiteral("KZVConfig"));
+    const QString program = test::builtProgram(QStringLiteral("KZVConfig"));
     QProcess run;
     run.start(program, {"--create-database", "--start-quotation", "1000", "--start-order", "5000"});
     ASSERT_TRUE(run.waitForFinished(60000));

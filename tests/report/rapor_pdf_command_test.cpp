@@ -6,7 +6,6 @@
 #include "shared/db/ScriptRunner.h"
 #include "support/ProgramRun.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -39,9 +38,7 @@ protected:
         environment.insert(QStringLiteral("OSTRIVO_HOME"), folder.path());
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("tr_TR.UTF-8"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // The test programs are built into the programs' folder.
-        return runProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/Rapor"),
-                          arguments, environment);
+        return runProgram(test::builtProgram(QStringLiteral("Rapor")), arguments, environment);
     }
 };
 
