@@ -59,16 +59,6 @@ CatalogService::CatalogService(db::Database &db, CatalogKind kind, QLocale local
 {
 }
 
-ListSource CatalogService::source() const
-{
-    return {m_member.table, {m_member.column}};
-}
-
-db::Result<QList<ListRow>> CatalogService::list()
-{
-    return loadRows(m_db, source());
-}
-
 QString CatalogService::normalised(const QString &typed)
 {
     return TrUpperCase(typed.trimmed());

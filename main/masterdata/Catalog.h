@@ -41,8 +41,6 @@ public:
     CatalogService(db::Database &db, CatalogKind kind, QLocale locale = QLocale());
 
     const CatalogMember &member() const { return m_member; }
-    ListSource source() const;
-    db::Result<QList<ListRow>> list();
 
     // The entry as it is stored and shown back: trimmed and upper-cased.
     static QString normalised(const QString &typed);

@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QTableView>

@@ -57,12 +57,6 @@ Tbasliklar_::Tbasliklar_(TDATALAR &data, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-int Tbasliklar_::currentRid() const
-{
-    const QModelIndex current = m_grid->currentIndex();
-    return current.isValid() ? m_model->row(current.row()).rid : 0;
-}
-
 void Tbasliklar_::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

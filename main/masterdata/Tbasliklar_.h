@@ -18,9 +18,6 @@ class Tbasliklar_ : public QDialog {
 public:
     explicit Tbasliklar_(TDATALAR &data, QWidget *parent = nullptr);
 
-    // Key of the current row; 0 when there is none.
-    int currentRid() const;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "main/ui/export/ExportFormats.h"
 #include "shared/text/DisplayFormat.h"
+#include "shared/ui/Dates.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -128,11 +129,11 @@ QString cellText(const QVariant &value, bool grouped)
         return plain.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     }
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return ui::displayDate(value.toDate());
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();
         return moment.time() == QTime(0, 0)
-            ? moment.date().toString(QStringLiteral("dd.MM.yyyy"))
+            ? ui::displayDate(moment.date())
             : moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     }
     default:
