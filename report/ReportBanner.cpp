@@ -2,7 +2,6 @@
 
 #include "shared/ui/Placement.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -40,11 +39,7 @@ ReportBanner::ReportBanner(QWidget *parent)
 
 void ReportBanner::showNow()
 {
-    ui::centreOnScreen(this);
-    show();
-    raise();
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::showCentredNow(this);
 }
 
 } // namespace ostrivo::report

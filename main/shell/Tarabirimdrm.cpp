@@ -1,6 +1,6 @@
 #include "main/shell/Tarabirimdrm.h"
 
-#include "main/ui/Controls.h"
+#include "shared/ui/Placement.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "main/shell/Tislem_yapiliyordurlan2.h"
 
-#include "main/ui/Controls.h"
+#include "shared/ui/Placement.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,6 @@
 #include "main/ui/Controls.h"
 
-#include "shared/ui/Placement.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -67,13 +65,5 @@ void pressWithKey(QWidget *window, QAbstractButton *button, const QKeySequence &
                          &QAbstractButton::click);
 }
 
-void showCentredNow(QWidget *notice)
-{
-    centreOnScreen(notice);
-    notice->show();
-    notice->raise();
-    notice->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 } // namespace ostrivo::ui

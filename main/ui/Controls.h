@@ -32,8 +32,5 @@ void pressWithKey(QWidget *window, QAbstractButton *button, const QKeySequence &
 void layOutFormDialog(QWidget *dialog, QFormLayout *form,
                       std::initializer_list<QPushButton *> buttons);
 
-// Centres a borderless notice on the screen and puts it on screen at once,
-// before the caller blocks the event loop with its work.
-void showCentredNow(QWidget *notice);
 
 } // namespace ostrivo::ui

@@ -1,11 +1,21 @@
 #include "shared/ui/Placement.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
 namespace ostrivo::ui {
+
+void showCentredNow(QWidget *notice)
+{
+    centreOnScreen(notice);
+    notice->show();
+    notice->raise();
+    notice->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void centreOnScreen(QWidget *window)
 {
