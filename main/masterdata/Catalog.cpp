@@ -61,7 +61,7 @@ CatalogService::CatalogService(db::Database &db, CatalogKind kind, QLocale local
 
 QString CatalogService::normalised(const QString &typed)
 {
-    return TrUpperCase(typed.trimmed());
+    return TrStoredText(typed);
 }
 
 QString CatalogService::valueText(const QVariant &value) const

@@ -8,11 +8,6 @@ namespace {
 
 const QString kTable = QStringLiteral("Firmalar");
 
-QString upper(const QString &text)
-{
-    return TrUpperCase(text.trimmed());
-}
-
 // The stored values, in column order after RID.
 QVariantList storedValues(const CompanyInput &c)
 {
@@ -34,10 +29,10 @@ ListSource Companies::listSource()
 CompanyInput Companies::normalised(const CompanyInput &typed)
 {
     CompanyInput c = typed;
-    c.FIRMA = upper(typed.FIRMA);
-    c.ILGILI = upper(typed.ILGILI);
-    c.UNVAN = upper(typed.UNVAN);
-    c.ADRES = upper(typed.ADRES);
+    c.FIRMA = TrStoredText(typed.FIRMA);
+    c.ILGILI = TrStoredText(typed.ILGILI);
+    c.UNVAN = TrStoredText(typed.UNVAN);
+    c.ADRES = TrStoredText(typed.ADRES);
     return c;
 }
 

@@ -188,7 +188,7 @@ void MasterList::runSearch()
     if (!search || field < 0 || field >= m_setup.searchFields.size())
         return;
     search->setFocus();
-    m_filter = {m_setup.searchFields.at(field).column, TrUpperCase(search->text().trimmed())};
+    m_filter = {m_setup.searchFields.at(field).column, TrStoredText(search->text())};
     reload(m_setup.refreshErrorType);
 }
 

@@ -81,7 +81,7 @@ QList<ImportRow> importRowsFromSheet(const QList<QStringList> &sheetRows, const 
 
 QString importName(const QString &typed)
 {
-    return TrUpperCase(typed.trimmed());
+    return TrStoredText(typed);
 }
 
 ImportPreview previewOf(const ImportRow &row, const StoredItems &stored)

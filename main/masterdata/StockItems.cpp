@@ -9,11 +9,6 @@ namespace {
 
 const QString kTable = QStringLiteral("Stoklar");
 
-QString upper(const QString &text)
-{
-    return TrUpperCase(text.trimmed());
-}
-
 QVariant fourDecimals(double value)
 {
     return CurrToBind(Currency::fromDouble(value));
@@ -40,9 +35,9 @@ ListSource StockItems::listSource()
 StockInput StockItems::normalised(const StockInput &typed)
 {
     StockInput s = typed;
-    s.CINSI = upper(typed.CINSI);
-    s.RENK = upper(typed.RENK);
-    s.KESIT = upper(typed.KESIT);
+    s.CINSI = TrStoredText(typed.CINSI);
+    s.RENK = TrStoredText(typed.RENK);
+    s.KESIT = TrStoredText(typed.KESIT);
     return s;
 }
 
@@ -50,7 +45,7 @@ db::Result<bool> StockItems::colourKnown(const QString &colour)
 {
     const auto count = queries::rowCount(m_db, QStringLiteral("Renkler"),
                                          QStringLiteral("Where RENK = ?"),
-                                         {upper(colour)});
+                                         {TrStoredText(colour)});
     if (!count)
         return count.error();
     return count.value() > 0;
@@ -58,7 +53,7 @@ db::Result<bool> StockItems::colourKnown(const QString &colour)
 
 db::Status StockItems::addColour(const QString &colour)
 {
-    return queries::insertRow(m_db, {upper(colour)}, QStringLiteral("Renkler"),
+    return queries::insertRow(m_db, {TrStoredText(colour)}, QStringLiteral("Renkler"),
                               {QStringLiteral("RENK")})
         .status();
 }

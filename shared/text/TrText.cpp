@@ -34,4 +34,9 @@ QString TrUpperCase(const QString &text)
     return out;
 }
 
+QString TrStoredText(const QString &typed)
+{
+    return TrUpperCase(typed.trimmed());
+}
+
 } // namespace ostrivo

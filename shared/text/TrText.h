@@ -9,4 +9,8 @@ namespace ostrivo {
 // else (digits, punctuation, other accented letters such as â î û) is kept.
 QString TrUpperCase(const QString &text);
 
+// A typed text in the form master data is stored and compared in: trimmed,
+// then upper-cased by TrUpperCase.
+QString TrStoredText(const QString &typed);
+
 } // namespace ostrivo
