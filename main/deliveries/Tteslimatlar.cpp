@@ -32,7 +32,7 @@ namespace ostrivo {
 
 namespace {
 
-const QString kQuantity = QStringLiteral("#,###0");
+const QString kQuantity = QLatin1String(kQuantityPattern);
 const QString kPrice = QStringLiteral("#,###0.###0");
 const QString kAmount = QStringLiteral("#,###0.#0");
 

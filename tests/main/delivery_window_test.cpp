@@ -158,6 +158,34 @@ TEST_P(DeliveryWindowTest, ShowsTheOrderAndReloadsForAnotherWhileVisible)
     EXPECT_EQ(editors, 1);
 }
 
+// After 0,5 delivered of 40,5 the grids show "0,5" and "40", not "1" beside "40".
+TEST_P(DeliveryWindowTest, QuantitiesShowTheirDecimalsInEveryGrid)
+{
+    addOrder(5, "FİRMA", {{50, 40.5}, {51, 1500}});
+    delivered(5, 50, 0.5);
+    delivered(5, 51, 0.125);
+    Tteslimatlar &window = track(5);
+    const struct {
+        const char *grid;
+        int column;
+        const char *shown;
+    } cases[] = {
+        {"wwDBGrid1", 4, "40,5"},  {"wwDBGrid1", 4, "1.500"},
+        {"wwDBGrid3", 2, "40,5"},  {"wwDBGrid3", 3, "0,5"},   {"wwDBGrid3", 4, "40"},
+        {"wwDBGrid3", 2, "1.500"}, {"wwDBGrid3", 3, "0,125"}, {"wwDBGrid3", 4, "1.499,875"},
+        {"wwDBGrid2", 5, "0,5"},   {"wwDBGrid2", 5, "0,125"},
+    };
+    for (const auto &c : cases) {
+        auto *grid = child<QTableView>(&window, c.grid);
+        ASSERT_NE(grid, nullptr);
+        QStringList column;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            column << grid->model()->index(row, c.column).data().toString();
+        EXPECT_TRUE(column.contains(QString::fromUtf8(c.shown)))
+            << c.grid << " column " << c.column << ": " << str(column.join(" | "));
+    }
+}
+
 TEST_P(DeliveryWindowTest, OpenedFromTheOrderEditorAndTheLists)
 {
     addOrder(3, "SİPARİŞ FİRMASI", {{30, 10}});
