@@ -113,14 +113,12 @@ TextFit fitText(const QFont &font, const QString &text, const QSizeF &boxMm, dou
         if (const double size = wrappedSize(own, text, boxMm, ownSize, floor); size > 0)
             return {size, true};
     }
-    // One line, unless wrapping keeps a larger size; below the floor only when
-    // nothing else holds the text.
+    // One line down to the floor; then wrapped, when the box holds the lines;
+    // below the floor only when nothing else holds the text.
     const double single = oneLineSize(own, text, boxMm.width());
-    if (single >= ownSize || preferWrap)
+    if (single >= floor || preferWrap)
         return {single, false};
-    const double wrapped =
-        wrappedSize(own, text, boxMm, ownSize, qMax(floor, single + kStepPt));
-    if (wrapped > 0)
+    if (const double wrapped = wrappedSize(own, text, boxMm, ownSize, floor); wrapped > 0)
         return {wrapped, true};
     return {single, false};
 }

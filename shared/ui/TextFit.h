@@ -1,9 +1,9 @@
 #pragma once
 // Fits a text into a box on paper without cutting it. A text that is too wide
-// is set in a smaller size of the same font, in quarter points, on one line or
-// word-wrapped within the box's height, whichever keeps the larger size, down
-// to a floor; only when nothing holds it at the floor does it go smaller. The
-// whole text is always printed. Sizes are measured on outlines in millimetres, so the screen,
+// is set in a smaller size of the same font, in quarter points, down to a
+// floor; below that it is word-wrapped when the box holds its lines; only when
+// neither works does it go smaller than the floor. The whole text is always
+// printed. Sizes are measured on outlines in millimetres, so the screen,
 // the printer and the PDF make the same choice.
 #include <QFont>
 #include <QSizeF>

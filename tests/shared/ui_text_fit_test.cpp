@@ -1,5 +1,5 @@
 // Fitting a text into a box on paper: its own size when it fits, else smaller
-// on one line or wrapped, whichever is larger, and below the floor only when
+// on one line down to the floor, then wrapped, and below the floor only when
 // nothing else holds it; the result always holds the whole text.
 #include "shared/ui/TextFit.h"
 
@@ -9,10 +9,11 @@ using namespace ostrivo;
 
 namespace {
 
-TEST(TextFit, ChoosesTheLargestSizeThatHoldsTheWholeText)
+TEST(TextFit, ShrinksDownToTheFloorThenWrapsNeverCuts)
 {
     const QString sentence = QStringLiteral("Organize Sanayi Bölgesi 12. Cadde No: 148/B Kat: 3 "
                                             "Daire: 27 Yenimahalle Ankara Türkiye, Posta 06370");
+    const QString longer = sentence + QStringLiteral(" / Çankaya Şubesi Karşısı");
     enum Expect { Own, OneLineAboveFloor, WrappedAboveFloor, OneLineBelowFloor };
     const struct {
         const char *what;
@@ -23,8 +24,9 @@ TEST(TextFit, ChoosesTheLargestSizeThatHoldsTheWholeText)
     } cases[] = {
         {"fits", QStringLiteral("12.345,6789"), {30, 4}, false, Own},
         {"number too wide", QStringLiteral("1.234.567,8912"), {17.5, 3.7}, false, OneLineAboveFloor},
-        {"sentence in a two-line box", sentence, {105.9, 5.0}, false, WrappedAboveFloor},
-        {"sentence in a one-line box", sentence, {105.9, 3.0}, false, OneLineAboveFloor},
+        {"sentence on one line", sentence, {105.9, 5.0}, false, OneLineAboveFloor},
+        {"too long for one line, wrapped", longer, {105.9, 5.1}, false, WrappedAboveFloor},
+        {"too long for one line, no room to wrap", longer, {105.9, 3.0}, false, OneLineBelowFloor},
         {"caption that prefers wrapping", QStringLiteral("Birim Fiyat YTL"), {17.5, 9.0}, true, Own},
         {"number with no room", QStringLiteral("922.337.203.685.477,5807"), {10, 3.7}, false,
          OneLineBelowFloor},
