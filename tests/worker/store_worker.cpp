@@ -97,7 +97,7 @@ int convertQuotation(db::Database &database, int quotation, int user)
         return fail(loaded.message());
     const StatementCount counted(database);
     const ConvertResult converted =
-        store.convertToOrder(quotation, loaded->header, loaded->lines, user, now());
+        store.convertToOrder(loaded->header, loaded->header, loaded->lines, user, now());
     if (converted.outcome != ConvertOutcome::Converted)
         return fail(converted.error.message);
     report("order", converted.orderRid);
@@ -203,8 +203,9 @@ private:
                    != DocumentDeleteCheck::Allowed)
             return;
         count("delete_tried");
-        const db::Status deleted = m_store.deleteDocument(DocumentKind::Quotation, rid);
-        count(deleted ? "deleted" : "delete_refused");
+        const SaveResult deleted =
+            m_store.deleteDocument(DocumentKind::Quotation, loaded->header, m_user, now());
+        count(deleted.outcome == SaveOutcome::Saved ? "deleted" : "delete_refused");
     }
 
     void convert(int quotation)
@@ -219,7 +220,7 @@ private:
         if (loaded->header.FDRUMU == DocumentState::Completed)
             return;  // the editor would open it locked
         count("convert_tried");
-        const ConvertResult result = m_store.convertToOrder(quotation, loaded->header,
+        const ConvertResult result = m_store.convertToOrder(loaded->header, loaded->header,
                                                             loaded->lines, m_user, now());
         switch (result.outcome) {
         case ConvertOutcome::Converted:
@@ -227,6 +228,7 @@ private:
             report("conversion", QStringLiteral("%1 %2").arg(quotation).arg(result.orderRid));
             break;
         case ConvertOutcome::AlreadyConverted:
+        case ConvertOutcome::Changed:   // edited by the other workstation meanwhile
         case ConvertOutcome::Vanished:  // deleted by its owner meanwhile
             count("convert_refused");
             break;
@@ -298,6 +300,7 @@ private:
             break;
         case SaveOutcome::Conflict:
         case SaveOutcome::Vanished:
+        case SaveOutcome::Refused:
             count("edit_refused");
             break;
         case SaveOutcome::Failed:
