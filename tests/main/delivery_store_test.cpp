@@ -319,6 +319,34 @@ TEST_P(DeliveryStoreTest, ALineDeletedWhileItIsDeliveredLeavesNoOrphan)
     EXPECT_EQ(deliveryRows(2), QStringList({"20:5:5"}));
 }
 
+// The database itself refuses a delivery whose line is gone or belongs to
+// another order, and a line or order deleted under its deliveries.
+TEST_P(DeliveryStoreTest, TheDatabaseKeepsDeliveriesWithTheirLines)
+{
+    addOrder(1, {{10, 5, 1}});
+    addOrder(2, {{20, 5, 1}});
+    const QString insert = QStringLiteral("INSERT INTO DTeslim (S_MRID, DS_MRID, TARIH, MIKTAR, "
+                                          "NET_FIYAT, TUTAR) VALUES (?, ?, ?, 1, 1, 1)");
+    ASSERT_TRUE(db->exec(insert, {1, 10, QDate(2026, 12, 1)}).ok());
+    const QList<std::pair<const char *, std::function<db::Status()>>> refused = {
+        {"a line that does not exist", [&] { return db->exec(insert, {1, 99, QDate(2026, 12, 1)}).status(); }},
+        {"a line of another order", [&] { return db->exec(insert, {1, 20, QDate(2026, 12, 1)}).status(); }},
+        {"the line of a delivery", [&] { return db->exec("DELETE FROM DSparis WHERE RID = 10").status(); }},
+        {"the order of a delivery", [&] { return db->exec("DELETE FROM MSparis WHERE RID = 1").status(); }},
+        {"the order of a line", [&] { return db->exec("DELETE FROM MSparis WHERE RID = 2").status(); }},
+        {"a quotation line without its quotation",
+         [&] { return db->exec("INSERT INTO DTeklif (RID, MID) VALUES (1, 77)").status(); }},
+    };
+    for (const auto &[what, act] : refused) {
+        SCOPED_TRACE(what);
+        // Checked at the latest when the transaction ends.
+        EXPECT_FALSE(db->transaction(act).ok());
+    }
+    EXPECT_EQ(orphans(), 0);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DSparis").value().toInt(), 2);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DTeklif").value().toInt(), 0);
+}
+
 OSTRIVO_INSTANTIATE_ENGINES(DeliveryStoreTest);
 
 } // namespace

@@ -139,6 +139,7 @@ TEST_P(DeliveryWindowTest, ShowsTheOrderAndReloadsForAnotherWhileVisible)
     EXPECT_TRUE(window.deliveries().isEmpty());
 
     window.close();
+    ASSERT_TRUE(db->exec("DELETE FROM DSparis WHERE MID = 8").ok());
     ASSERT_TRUE(db->exec("DELETE FROM MSparis WHERE RID = 8").ok());
     track(7);
     EXPECT_EQ(window.orderLines().size(), 2) << "shown again: loaded again";
