@@ -343,8 +343,11 @@ void Tteslimatlar::deliverCurrent()
         if (entered.quantity > *remaining
             && !ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Girdiğiniz Miktar Kalan Sipariş Miktarını "
                                                                "AŞIYOR.\r\n\r\nDevam Edilsin Mi?")),
-                             QStringLiteral("Dikkat"), ui::MsgIcon::Warning))
+                             QStringLiteral("Dikkat"), ui::MsgIcon::Warning)) {
+            if (*remaining != target.remaining)
+                reloadDeliveries();  // show what is left now
             return;
+        }
         remaining = record(target.lineRid, *remaining, entered);
     }
 }
