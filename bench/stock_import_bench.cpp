@@ -127,7 +127,7 @@ void runStockImportBenchmark(QTextStream &out)
         const sheet::SheetData sheet = sheet::readFirstSheet(path, turkish);
         if (!sheet.ok())
             fail(QStringLiteral("reading the workbook: ") + sheet.error);
-        QList<masterdata::ImportRow> rows = masterdata::importRowsFromSheet(sheet.rows, turkish);
+        QList<masterdata::ImportRow> rows = masterdata::importRowsFromSheet(sheet.rows, turkish).rows;
         auto stored = import.storedItems();
         if (!stored)
             fail(stored.message());

@@ -140,14 +140,29 @@ void Tininex::load()
         return;
     }
     closeEditor(false);
-    m_model->append(importRowsFromSheet(sheet.rows, QLocale(), [this](int done, int total) {
+    const ImportSheet read = importRowsFromSheet(sheet.rows, QLocale(), [this](int done, int total) {
         showProgress(done, total);
-    }));
+    });
+    m_model->append(read.rows);
     refreshStored();
     endLongStep();
     if (m_model->rowCount() > 0)
         m_ui->wwDBGrid1->setCurrentIndex(m_model->index(0, 0));
-    ui::Msg::info(QStringLiteral("\r\nVERİ ALMA İŞLEMİ TAMAMLANDI."));
+    const QString counts =
+        QStringLiteral("\r\n\r\nOkunan satır: %1\r\nAtlanan satır (Stok Adı boş): %2"
+                       "\r\nFiyatı okunamayan satır: %3")
+            .arg(read.rows.size())
+            .arg(read.skipped)
+            .arg(read.unread());
+    if (read.rows.isEmpty()) {
+        ui::Msg::warn(QStringLiteral("\r\nDosyada aktarılacak satır bulunamadı.") + counts);
+        return;
+    }
+    ui::Msg::info(QStringLiteral("\r\nVERİ ALMA İŞLEMİ TAMAMLANDI.") + counts
+                  + (read.unread() > 0
+                         ? QStringLiteral("\r\n\r\n\"Fiyat okunamadı\" satırları düzeltilene "
+                                          "kadar aktarılmaz.")
+                         : QString()));
 }
 
 void Tininex::deleteRow()
@@ -192,7 +207,11 @@ void Tininex::transfer()
                        + outcome.status.message());
         return;
     }
-    ui::Msg::info(QStringLiteral("\r\nİşlem tamamlandı."));
+    ui::Msg::info(QStringLiteral("\r\nİşlem tamamlandı.")
+                  + (outcome.unread > 0
+                         ? QStringLiteral("\r\n\r\nFiyatı okunamayan %1 satır aktarılmadı.")
+                               .arg(outcome.unread)
+                         : QString()));
 }
 
 QWidget *Tininex::openEditor() const
@@ -264,11 +283,13 @@ void Tininex::showCounts()
 {
     const ImportCounts counts = m_model->counts();
     m_ui->lblCounts->setText(
-        QStringLiteral("Satır: %1    Yeni stok: %2    Fiyatı değişecek: %3    Fiyatı aynı: %4")
+        QStringLiteral("Satır: %1    Yeni stok: %2    Fiyatı değişecek: %3    Fiyatı aynı: %4"
+                       "    Fiyat okunamadı: %5")
             .arg(m_model->rowCount())
             .arg(counts.newItems)
             .arg(counts.changedPrices)
-            .arg(counts.unchanged));
+            .arg(counts.unchanged)
+            .arg(counts.unread));
 }
 
 } // namespace ostrivo

@@ -43,11 +43,18 @@ SheetData readFirstSheet(const QString &path, const QLocale &locale = QLocale())
 // The text of a number cell: shortest round-trip form, locale's decimal
 // separator, no grouping.
 QString numberText(double value, const QLocale &locale);
+// The text of a number cell shown as a percent: the percent with up to 15
+// significant digits and a "%" after it (0.1 -> "10%"), as the cell shows it.
+QString percentText(double value, const QLocale &locale);
 
 namespace detail {
-// The readers in this process. readXls trusts libfreexl: the programs call it
-// through readXlsInChild only.
+// The readers in this process. The programs call readXls through
+// readXlsInChild only.
 SheetData readXls(const QString &path, const QLocale &locale);
+// The first worksheet of a BIFF8 or BIFF5 workbook stream (the "Workbook" or
+// "Book" stream of an .xls); BIFF2-4 is refused with oldFormatText().
+SheetData readBiffStream(const QByteArray &stream, const QLocale &locale);
+QString oldFormatText();
 SheetData readXlsx(const QString &path, const QLocale &locale);
 
 // Collects filled cells and makes the used range out of them.
@@ -67,6 +74,10 @@ private:
 };
 
 SheetData unreadable(const QString &why);
+
+// Whether a number format shows its number as a percent: a "%" outside quoted
+// texts and escapes ("0.00%", but not "0\\%" or "0\"%\"").
+bool isPercentFormat(const QString &code);
 
 // The .xls reader's program, beside the running program.
 inline constexpr char kXlsReaderName[] = "ostrivo-xls-reader";

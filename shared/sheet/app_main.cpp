@@ -1,7 +1,7 @@
-// ostrivo-xls-reader PATH LOCALE: reads the first sheet of an .xls with
-// libfreexl and writes it to standard output (encodeSheet). The programs run
-// it as a process of its own, so that a damaged file that trips libfreexl ends
-// this process only and the program shows the file as unreadable. It limits
+// ostrivo-xls-reader PATH LOCALE: reads the first sheet of an .xls (readXls)
+// and writes it to standard output (encodeSheet). The programs run it as a
+// process of its own, so that a damaged file that trips the compound-document
+// library ends this process only and the program shows the file as unreadable. It limits
 // its memory and processor time and leaves no core dump.
 #include "shared/sheet/Workbook.h"
 
