@@ -124,8 +124,7 @@ TEST_F(WorkbookFiles, DamagedOrHostileFilesGiveAnError)
         {"broken XML", xlsx("xml.xlsx", "<row r=\"1\"><c r=\"A1\"><v>1</v></row>")},
         {"sheet without its part",
          xlsx("rel.xlsx", "", "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId9\"/>")},
-        // A record longer than BIFF allows: libfreexl reads past its own
-        // buffer, which may end the reader process.
+        // A compound document whose directory is damaged.
         {"xls record past the maximum length", fixture("damaged_record.xls")},
     };
     for (const auto &c : cases) {
