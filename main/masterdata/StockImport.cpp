@@ -192,7 +192,7 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
             colours.insert(query.value(0).toString());
         QList<QVariantList> newColours;
         for (const ImportRow &row : rows)
-            if (!row.RENK.isEmpty() && !colours.contains(row.RENK)) {
+            if (!row.hasUnreadNumber() && !row.RENK.isEmpty() && !colours.contains(row.RENK)) {
                 colours.insert(row.RENK);
                 newColours << QVariantList{row.RENK};
             }

@@ -12,8 +12,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace ostrivo {
 
@@ -35,10 +38,10 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
       m_model(new StockImportModel(QLocale(), this)), m_ui(std::make_unique<Ui::Tininex>())
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window can be enlarged; the grid takes the room.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
 
     QTableView *grid = m_ui->wwDBGrid1;
     grid->setModel(m_model);
@@ -82,6 +85,34 @@ void Tininex::showEvent(QShowEvent *event)
     m_ui->wwDBGrid1->setVisible(true);
     m_ui->ProgressBar1->setValue(0);
     ui::centreOnScreen(this);
+}
+
+void Tininex::keyPressEvent(QKeyEvent *event)
+{
+    // Esc cancels a cell edit (the editor takes it first) and nothing else:
+    // the loaded rows are not dropped by a stray key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeEditor(false);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tininex::reject()
+{
+    // Closing the window drops the scratch rows: rows not transferred yet are
+    // not dropped without a question.
+    const QList<ImportRow> &rows = m_model->rows();
+    const bool pending = std::any_of(rows.cbegin(), rows.cend(),
+                                     [](const ImportRow &row) { return row.DRM.isEmpty(); });
+    if (pending
+        && !ui::Msg::ask(QStringLiteral("\r\nListede aktarılmamış satırlar var.\r\nPencere "
+                                        "kapatılırsa bu satırlar kaybolacak.\r\n\r\nKapatılsın mı?"),
+                         QStringLiteral("Uyarı"), ui::MsgIcon::Warning))
+        return;
+    closeEditor(false);
+    QDialog::reject();
 }
 
 void Tininex::chooseFile()

@@ -30,6 +30,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+public slots:
+    // Closing asks first while rows wait for their transfer.
+    void reject() override;
 
 private:
     void chooseFile();      // Button2
