@@ -23,6 +23,10 @@ class Database;
 
 namespace ostrivo::masterdata {
 
+// The most rows of a workbook's sheet the import reads (the header row
+// included); a sheet with more is refused before the rest is read.
+inline constexpr int kImportMaxRows = 100'000;
+
 // Field sizes of the scratch rows; longer texts are cut.
 inline constexpr int kImportNameSize = 70;
 inline constexpr int kImportColourSize = 20;

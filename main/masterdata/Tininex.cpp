@@ -10,10 +10,12 @@
 #include "ui_Tininex.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -59,6 +61,10 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
     connect(m_ui->Button3, &QPushButton::clicked, this, &Tininex::deleteRow);
     connect(m_ui->Button4, &QPushButton::clicked, this, &Tininex::storeRowEdits);
     connect(m_ui->Button5, &QPushButton::clicked, this, &Tininex::transfer);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, [this] {
+        if (m_cancelReading)
+            m_cancelReading->store(true);
+    });
     connect(m_model, &QAbstractItemModel::dataChanged, this, &Tininex::showCounts);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Tininex::showCounts);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &Tininex::showCounts);
@@ -101,6 +107,10 @@ void Tininex::keyPressEvent(QKeyEvent *event)
 
 void Tininex::reject()
 {
+    if (m_cancelReading) {  // closing while a workbook is read stops the reading
+        m_cancelReading->store(true);
+        return;
+    }
     // Closing the window drops the scratch rows: rows not transferred yet are
     // not dropped without a question.
     const QList<ImportRow> &rows = m_model->rows();
@@ -159,7 +169,12 @@ void Tininex::load()
     }
 
     beginLongStep(0);
-    const sheet::SheetData sheet = sheet::readFirstSheet(path, QLocale());
+    const sheet::SheetData sheet = readWorkbook(path);
+    if (sheet.status == sheet::SheetStatus::Cancelled) {
+        endLongStep();
+        ui::Msg::info(QStringLiteral("\r\nVeri alma işlemi iptal edildi."));
+        return;
+    }
     if (sheet.status == sheet::SheetStatus::NoSheet) {
         endLongStep();
         ui::Msg::warn(QStringLiteral("\r\nBELİRLENEN DOSYADA SAYFA BULUNAMADI."));
@@ -194,6 +209,30 @@ void Tininex::load()
                          ? QStringLiteral("\r\n\r\n\"Fiyat okunamadı\" satırları düzeltilene "
                                           "kadar aktarılmaz.")
                          : QString()));
+}
+
+sheet::SheetData Tininex::readWorkbook(const QString &path)
+{
+    std::atomic<bool> cancel{false};
+    sheet::ReadControl control;
+    control.maxRows = kImportMaxRows;
+    control.cancel = &cancel;
+    const QLocale locale;
+    sheet::SheetData sheet;
+    QThread *reader = QThread::create([&] { sheet = sheet::readFirstSheet(path, locale, control); });
+    QEventLoop waiting;
+    connect(reader, &QThread::finished, &waiting, &QEventLoop::quit);
+    m_cancelReading = &cancel;
+    m_ui->btnCancel->setVisible(true);
+    m_ui->ProgressBar1->setRange(0, 0);  // moves until the reading ends
+    reader->start();
+    waiting.exec();
+    reader->wait();
+    delete reader;
+    m_cancelReading = nullptr;
+    m_ui->btnCancel->setVisible(false);
+    m_ui->ProgressBar1->setRange(0, 1);
+    return sheet;
 }
 
 void Tininex::deleteRow()

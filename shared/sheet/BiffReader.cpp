@@ -285,8 +285,8 @@ bool unicodeString(Segments &in, bool shortCount, QString &text)
 
 class BiffReader {
 public:
-    BiffReader(const QByteArray &stream, const QLocale &locale)
-        : m_stream(stream), m_records(stream), m_locale(locale)
+    BiffReader(const QByteArray &stream, const QLocale &locale, const ReadControl &control)
+        : m_stream(stream), m_records(stream), m_locale(locale), m_control(control)
     {
     }
 
@@ -326,6 +326,7 @@ private:
     const QByteArray &m_stream;
     Records m_records;
     QLocale m_locale;
+    ReadControl m_control;
     bool m_biff8 = true;
     QString m_codePage = QStringLiteral("windows-1252");
     QStringList m_strings;
@@ -411,7 +412,7 @@ bool BiffReader::readGlobals(qsizetype &sheetAt, QString &error)
 
 SheetData BiffReader::readSheet()
 {
-    RangeBuilder range;
+    RangeBuilder range(m_control);
     const auto put = [&](int row, int column, const QString &text) {
         return range.add(row, column, text);
     };
@@ -509,7 +510,7 @@ SheetData BiffReader::readSheet()
             break;
         }
         if (!ok)
-            return unreadable(QStringLiteral("Sayfa çok büyük."));
+            return range.refused();
     }
     // A sheet that ends without its EOF: what was read is kept, as Excel does.
     return range.finish();
@@ -561,9 +562,10 @@ QString oldFormatText()
                           "yeniden kaydedip deneyin.");
 }
 
-SheetData readBiffStream(const QByteArray &stream, const QLocale &locale)
+SheetData readBiffStream(const QByteArray &stream, const QLocale &locale,
+                         const ReadControl &control)
 {
-    return BiffReader(stream, locale).read();
+    return BiffReader(stream, locale, control).read();
 }
 
 } // namespace ostrivo::sheet::detail

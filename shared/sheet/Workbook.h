@@ -13,12 +13,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace ostrivo::sheet {
 
 enum class SheetStatus {
     Read,        // rows hold the used range (empty when no cell is filled)
     NoSheet,     // the workbook holds no worksheet
     Unreadable,  // not a workbook, damaged or too large: see error
+    Cancelled,   // stopped from outside (ReadControl::cancel)
 };
 
 struct SheetData {
@@ -34,11 +37,22 @@ inline constexpr qint64 kMaxCells = 4'000'000;
 inline constexpr int kMaxRow = 1'048'576;
 inline constexpr int kMaxColumn = 16'384;
 
+// How a reading is bounded and stopped from outside.
+struct ReadControl {
+    // Rows of the used range accepted: a sheet with more is refused as soon
+    // as a cell beyond them is met, before the rest is read.
+    int maxRows = kMaxRow;
+    // Set from another thread to stop the reading (status Cancelled).
+    const std::atomic<bool> *cancel = nullptr;
+    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+};
+
 // Picks the reader by the file's content (a zip is .xlsx, a compound document
 // .xls), falling back to the extension. An .xls is read in a process of its
 // own (readXlsInChild): libfreexl has faults on damaged files that no check in
 // front of it can rule out, and there they end that process only.
 SheetData readFirstSheet(const QString &path, const QLocale &locale = QLocale());
+SheetData readFirstSheet(const QString &path, const QLocale &locale, const ReadControl &control);
 
 // The text of a number cell: shortest round-trip form, locale's decimal
 // separator, no grouping.
@@ -50,21 +64,27 @@ QString percentText(double value, const QLocale &locale);
 namespace detail {
 // The readers in this process. The programs call readXls through
 // readXlsInChild only.
-SheetData readXls(const QString &path, const QLocale &locale);
+SheetData readXls(const QString &path, const QLocale &locale, const ReadControl &control = {});
 // The first worksheet of a BIFF8 or BIFF5 workbook stream (the "Workbook" or
 // "Book" stream of an .xls); BIFF2-4 is refused with oldFormatText().
-SheetData readBiffStream(const QByteArray &stream, const QLocale &locale);
+SheetData readBiffStream(const QByteArray &stream, const QLocale &locale,
+                         const ReadControl &control = {});
 QString oldFormatText();
-SheetData readXlsx(const QString &path, const QLocale &locale);
+SheetData readXlsx(const QString &path, const QLocale &locale, const ReadControl &control = {});
 
 // Collects filled cells and makes the used range out of them.
 class RangeBuilder {
 public:
-    // False when the cell lies beyond the limits.
+    explicit RangeBuilder(const ReadControl &control = {}) : m_control(control) {}
+    // False when the cell lies beyond the limits or the reading was
+    // cancelled: refused() tells which.
     bool add(int row, int column, const QString &text);
     SheetData finish() const;
+    SheetData refused() const;
 
 private:
+    ReadControl m_control;
+    QString m_refusal;  // empty when cancelled
     struct Cell {
         int row, column;
         QString text;
@@ -74,6 +94,7 @@ private:
 };
 
 SheetData unreadable(const QString &why);
+SheetData cancelledSheet();
 
 // Whether a number format shows its number as a percent: a "%" outside quoted
 // texts and escapes ("0.00%", but not "0\\%" or "0\"%\"").
@@ -86,7 +107,12 @@ QString xlsReaderProgram();
 // the sheet to its standard output (encodeSheet). A program that is missing,
 // crashes, is killed, overruns its time, fails or answers in another form
 // gives the Unreadable value with the reason.
-SheetData readXlsInChild(const QString &path, const QLocale &locale, const QString &program);
+// `control` bounds the rows (passed on to the program) and cancels: the
+// program is ended then.
+SheetData readXlsInChild(const QString &path, const QLocale &locale, const QString &program,
+                         const ReadControl &control = {});
+// The message of a sheet with more rows than accepted.
+QString tooManyRowsText(int maxRows);
 
 // The reader program's answer: a versioned binary form of SheetData.
 QByteArray encodeSheet(const SheetData &sheet);

@@ -67,7 +67,7 @@ bool readAll(GsfInput *input, QByteArray &bytes)
 
 // A file that is not a compound document: read whole when it starts like a
 // workbook stream, so that the record reader names what it is.
-SheetData readBareStream(const QString &path, const QLocale &locale)
+SheetData readBareStream(const QString &path, const QLocale &locale, const ReadControl &control)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -79,12 +79,12 @@ SheetData readBareStream(const QString &path, const QLocale &locale)
     if (!bof)
         return unreadable(
             QStringLiteral("Çalışma kitabı okunamadı: Excel biçiminde değil ya da bozuk."));
-    return readBiffStream(bytes, locale);
+    return readBiffStream(bytes, locale, control);
 }
 
 } // namespace
 
-SheetData readXls(const QString &path, const QLocale &locale)
+SheetData readXls(const QString &path, const QLocale &locale, const ReadControl &control)
 {
     gsf_init();
     const QByteArray name = QFile::encodeName(path);
@@ -96,7 +96,7 @@ SheetData readXls(const QString &path, const QLocale &locale)
                                                : QString()));
     Ref<GsfInfile> file{gsf_infile_msole_new(input.object, nullptr)};
     if (!file.object)
-        return readBareStream(path, locale);
+        return readBareStream(path, locale, control);
     Ref<GsfInput> stream{workbookStream(file.object)};
     if (!stream.object)
         return unreadable(QStringLiteral(
@@ -106,7 +106,7 @@ SheetData readXls(const QString &path, const QLocale &locale)
         return unreadable(gsf_input_size(stream.object) > kMaxStreamBytes
                               ? kTooLarge
                               : QStringLiteral("Çalışma kitabı okunamadı (bozuk dosya)."));
-    return readBiffStream(bytes, locale);
+    return readBiffStream(bytes, locale, control);
 }
 
 } // namespace ostrivo::sheet::detail

@@ -180,12 +180,17 @@ QString stringItem(QXmlStreamReader &xml)
 }
 
 // xl/sharedStrings.xml: the text of each <si>.
-bool readSharedStrings(const QByteArray &part, QStringList &strings, QString &error)
+bool readSharedStrings(const QByteArray &part, QStringList &strings, QString &error,
+                       const ReadControl &control)
 {
     QXmlStreamReader xml(part);
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+            if ((strings.size() & 0xFFF) == 0 && control.cancelled()) {
+                error.clear();
+                return false;
+            }
             if (strings.size() >= kMaxSharedStrings) {
                 error = QStringLiteral("Çalışma kitabı çok büyük.");
                 return false;
@@ -305,10 +310,11 @@ QString cellText(const CellParts &cell, const QStringList &shared, const QLocale
 }
 
 SheetData readCells(const QByteArray &part, const QStringList &shared,
-                    const QList<bool> &percentStyles, const QLocale &locale)
+                    const QList<bool> &percentStyles, const QLocale &locale,
+                    const ReadControl &control)
 {
     QXmlStreamReader xml(part);
-    RangeBuilder range;
+    RangeBuilder range(control);
     int row = -1, column = -1;
     bool inSheetData = false;
     while (!xml.atEnd()) {
@@ -360,7 +366,7 @@ SheetData readCells(const QByteArray &part, const QStringList &shared,
                 return unreadable(kDamaged.arg(QStringLiteral("geçersiz paylaşılan metin ")
                                                + cell.value.left(20)));
             if (!range.add(row, column, text))
-                return unreadable(QStringLiteral("Sayfa çok büyük."));
+                return range.refused();
         }
     }
     if (xml.hasError())
@@ -413,7 +419,7 @@ QString workbookPath(const Zip &zip)
 
 } // namespace
 
-SheetData readXlsx(const QString &path, const QLocale &locale)
+SheetData readXlsx(const QString &path, const QLocale &locale, const ReadControl &control)
 {
     const Zip zip(path);
     if (!zip.isOpen())
@@ -446,8 +452,8 @@ SheetData readXlsx(const QString &path, const QLocale &locale)
         const Part strings = readPart(zip, stringsPath);
         if (!strings.bytes)
             return unreadable(strings.error);
-        if (!readSharedStrings(*strings.bytes, shared, error))
-            return unreadable(error);
+        if (!readSharedStrings(*strings.bytes, shared, error, control))
+            return error.isEmpty() ? cancelledSheet() : unreadable(error);
     }
     QList<bool> percentStyles;
     QString stylesPath = relationshipTarget(*rels.bytes, {}, QStringLiteral("styles"), error);
@@ -461,7 +467,7 @@ SheetData readXlsx(const QString &path, const QLocale &locale)
     const Part sheet = readPart(zip, partPath(workbookPart, target));
     if (!sheet.bytes)
         return unreadable(sheet.error);
-    return readCells(*sheet.bytes, shared, percentStyles, locale);
+    return readCells(*sheet.bytes, shared, percentStyles, locale, control);
 }
 
 } // namespace ostrivo::sheet::detail

@@ -1,4 +1,4 @@
-// ostrivo-xls-reader PATH LOCALE: reads the first sheet of an .xls (readXls)
+// ostrivo-xls-reader PATH LOCALE [MAXROWS]: reads the first sheet of an .xls (readXls)
 // and writes it to standard output (encodeSheet). The programs run it as a
 // process of its own, so that a damaged file that trips the compound-document
 // library ends this process only and the program shows the file as unreadable. It limits
@@ -45,12 +45,21 @@ int main(int argc, char **argv)
         std::perror("ostrivo-xls-reader: setrlimit");
         return 3;
     }
-    if (argc != 3) {
-        std::fputs("usage: ostrivo-xls-reader PATH LOCALE\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: ostrivo-xls-reader PATH LOCALE [MAXROWS]\n", stderr);
         return 2;
     }
     using namespace ostrivo::sheet;
-    const SheetData sheet =
-        detail::readXls(QFile::decodeName(argv[1]), QLocale(QString::fromUtf8(argv[2])));
+    ReadControl control;
+    if (argc == 4) {
+        bool number = false;
+        control.maxRows = QByteArray(argv[3]).toInt(&number);
+        if (!number || control.maxRows < 1) {
+            std::fputs("ostrivo-xls-reader: MAXROWS is not a positive number\n", stderr);
+            return 2;
+        }
+    }
+    const SheetData sheet = detail::readXls(QFile::decodeName(argv[1]),
+                                            QLocale(QString::fromUtf8(argv[2])), control);
     return writeAll(detail::encodeSheet(sheet)) ? 0 : 4;
 }

@@ -359,6 +359,19 @@ TEST_P(StockImportTest, AnUnreadableWorkbookIsReportedAndLoadsNothing)
     load(dir.filePath("yok.xls"), {MsgAnswer::Yes});
     expectOnlyWarning("\r\nDosya bulunamadı.");
 
+    // A sheet longer than the import takes is refused with the limit named.
+    const QString longSheet = dir.filePath("uzun.xlsx");
+    ASSERT_TRUE(test::writeMinimalXlsx(
+        longSheet, QStringLiteral("<row r=\"1\"><c><v>1</v></c></row><row r=\"%1\"><c><v>1</v></c></row>")
+                       .arg(masterdata::kImportMaxRows + 1)
+                       .toUtf8()));
+    responder.clear();
+    load(longSheet, {MsgAnswer::Yes});
+    EXPECT_EQ(responder.messages.last().icon, ui::MsgIcon::Error);
+    EXPECT_TRUE(responder.lastText().endsWith(sheet::detail::tooManyRowsText(masterdata::kImportMaxRows)))
+        << str(responder.lastText());
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+
     // An .xls whose compound document is damaged: the window reports the
     // file, whether the reader process ended or answered, and keeps the rows
     // it holds.
