@@ -134,8 +134,10 @@ ImportCounts countsOf(const QList<ImportRow> &rows, const StoredItems &stored)
     ImportCounts counts;
     QSet<QString> newNames;
     for (const ImportRow &row : rows) {
-        if (row.hasUnreadNumber())
+        if (row.hasUnreadNumber()) {  // not transferred: counted apart
             ++counts.unread;
+            continue;
+        }
         const ImportPreview preview = previewOf(row, stored);
         if (preview.kind == ImportKind::New)
             newNames.insert(importName(row.CINSI));

@@ -93,6 +93,7 @@ struct ImportPreview {
 };
 
 struct ImportCounts {
+    // Rows with a price that is not a number count as unread only.
     int newItems = 0;       // distinct names Stoklar does not hold
     int changedPrices = 0;  // rows of known items whose prices change
     int unchanged = 0;      // rows of known items whose prices stay

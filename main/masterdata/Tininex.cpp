@@ -13,6 +13,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QThread>
@@ -54,6 +56,13 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
     grid->verticalHeader()->setMinimumWidth(ui::charsWide(grid, 3));  // the record indicator
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui::setColumnWidthsInChars(grid, StockImportModel::columnWidths());
+    // Wide enough to show every column up to "Durum" where the screen allows.
+    int wanted = ui::charsWide(grid, 3) + 2 * grid->frameWidth()
+                 + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < StockImportModel::ColumnCount; ++c)
+        wanted += grid->columnWidth(c);
+    const int available = screen()->availableGeometry().width() - 80;
+    grid->setMinimumWidth(qMax(grid->minimumWidth(), qMin(wanted, available)));
 
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tininex::chooseFile);
     connect(m_ui->Button6, &QPushButton::clicked, this, &Tininex::openSample);

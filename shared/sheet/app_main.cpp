@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <glib.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <sys/resource.h>
@@ -45,6 +47,10 @@ int main(int argc, char **argv)
         std::perror("ostrivo-xls-reader: setrlimit");
         return 3;
     }
+    // libgsf reports what it finds odd in a damaged file through GLib; the
+    // program answers with the reason itself, so those lines are not shown.
+    g_log_set_default_handler([](const gchar *, GLogLevelFlags, const gchar *, gpointer) {}, nullptr);
+    g_set_printerr_handler([](const gchar *) {});
     if (argc != 3 && argc != 4) {
         std::fputs("usage: ostrivo-xls-reader PATH LOCALE [MAXROWS]\n", stderr);
         return 2;

@@ -106,7 +106,7 @@ TEST_P(StockImportTest, LoadsEitherWorkbookIntoScratchRowsBesideTheStoredItems)
         EXPECT_EQ(column(Col::Kind), QStringList({"Kayıtlı", "Yeni", "Yeni"}));
         EXPECT_EQ(column(Col::Stored1), QStringList({"10", "", ""}));
         EXPECT_EQ(column(Col::State), QStringList({"", "Fiyat okunamadı", ""}));
-        EXPECT_TRUE(counts().contains("Yeni stok: 2")) << str(counts());
+        EXPECT_TRUE(counts().contains("Yeni stok: 1")) << str(counts()) << "a marked row is counted apart";
         EXPECT_TRUE(counts().contains("Fiyatı değişecek: 1")) << str(counts());
         EXPECT_TRUE(counts().contains("Fiyat okunamadı: 1")) << str(counts());
         EXPECT_EQ(values("Stoklar", "CINSI"), QStringList({"KUTU PROFİL 40X40"})) << "nothing stored yet";
