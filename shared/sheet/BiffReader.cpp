@@ -171,28 +171,16 @@ public:
         }
         return true;
     }
-    bool u8(quint8 &value)
+    // A little-endian integer of one, two or four bytes.
+    template <typename Int>
+    bool integer(Int &value)
     {
         QByteArray b;
-        if (!bytes(1, &b))
+        if (!bytes(int(sizeof(Int)), &b))
             return false;
-        value = quint8(b[0]);
-        return true;
-    }
-    bool u16v(quint16 &value)
-    {
-        QByteArray b;
-        if (!bytes(2, &b))
-            return false;
-        value = u16(b.constData());
-        return true;
-    }
-    bool u32v(quint32 &value)
-    {
-        QByteArray b;
-        if (!bytes(4, &b))
-            return false;
-        value = u32(b.constData());
+        value = 0;
+        for (int i = int(sizeof(Int)) - 1; i >= 0; --i)
+            value = Int(value << 8 | quint8(b[i]));
         return true;
     }
     // `count` characters, one or two bytes each as the option byte says.
@@ -204,7 +192,7 @@ public:
             if (m_fresh) {  // a continued text: the new record's option byte first
                 quint8 options = 0;
                 m_fresh = false;
-                if (!u8(options))
+                if (!integer(options))
                     return false;
                 wide = options & 1;
                 continue;
@@ -260,20 +248,20 @@ bool unicodeString(Segments &in, bool shortCount, QString &text)
     quint16 count = 0;
     if (shortCount) {
         quint8 c = 0;
-        if (!in.u8(c))
+        if (!in.integer(c))
             return false;
         count = c;
-    } else if (!in.u16v(count)) {
+    } else if (!in.integer(count)) {
         return false;
     }
     quint8 options = 0;
-    if (!in.u8(options))
+    if (!in.integer(options))
         return false;
     quint16 runs = 0;
     quint32 phonetic = 0;
-    if ((options & 0x08) && !in.u16v(runs))
+    if ((options & 0x08) && !in.integer(runs))
         return false;
-    if ((options & 0x04) && !in.u32v(phonetic))
+    if ((options & 0x04) && !in.integer(phonetic))
         return false;
     in.textDone();
     text.clear();
@@ -337,7 +325,7 @@ private:
 bool BiffReader::readSharedStrings(Segments &in)
 {
     quint32 total = 0, unique = 0;
-    if (!in.u32v(total) || !in.u32v(unique))
+    if (!in.integer(total) || !in.integer(unique))
         return false;
     // The unique count is not trusted: the strings are read while bytes remain.
     while (!in.atEnd()) {

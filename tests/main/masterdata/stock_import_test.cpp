@@ -65,6 +65,17 @@ protected:
         responder.answers = answers;
         click("Button1");
     }
+    // Types into a cell's editor and stores the row's edits with "Aktif
+    // Satır Değişikliklerini Kaydet".
+    void typeInto(const QModelIndex &cell, const QString &text)
+    {
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QMetaObject::invokeMethod(child<QPushButton>(window.get(), "Button4"), "click");
+    }
     QStringList column(int c) { return columnTexts(grid, c); }
     QString counts() { return child<QLabel>(window.get(), "lblCounts")->text(); }
     QString stock(const QString &name)
@@ -182,13 +193,8 @@ TEST_P(StockImportTest, RowsCanBeCorrectedAndRemovedBeforeTheTransfer)
     // A price typed into the grid, stored with "Aktif Satır Değişikliklerini
     // Kaydet"; the mark of a price that would change follows it.
     const QModelIndex price = grid->model()->index(0, Col::Price1);
-    grid->setCurrentIndex(price);
-    grid->edit(price);
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(price.data(Qt::BackgroundRole).isValid()) << "12,5 would replace 10";
-    editor->setText("10,0");
-    QMetaObject::invokeMethod(child<QPushButton>(window.get(), "Button4"), "click");
+    typeInto(price, "10,0");
     EXPECT_EQ(column(Col::Price1).first(), "10");
     EXPECT_FALSE(price.data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(price.siblingAtColumn(Col::Price2).data(Qt::BackgroundRole).isValid());
@@ -213,15 +219,10 @@ TEST_P(StockImportTest, AMarkedPriceTransfersOnlyOnceCorrected)
     const QModelIndex price = grid->model()->index(1, Col::Price1);
     ASSERT_EQ(str(price.siblingAtColumn(Col::State).data().toString()), "Fiyat okunamadı");
     EXPECT_TRUE(price.data(Qt::BackgroundRole).isValid());
-    for (const char *typed : {"on iki", "7,5"}) {
-        SCOPED_TRACE(typed);
-        grid->setCurrentIndex(price);
-        grid->edit(price);
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
-        editor->setText(QString::fromUtf8(typed));
-        QMetaObject::invokeMethod(child<QPushButton>(window.get(), "Button4"), "click");
-    }
+    typeInto(price, "on iki");
+    EXPECT_EQ(str(price.siblingAtColumn(Col::State).data().toString()), "Fiyat okunamadı")
+        << "a typed word is no number either";
+    typeInto(price, "7,5");
     EXPECT_EQ(str(price.data().toString()), "7,5");
     EXPECT_EQ(str(price.siblingAtColumn(Col::State).data().toString()), "");
     EXPECT_TRUE(counts().contains("Fiyat okunamadı: 0")) << str(counts());
