@@ -7,7 +7,7 @@
 // is checked against the bytes that are there.
 #include "shared/sheet/Workbook.h"
 
-#include <QSet>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -24,6 +24,7 @@ enum Record : quint16 {
     kCodePage = 0x0042,
     kBoundSheet = 0x0085,
     kXf = 0x00E0,
+    kDateMode = 0x0022,
     kFormat = 0x041E,
     kMulRk = 0x00BD,
     kSst = 0x00FC,
@@ -302,11 +303,11 @@ private:
         return true;
     }
     bool readGlobals(qsizetype &sheetAt, QString &error);
-    // A number cell's text: as a percent when its format shows one.
+    // A number cell's text as its format shows it (a percent, a date).
     QString numberCell(double value, quint16 xf) const
     {
-        return xf < m_percentXf.size() && m_percentXf.at(xf) ? percentText(value, m_locale)
-                                                              : numberText(value, m_locale);
+        return styledNumberText(value, xf < m_xfStyles.size() ? m_xfStyles.at(xf) : NumberStyle(),
+                                m_date1904, m_locale);
     }
     bool readSharedStrings(Segments &in);
     SheetData readSheet();
@@ -318,8 +319,9 @@ private:
     bool m_biff8 = true;
     QString m_codePage = QStringLiteral("windows-1252");
     QStringList m_strings;
-    QList<bool> m_percentXf;  // by XF index: the cell format shows a percent
-    QSet<quint16> m_percentFormats{9, 10};  // built-in "0%" and "0.00%"
+    QList<NumberStyle> m_xfStyles;          // by XF index
+    QHash<quint16, NumberStyle> m_formats;  // the workbook's own formats by number
+    bool m_date1904 = false;
 };
 
 bool BiffReader::readSharedStrings(Segments &in)
@@ -365,13 +367,18 @@ bool BiffReader::readGlobals(qsizetype &sheetAt, QString &error)
                                                 && !(code = bytesText(rec.data + 3,
                                                                       quint8(rec.data[2])))
                                                         .isNull();
-                if (read && isPercentFormat(code))
-                    m_percentFormats.insert(u16(rec.data));
+                if (read)
+                    m_formats.insert(u16(rec.data), numberStyle(code));
             }
             break;
         case kXf:
-            if (rec.size >= 4 && m_percentXf.size() < 0x10000)
-                m_percentXf << m_percentFormats.contains(u16(rec.data + 2));
+            if (rec.size >= 4 && m_xfStyles.size() < 0x10000) {
+                const quint16 format = u16(rec.data + 2);
+                m_xfStyles << m_formats.value(format, builtinNumberStyle(format));
+            }
+            break;
+        case kDateMode:
+            m_date1904 = rec.size >= 2 && u16(rec.data) == 1;
             break;
         case kBoundSheet:
             // The stream position of the sheet's BOF, its visibility, its kind.

@@ -85,21 +85,6 @@ SheetData RangeBuilder::finish() const
     return data;
 }
 
-bool isPercentFormat(const QString &code)
-{
-    bool quoted = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code.at(i);
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && c == QLatin1Char('\\'))
-            ++i;  // the next character is shown as it is
-        else if (!quoted && c == QLatin1Char('%'))
-            return true;
-    }
-    return false;
-}
-
 } // namespace detail
 
 QString percentText(double value, const QLocale &locale)

@@ -62,6 +62,27 @@ QString numberText(double value, const QLocale &locale);
 QString percentText(double value, const QLocale &locale);
 
 namespace detail {
+// How a number format shows its number.
+struct NumberStyle {
+    enum Kind : quint8 { Plain, Percent, Date } kind = Plain;
+    bool hasDate = false, hasTime = false;
+    bool elapsed = false;  // hours past a day ([h]:mm:ss)
+    bool isoDate = false;  // year-month-day with dashes
+};
+NumberStyle numberStyle(const QString &code);
+NumberStyle builtinNumberStyle(int id);  // a format the file names by number only
+} // namespace detail
+
+// The text of a number cell in its style: a percent (percentText), a date
+// ("2021-01-01" for year-month-day formats, else the locale's short date;
+// MM/dd/yyyy in the C locale), a time ("14:30:00"), an elapsed time
+// ("255:10:10"), a date with a time of day shows the time too; else
+// numberText. `date1904`: the workbook counts its days
+// from 1904.
+QString styledNumberText(double value, const detail::NumberStyle &style, bool date1904,
+                         const QLocale &locale);
+
+namespace detail {
 // The readers in this process. The programs call readXls through
 // readXlsInChild only.
 SheetData readXls(const QString &path, const QLocale &locale, const ReadControl &control = {});
@@ -96,9 +117,6 @@ private:
 SheetData unreadable(const QString &why);
 SheetData cancelledSheet();
 
-// Whether a number format shows its number as a percent: a "%" outside quoted
-// texts and escapes ("0.00%", but not "0\\%" or "0\"%\"").
-bool isPercentFormat(const QString &code);
 
 // The .xls reader's program, beside the running program.
 inline constexpr char kXlsReaderName[] = "ostrivo-xls-reader";

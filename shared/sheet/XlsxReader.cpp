@@ -6,7 +6,7 @@
 #include "shared/sheet/Workbook.h"
 
 #include <QFile>
-#include <QSet>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <minizip/unzip.h>
 
@@ -85,6 +85,24 @@ QString attribute(const QXmlStreamReader &xml, QLatin1String localName)
         if (a.name() == localName)
             return a.value().toString();
     return QString();
+}
+
+// Whether the workbook counts its days from 1904 (<workbookPr date1904="1"/>).
+bool uses1904(const QByteArray &workbook)
+{
+    QXmlStreamReader xml(workbook);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const QString value = attribute(xml, QLatin1String("date1904"));
+            return value == QLatin1String("1") || value == QLatin1String("true");
+        }
+        if (xml.name() == QLatin1String("sheets"))
+            return false;
+    }
+    return false;
 }
 
 // The relationship id of the first <sheet>; empty when there is none.
@@ -247,15 +265,15 @@ bool parseRowNumber(const QString &text, int &row)
 
 struct CellParts {
     QString type, value, inlineText;
-    bool percent = false;  // its style shows the number as a percent
+    NumberStyle style;  // of its number
 };
 
-// By cell style (the s attribute): whether the style's number format shows a
-// percent. Built-in formats 9 and 10 do; others as their code says.
-QList<bool> readPercentStyles(const QByteArray &part)
+// By cell style (the s attribute): how the style's number format shows the
+// number; built-in formats by their number, the workbook's own by their code.
+QList<NumberStyle> readNumberStyles(const QByteArray &part)
 {
-    QSet<int> percentFormats{9, 10};
-    QList<bool> styles;
+    QHash<int, NumberStyle> formats;
+    QList<NumberStyle> styles;
     QXmlStreamReader xml(part);
     bool inCellXfs = false;
     while (!xml.atEnd()) {
@@ -265,19 +283,20 @@ QList<bool> readPercentStyles(const QByteArray &part)
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("numFmt")) {
-            if (isPercentFormat(attribute(xml, QLatin1String("formatCode"))))
-                percentFormats.insert(attribute(xml, QLatin1String("numFmtId")).toInt());
+            formats.insert(attribute(xml, QLatin1String("numFmtId")).toInt(),
+                           numberStyle(attribute(xml, QLatin1String("formatCode"))));
         } else if (xml.name() == QLatin1String("cellXfs")) {
             inCellXfs = true;
         } else if (inCellXfs && xml.name() == QLatin1String("xf") && styles.size() < 0x10000) {
-            styles << percentFormats.contains(attribute(xml, QLatin1String("numFmtId")).toInt());
+            const int format = attribute(xml, QLatin1String("numFmtId")).toInt();
+            styles << formats.value(format, builtinNumberStyle(format));
         }
     }
     return styles;  // a damaged part gives the styles read so far: they only shape numbers
 }
 
-QString cellText(const CellParts &cell, const QStringList &shared, const QLocale &locale,
-                 bool &ok)
+QString cellText(const CellParts &cell, const QStringList &shared, bool date1904,
+                 const QLocale &locale, bool &ok)
 {
     ok = true;
     if (cell.type == QLatin1String("s")) {
@@ -300,7 +319,7 @@ QString cellText(const CellParts &cell, const QStringList &shared, const QLocale
         const double value = cell.value.trimmed().toDouble(&number);
         if (!number)
             return cell.value;
-        return cell.percent ? percentText(value, locale) : numberText(value, locale);
+        return styledNumberText(value, cell.style, date1904, locale);
     }
     if (cell.type == QLatin1String("str"))
         return unescapeText(cell.value);  // a formula's text result
@@ -310,7 +329,7 @@ QString cellText(const CellParts &cell, const QStringList &shared, const QLocale
 }
 
 SheetData readCells(const QByteArray &part, const QStringList &shared,
-                    const QList<bool> &percentStyles, const QLocale &locale,
+                    const QList<NumberStyle> &styles, bool date1904, const QLocale &locale,
                     const ReadControl &control)
 {
     QXmlStreamReader xml(part);
@@ -347,7 +366,8 @@ SheetData readCells(const QByteArray &part, const QStringList &shared,
             CellParts cell;
             cell.type = attribute(xml, QLatin1String("t"));
             const qsizetype style = attribute(xml, QLatin1String("s")).toLongLong();
-            cell.percent = style > 0 && style < percentStyles.size() && percentStyles.at(style);
+            if (style > 0 && style < styles.size())
+                cell.style = styles.at(style);
             // The cell's own elements: <v>, <f>, <is><t>…</t></is>.
             while (!xml.atEnd()) {
                 xml.readNext();
@@ -361,7 +381,7 @@ SheetData readCells(const QByteArray &part, const QStringList &shared,
                     cell.inlineText = stringItem(xml);
             }
             bool ok = true;
-            const QString text = cellText(cell, shared, locale, ok);
+            const QString text = cellText(cell, shared, date1904, locale, ok);
             if (!ok)
                 return unreadable(kDamaged.arg(QStringLiteral("geçersiz paylaşılan metin ")
                                                + cell.value.left(20)));
@@ -455,19 +475,19 @@ SheetData readXlsx(const QString &path, const QLocale &locale, const ReadControl
         if (!readSharedStrings(*strings.bytes, shared, error, control))
             return error.isEmpty() ? cancelledSheet() : unreadable(error);
     }
-    QList<bool> percentStyles;
+    QList<NumberStyle> styles;
     QString stylesPath = relationshipTarget(*rels.bytes, {}, QStringLiteral("styles"), error);
     stylesPath = stylesPath.isEmpty() ? QStringLiteral("xl/styles.xml")
                                       : partPath(workbookPart, stylesPath);
     if (zip.has(stylesPath)) {
-        const Part styles = readPart(zip, stylesPath);
-        if (styles.bytes)
-            percentStyles = readPercentStyles(*styles.bytes);
+        const Part stylesPart = readPart(zip, stylesPath);
+        if (stylesPart.bytes)
+            styles = readNumberStyles(*stylesPart.bytes);
     }
     const Part sheet = readPart(zip, partPath(workbookPart, target));
     if (!sheet.bytes)
         return unreadable(sheet.error);
-    return readCells(*sheet.bytes, shared, percentStyles, locale, control);
+    return readCells(*sheet.bytes, shared, styles, uses1904(*workbook.bytes), locale, control);
 }
 
 } // namespace ostrivo::sheet::detail

@@ -179,18 +179,41 @@ TEST(XlsxForms, PrefixedStrictWorkbooksReadLikePlainOnes)
     EXPECT_EQ(joined(sheet), "on_x000D_iki|||Kalın|\nab\rc|7,48|1|#DIV/0!|12,5%");
 }
 
-TEST(XlsxForms, PercentFormatsAreFoundOutsideQuotesAndEscapes)
+// A number in the style of its format: percents and dates as the cell shows
+// them, whatever else as the plain number; quoted texts, escapes and colours
+// do not count.
+TEST(NumberFormats, NumbersShowAsTheirFormatShowsThem)
 {
     const struct {
         const char *code;
-        bool percent;
+        double value;
+        const char *c, *turkish;
     } cases[] = {
-        {"0%", true}, {"0.00%;[Red]-0.00%", true}, {"0\\%", false}, {"0\"%\"", false}, {"General", false},
+        {"0%", 0.1, "10%", "10%"},
+        {"0.00%;[Red]-0.00%", 0.125, "12.5%", "12,5%"},
+        {"0\\%", 0.1, "0.1", "0,1"},
+        {"0\"%\"", 0.1, "0.1", "0,1"},
+        {"General", 1234.5, "1234.5", "1234,5"},
+        {"#,##0.00\" TL\"", 1234.5, "1234.5", "1234,5"},
+        {"yyyy-mm-dd", 44197, "2021-01-01", "2021-01-01"},
+        {"yyyy\\-mm\\-dd", 44198, "2021-01-02", "2021-01-02"},
+        {"d-mmm-yy", 44197, "01/01/2021", "1.01.2021"},
+        {"yyyy\"-\"mm\"-\"dd", 44197, "2021-01-01", "2021-01-01"},
+        {"m/d/yy", 41689.604166666664, "02/19/2014 14:30:00", "19.02.2014 14:30:00"},
+        {"m/d/yyyy h:mm", 41689.604166666664, "02/19/2014 14:30:00", "19.02.2014 14:30:00"},
+        {"[h]:mm:ss", 10.632060185185185, "255:10:10", "255:10:10"},
+        {"h:mm", 0.5, "12:00:00", "12:00:00"},
+        {"[Red]yyyy-mm-dd", 59, "1900-02-28", "1900-02-28"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(detail::isPercentFormat(QString::fromLatin1(c.code)), c.percent) << c.code;
-    EXPECT_EQ(str(percentText(0.1, kTurkish)), "10%");
-    EXPECT_EQ(str(percentText(0.125, QLocale::c())), "12.5%");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const detail::NumberStyle style = detail::numberStyle(QString::fromLatin1(c.code));
+        EXPECT_EQ(str(styledNumberText(c.value, style, false, QLocale::c())), c.c);
+        EXPECT_EQ(str(styledNumberText(c.value, style, false, kTurkish)), c.turkish);
+    }
+    EXPECT_EQ(str(styledNumberText(42735, detail::numberStyle("yyyy-mm-dd"), true, QLocale::c())),
+              "2021-01-01") << "counted from 1904";
+    EXPECT_EQ(str(styledNumberText(0.25, detail::builtinNumberStyle(9), false, QLocale::c())), "25%");
 }
 
 } // namespace
