@@ -1,7 +1,8 @@
 #pragma once
 // The scratch rows of the stock import as a grid model: the rows as loaded
 // (editable in place: texts cut to their field size, numbers read with the
-// locale's decimal separator, 0 when they are none), the state each row got
+// locale's decimal separator; a cell that is not a number keeps its text and
+// marks the row "Fiyat okunamadı" until corrected), the state each row got
 // from the last transfer, and beside them what Stoklar holds for the name
 // (new or known, the stored prices; a price that would change is marked).
 #include "main/masterdata/StockImport.h"
