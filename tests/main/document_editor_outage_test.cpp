@@ -20,18 +20,13 @@ using M = WorkingSetModel;
 
 namespace {
 
-class EditorOutagePostgreSQL : public ::testing::Test {
+class EditorOutagePostgreSQL : public test::PrivateServerTest {
 protected:
     void SetUp() override
     {
-        server = std::make_unique<test::PrivateServer>();
-        if (!server->ready()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                FAIL() << server->error().toStdString();
-            GTEST_SKIP() << "no PostgreSQL server could be started: " << server->error().toStdString();
-        }
-        testDb = std::make_unique<test::TestDatabase>(server->settings());
-        ASSERT_TRUE(testDb->ready()) << testDb->error().toStdString();
+        test::PrivateServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         data = std::make_unique<TDATALAR>();
         data->setConnectionSettings(testDb->settings());
         ASSERT_TRUE(data->database().openApplication().ok());
@@ -42,10 +37,9 @@ protected:
     }
     void TearDown() override
     {
-        windows.reset();
+        windows.reset();  // windows hold on to the data module
         data.reset();
-        testDb.reset();
-        server.reset();
+        test::PrivateServerTest::TearDown();
     }
 
     WorkingSetModel *lineModel(Tyeni_teklif_2 *editor)
@@ -73,8 +67,6 @@ protected:
     }
 
     test::RecordingResponder responder;
-    std::unique_ptr<test::PrivateServer> server;
-    std::unique_ptr<test::TestDatabase> testDb;
     std::unique_ptr<TDATALAR> data;
     std::unique_ptr<WindowRegistry> windows;
 };

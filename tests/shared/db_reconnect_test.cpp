@@ -98,30 +98,22 @@ TEST_P(ReconnectTest, ConnectionClosedByTheProgramStaysClosed)
 OSTRIVO_INSTANTIATE_ENGINES(ReconnectTest);
 
 // A real server stopped and started under an open connection.
-class ServerRestartPostgreSQL : public ::testing::Test {
+class ServerRestartPostgreSQL : public test::PrivateServerTest {
 protected:
     void SetUp() override
     {
-        server = std::make_unique<test::PrivateServer>();
-        if (!server->ready()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                FAIL() << server->error().toStdString();
-            GTEST_SKIP() << "no PostgreSQL server could be started: " << server->error().toStdString();
-        }
-        testDb = std::make_unique<test::TestDatabase>(server->settings());
-        ASSERT_TRUE(testDb->ready()) << testDb->error().toStdString();
+        test::PrivateServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         db = testDb->open();
         ASSERT_TRUE(db->isApplicationOpen());
     }
     void TearDown() override
     {
         db.reset();
-        testDb.reset();
-        server.reset();
+        test::PrivateServerTest::TearDown();
     }
 
-    std::unique_ptr<test::PrivateServer> server;
-    std::unique_ptr<test::TestDatabase> testDb;
     std::unique_ptr<db::Database> db;
 };
 

@@ -74,4 +74,22 @@ bool PrivateServer::sandbox(const QString &command, QString *output)
     return true;
 }
 
+void PrivateServerTest::SetUp()
+{
+    server = std::make_unique<PrivateServer>();
+    if (!server->ready()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << server->error().toStdString();
+        GTEST_SKIP() << "no PostgreSQL server could be started: " << server->error().toStdString();
+    }
+    testDb = std::make_unique<TestDatabase>(server->settings());
+    ASSERT_TRUE(testDb->ready()) << testDb->error().toStdString();
+}
+
+void PrivateServerTest::TearDown()
+{
+    testDb.reset();
+    server.reset();
+}
+
 } // namespace ostrivo::test

@@ -3,9 +3,12 @@
 // folder), which the test may stop and start under open connections without
 // disturbing the tests that share the common test server.
 #include "shared/db/ConnectionSettings.h"
+#include "support/TestDatabase.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace ostrivo::test {
 
@@ -32,6 +35,18 @@ private:
     db::ConnectionSettings m_settings;
     bool m_ready = false;
     QString m_error;
+};
+
+// Base of the tests that stop and start a server of their own: the server and
+// a fresh database on it. Without PostgreSQL programs the test is skipped, or
+// fails when CI=true.
+class PrivateServerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<PrivateServer> server;
+    std::unique_ptr<TestDatabase> testDb;
 };
 
 } // namespace ostrivo::test
