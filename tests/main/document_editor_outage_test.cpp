@@ -7,6 +7,7 @@
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/WindowRegistry.h"
+#include "DataModuleTest.h"
 #include "support/PrivateServer.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"
@@ -27,18 +28,17 @@ protected:
         test::PrivateServerTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        data = std::make_unique<TDATALAR>();
-        data->setConnectionSettings(testDb->settings());
-        ASSERT_TRUE(data->database().openApplication().ok());
-        windows = std::make_unique<WindowRegistry>();
+        module = std::make_unique<test::ConnectedDataModule>(testDb->settings());
+        ASSERT_TRUE(module->opened.ok()) << module->opened.message().toStdString();
+        data = module->data.get();
+        windows = module->windows.get();
         db::Database &db = data->database();
         ASSERT_TRUE(db.exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)", {"ALİ", "X"}).ok());
         data->session.user = {db.scalar("SELECT RID FROM Users").value().toInt(), "ALİ", "X"};
     }
     void TearDown() override
     {
-        windows.reset();  // windows hold on to the data module
-        data.reset();
+        module.reset();
         test::PrivateServerTest::TearDown();
     }
 
@@ -67,8 +67,9 @@ protected:
     }
 
     test::RecordingResponder responder;
-    std::unique_ptr<TDATALAR> data;
-    std::unique_ptr<WindowRegistry> windows;
+    std::unique_ptr<test::ConnectedDataModule> module;
+    TDATALAR *data = nullptr;
+    WindowRegistry *windows = nullptr;
 };
 
 TEST_F(EditorOutagePostgreSQL, SaveAfterARestartAndAfterAnOutageFromTheSameWindow)
