@@ -61,8 +61,11 @@ public:
     virtual QString codeOrderComparison(const QString &column, const QString &op) const = 0;
     virtual QString codeOrder(const QString &column) const = 0;
 
-    // A value as the engine should receive it when bound.
-    virtual QVariant bindable(const QVariant &value) const { return value; }
+    // A value as the engine should receive it when bound. Dates and times go as
+    // the text of the workstation's calendar and clock: the columns keep no time
+    // zone, and the driver would send a QDateTime as UTC, which the server turns
+    // into its own zone's clock.
+    virtual QVariant bindable(const QVariant &value) const;
     // Folder name of the engine's scripts under sql/.
     virtual QString scriptFolder() const = 0;
 };

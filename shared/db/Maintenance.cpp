@@ -53,6 +53,8 @@ Status createOwnerOnlyFile(const QString &path)
 
 Status backupDatabase(Database &db, const QString &file)
 {
+    if (Status connected = db.reconnectIfLost(); !connected)
+        return Status::failure(connected.message(), QStringLiteral("backup"));
     if (!db.isApplicationOpen())
         return Status::failure(QStringLiteral("Veri tabanı bağlantısı yok."), QStringLiteral("backup"));
     // A backup holds the users' password digests: the file is owner-only before

@@ -4,8 +4,6 @@
 #include "shared/db/DatabaseCreator.h"
 #include "shared/db/Restore.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,22 +140,6 @@ QString SqliteDialect::tableNamesSql() const
 {
     return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                           "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name");
-}
-
-QVariant SqliteDialect::bindable(const QVariant &value) const
-{
-    // Dates are kept as ISO text so that they sort and compare in SQL.
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.isNull() ? QVariant()
-                              : QVariant(value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
-    case QMetaType::QDateTime:
-        return value.isNull() ? QVariant()
-                              : QVariant(value.toDateTime().toString(
-                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    default:
-        return value;
-    }
 }
 
 } // namespace ostrivo::db

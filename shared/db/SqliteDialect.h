@@ -27,7 +27,6 @@ public:
         return column + u' ' + op + QStringLiteral(" ?");
     }
     QString codeOrder(const QString &column) const override { return column; }
-    QVariant bindable(const QVariant &value) const override;
     QString scriptFolder() const override { return QStringLiteral("sqlite"); }
 };
 
