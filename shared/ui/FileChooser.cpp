@@ -29,7 +29,7 @@ public:
     QString type(const QFileInfo &info) const override
     {
         if (info.isDir())
-            return QFileDialog::tr("Folder");
+            return QStringLiteral("Klasör");
         const QMimeType mime = m_mimes.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }
@@ -80,21 +80,24 @@ bool isDatabaseFileName(const QString &name)
     return QDir::match(kDatabasePatterns, name);
 }
 
-QString chooserStartFolder(const QString &folder)
+QString chooserStart(const QString &start)
 {
-    if (folder.isEmpty())
-        return folder;
+    if (start.isEmpty())
+        return start;
+    const QFileInfo info(start);
+    const bool isFolder = info.isDir();
+    const QDir folder = isFolder ? QDir(start) : info.absoluteDir();
     // Names only: listing a folder reads no file.
-    const QDir dir(folder);
-    if (dir.entryList(kDatabasePatterns, QDir::Files | QDir::Hidden).isEmpty())
-        return folder;
-    return QFileInfo(dir.absolutePath()).absolutePath();
+    if (folder.entryList(kDatabasePatterns, QDir::Files | QDir::Hidden).isEmpty())
+        return start;
+    const QString parent = QFileInfo(folder.absolutePath()).absolutePath();
+    return isFolder ? parent : QDir(parent).filePath(info.fileName());
 }
 
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget *parent, const FileRequest &request)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, request.caption,
-                                                chooserStartFolder(request.startFolder),
+                                                chooserStart(request.startFolder),
                                                 request.filter);
     // A native dialog would type the files itself, by their contents.
     dialog->setOption(QFileDialog::DontUseNativeDialog);

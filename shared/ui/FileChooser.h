@@ -23,7 +23,9 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget *parent, const FileRequest &
 // "Teklif.sqlite-wal", "-shm", "-journal".
 bool isDatabaseFileName(const QString &name);
 
-// `folder`, or its parent when it holds a database file.
-QString chooserStartFolder(const QString &folder);
+// Where a chooser asked to start at `start` (a folder, or a file name in a
+// folder) starts: the same, or the parent folder (with the same file name)
+// when the folder holds a database file.
+QString chooserStart(const QString &start);
 
 } // namespace ostrivo::ui
