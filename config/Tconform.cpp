@@ -112,6 +112,8 @@ void Tconform::loadSettings()
     const IniFile settings(settingsFilePath());
     if (settings.exists()) {
         const db::SqlConfEntries e = db::readSqlConfEntries(settings);
+        if (!e.refusal.isEmpty())
+            ui::Msg::warn(e.refusal);
         ui->dbengine->setCurrentIndex(e.engine == db::Engine::PostgreSQL ? 1 : 0);
         ui->dformat->setCurrentText(e.datePattern);
         ui->uname->setText(e.user);

@@ -428,8 +428,8 @@ void Tyeni_teklif_2::showEvent(QShowEvent *event)
 
 void Tyeni_teklif_2::closeEvent(QCloseEvent *event)
 {
-    if (editable())
-        m_picker->writeOptions();
+    if (editable() && !m_picker->writeOptions())
+        ui::Msg::warn(m_data.settings().file().notWrittenMessage());
     if (m_mode != EditorMode::View && !m_locked && isChanged()
         && !ui::Msg::ask(ui::lineBreakFirst(QStringLiteral(
                              "Aktif Formda değişiklikler yapılmış. Değişiklikler İPTAL EDİLECEKTİR !"

@@ -97,6 +97,8 @@ void Tuser_login::prepare()
     m_scriptButton->setVisible(m_service.anyUpdateScript());
     m_signedIn = false;
     const SignInSettings settings = m_service.readSettings();
+    if (!settings.refusal.isEmpty())
+        ui::Msg::error(settings.refusal, kErrorCaption);
     if (settings.configured) {
         m_userName->setText(settings.lastUser);
         Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
@@ -145,6 +147,8 @@ void Tuser_login::signIn()
         showFailure(result.message);
         return;
     case SignInOutcome::SignedIn:
+        if (!result.warning.isEmpty())
+            ui::Msg::warn(result.warning);
         m_signedIn = true;
         accept();
         return;

@@ -3,6 +3,7 @@
 // system lives in the two dialect files.
 #include "shared/db/ConnectionSettings.h"
 #include "shared/db/DbResult.h"
+#include "shared/db/LongWork.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -36,10 +37,15 @@ public:
     // Checks that the server reads `dateText` as a date.
     virtual Status castDate(Database &db, const QString &dateText) const = 0;
     // Writes a full backup into `file`, which exists, empty and owner-only.
-    virtual Status backup(Database &db, const QString &file) const = 0;
+    virtual Status backup(Database &db, const QString &file, const LongWork &work) const = 0;
+    // Whether a backup under way can be stopped (it runs in a program of its own).
+    virtual bool backupCanBeStopped() const = 0;
+    // Runs before the creation script makes a new application database.
+    virtual Status prepareCreation(const ConnectionSettings &) const { return {}; }
     // Restores a backup of this engine into the database named in `target`,
     // which does not exist yet; a failed restore leaves no database behind.
-    virtual Status restore(const ConnectionSettings &target, const QString &file) const = 0;
+    virtual Status restore(const ConnectionSettings &target, const QString &file,
+                           const LongWork &work) const = 0;
     // The names of the application's tables, in name order.
     virtual QString tableNamesSql() const = 0;
 
