@@ -26,6 +26,11 @@ QString errorText(const QSqlError &error)
     return text;
 }
 
+DbError engineError(const QSqlError &error, const QString &sql)
+{
+    return DbError{errorText(error), sql, error.nativeErrorCode()};
+}
+
 } // namespace
 
 Database::Database(ConnectionSettings settings)
@@ -156,7 +161,7 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
         ran = query.exec(sql);
     } else {
         if (!query.prepare(sql))
-            return failed(DbError{errorText(query.lastError()), sql});
+            return failed(engineError(query.lastError(), sql));
         for (const QVariant &value : params)
             query.addBindValue(m_dialect->bindable(value));
         ran = query.exec();
@@ -164,7 +169,7 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
     if (m_observer)
         m_observer(sql);
     if (!ran)
-        return failed(DbError{errorText(query.lastError()), sql});
+        return failed(engineError(query.lastError(), sql));
     return query;
 }
 
@@ -227,7 +232,7 @@ Status Database::commit()
         if (--m_transactionDepth == 0)
             m_aborted.reset();
         return Status(DbError{QStringLiteral("İşlem geri alındı: ") + reason.message,
-                              reason.statement});
+                              reason.statement, reason.code});
     }
     if (--m_transactionDepth > 0)
         return {};
@@ -283,7 +288,7 @@ Result<int> Statement::exec(const QVariantList &params)
         m_query = QSqlQuery(m_db.connection());
         m_query.setForwardOnly(true);
         if (!m_query.prepare(m_sql))
-            return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
+            return m_db.failed(engineError(m_query.lastError(), m_sql));
         m_prepared = true;
     }
     ++m_db.m_statements;
@@ -293,7 +298,7 @@ Result<int> Statement::exec(const QVariantList &params)
     if (m_db.m_observer)
         m_db.m_observer(m_sql);
     if (!ran)
-        return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
+        return m_db.failed(engineError(m_query.lastError(), m_sql));
     const int affected = m_query.numRowsAffected();
     m_query.finish();
     return affected;

@@ -10,6 +10,8 @@ namespace ostrivo::db {
 struct DbError {
     QString message;    // the engine's own text
     QString statement;  // the statement (or operation) that failed
+    QString code = {};  // the engine's error code (SQLSTATE on PostgreSQL); empty
+                        // for a failure the program found itself
 };
 
 class Status {
