@@ -26,9 +26,9 @@ QString errorText(const QSqlError &error)
     return text;
 }
 
-DbError engineError(const QSqlError &error, const QString &sql)
+DbError engineError(const QSqlError &error, const QString &sql, const QVariantList &values = {})
 {
-    return DbError{errorText(error), sql, error.nativeErrorCode()};
+    return DbError{errorText(error), sql, error.nativeErrorCode(), values};
 }
 
 } // namespace
@@ -169,7 +169,7 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
     if (m_observer)
         m_observer(sql);
     if (!ran)
-        return failed(engineError(query.lastError(), sql));
+        return failed(engineError(query.lastError(), sql, params));
     return query;
 }
 
@@ -232,7 +232,7 @@ Status Database::commit()
         if (--m_transactionDepth == 0)
             m_aborted.reset();
         return Status(DbError{QStringLiteral("İşlem geri alındı: ") + reason.message,
-                              reason.statement, reason.code});
+                              reason.statement, reason.code, reason.values});
     }
     if (--m_transactionDepth > 0)
         return {};
@@ -298,7 +298,7 @@ Result<int> Statement::exec(const QVariantList &params)
     if (m_db.m_observer)
         m_db.m_observer(m_sql);
     if (!ran)
-        return m_db.failed(engineError(m_query.lastError(), m_sql));
+        return m_db.failed(engineError(m_query.lastError(), m_sql, params));
     const int affected = m_query.numRowsAffected();
     m_query.finish();
     return affected;

@@ -2,6 +2,7 @@
 // Outcome of a database operation: success, or the engine's message and the
 // statement that failed. Errors are values; nothing here throws.
 #include <QString>
+#include <QVariantList>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,9 @@ struct DbError {
     QString statement;  // the statement (or operation) that failed
     QString code = {};  // the engine's error code (SQLSTATE on PostgreSQL); empty
                         // for a failure the program found itself
+    // The values bound to the failed statement, so that a refusal can be traced
+    // to its column. Kept in memory only: never logged or shown.
+    QVariantList values = {};
 };
 
 class Status {

@@ -54,6 +54,50 @@ QString columnOfConstraint(const QString &table, const QString &name)
     return QString();
 }
 
+// The column each "?" of an INSERT or UPDATE stands for, in order; empty when
+// the statement is of another form. A multi-row insert repeats its columns.
+QStringList boundColumns(const QString &sql, const QString &table)
+{
+    const auto options = QRegularExpression::CaseInsensitiveOption
+                       | QRegularExpression::DotMatchesEverythingOption;
+    QStringList columns;
+    const QRegularExpressionMatch insert =
+        QRegularExpression(QStringLiteral(R"re(^\s*INSERT\s+INTO\s+"?\w+"?\s*(\(([^)]*)\))?\s*VALUES)re"),
+                           options)
+            .match(sql);
+    if (insert.hasMatch()) {
+        if (insert.captured(2).isEmpty())
+            return tableColumns(table);
+        for (const QString &column : insert.captured(2).split(QLatin1Char(',')))
+            columns << column.trimmed();
+        return columns;
+    }
+    const QString assignments =
+        QRegularExpression(QStringLiteral(R"re(^\s*UPDATE\s+"?\w+"?\s+SET\s+(.*?)(\sWHERE\s|$))re"), options)
+            .match(sql)
+            .captured(1);
+    for (const QString &assignment : assignments.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (assignment.contains(QLatin1Char('?')))
+            columns << assignment.section(QLatin1Char('='), 0, 0).trimmed();
+    return columns;
+}
+
+// Of the columns a length refusal may mean, those whose bound value is longer
+// than `size`; all of them when the values cannot tell.
+QStringList tooLongOf(const DbError &error, const QString &table, const QStringList &candidates,
+                      int size)
+{
+    const QStringList bound = boundColumns(error.statement, table);
+    QStringList found;
+    for (int i = 0; !bound.isEmpty() && i < error.values.size(); ++i) {
+        const QString column = bound.at(i % bound.size()).toUpper();
+        if (candidates.contains(column) && error.values.at(i).toString().size() > size
+            && !found.contains(column))
+            found << column;
+    }
+    return found.isEmpty() ? candidates : found;
+}
+
 bool isCode(const DbError &error, const char *sqlState)
 {
     return error.code == QLatin1String(sqlState);
@@ -100,7 +144,8 @@ Refusal readRefusal(const DbError &error)
                            .toInt();
         setColumn(firstMatch(lengthCheck, QStringLiteral(R"re(length\((\w+)\))re")));
         if (refusal.columns.isEmpty() && refusal.size > 0)
-            refusal.columns = columnsOfSize(refusal.table, refusal.size);
+            refusal.columns = tooLongOf(error, refusal.table,
+                                        columnsOfSize(refusal.table, refusal.size), refusal.size);
     } else if (isCode(error, "23505") || text.contains(QLatin1String("UNIQUE constraint failed"))) {
         refusal.kind = RefusalKind::Duplicate;
         setColumn(firstMatch(text, QStringLiteral(R"re(UNIQUE constraint failed: ([\w.]+))re")));

@@ -129,7 +129,7 @@ TEST_P(ColumnSizesTest, EveryTextColumnTakesItsSizeAndRefusesOneMoreByName)
             ASSERT_FALSE(tooLong.ok()) << where;
 
             const QString shown = db::refusalText(tooLong.error());
-            EXPECT_TRUE(shown.contains(column.label + QStringLiteral(" ")))
+            EXPECT_TRUE(shown.startsWith(column.label + QStringLiteral(" alanına")))
                 << where << ": " << shown.toStdString();
             EXPECT_TRUE(shown.contains(QStringLiteral("en çok %1 karakter").arg(column.size)))
                 << where << ": " << shown.toStdString();
