@@ -1,5 +1,7 @@
 #include "main/documents/EditorHeaderForm.h"
 
+#include "main/ui/ColumnLimits.h"
+#include "main/ui/OneLineMemo.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/text/DisplayFormat.h"
 #include "shared/text/TrText.h"
@@ -14,7 +16,6 @@ namespace ostrivo {
 namespace {
 
 const QColor kFocusColour(234, 231, 213);
-constexpr int kRemarksLength = 200;
 
 Currency parseShown(const QString &text)
 {
@@ -58,16 +59,17 @@ EditorHeaderForm::EditorHeaderForm(Ui::Tyeni_teklif_2 &form, QObject *parent)
                 [series, owner](const QPoint &at) { series->popup(owner->mapToGlobal(at)); });
     }
 
-    for (QPlainTextEdit *memo : {ui.Edit4, ui.Memo1}) {
-        memo->setProperty(ui::kSingleParagraph, true);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    // The texts of the header hold what their MTeklif/MSparis columns hold; the
+    // series keeps the form's own shorter limit.
+    for (QPlainTextEdit *memo : {ui.Edit4, ui.Memo1})
+        ui::keepOnOneLine(memo);
+    ui::limitToColumns(QStringLiteral("MTeklif"),
+                       {{ui.Edit1, "FIRMA"}, {ui.Edit2, "ILGILI"}, {ui.Edit3, "UNVAN"},
+                        {ui.Edit4, "ADRES"}, {ui.Edit5, "TELEFON"}, {ui.Edit6, "FAKS"},
+                        {ui.Edit8, "TOLERANS"}, {ui.ComboBox1, "VADE"}, {ui.ComboBox2, "EVRAKNO"},
+                        {ui.Edit9x, "TESLIM_YERI"}, {ui.Edit9, "KISMI_SEVKIYAT"},
+                        {ui.Memo1, "ACIKLAMA"}});
     ui.edtSeri->setMaximumWidth(ui.edtSeri->fontMetrics().averageCharWidth() * 6 + 12);
-    connect(ui.Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = ui.Memo1->toPlainText();
-        if (text.size() > kRemarksLength)
-            ui.Memo1->setPlainText(text.left(kRemarksLength));
-    });
 
     const QList<QWidget *> coloured = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit5, ui.Edit6, ui.Edit9x, ui.Edit8,
                   ui.Edit9, ui.ComboBox2, ui.Edit4, ui.Memo1, ui.DateTimePicker1,

@@ -1,6 +1,7 @@
 #include "main/documents/LineGridDelegate.h"
 
 #include "main/documents/WorkingSetModel.h"
+#include "main/ui/ColumnLimits.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -32,11 +33,19 @@ QWidget *LineGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &index) const
 {
     using M = WorkingSetModel;
+    // The text cells hold what the line table's columns hold.
+    const auto limited = [](QWidget *editor, const char *column) {
+        ui::limitToColumn(editor, QStringLiteral("DTeklif"), QLatin1String(column));
+        return editor;
+    };
     switch (index.column()) {
-    case M::Marka: return freeTextCombo(parent, "Marka__", m_brands);
-    case M::Renk: return freeTextCombo(parent, "Renk__", m_colours);
+    case M::Marka: return limited(freeTextCombo(parent, "Marka__", m_brands), "MARKA");
+    case M::Renk: return limited(freeTextCombo(parent, "Renk__", m_colours), "RENK");
     case M::Birim:
-        return freeTextCombo(parent, "Birim__", {QString(), "MT", "AD", "TK", "PK"});
+        return limited(freeTextCombo(parent, "Birim__", {QString(), "MT", "AD", "TK", "PK"}),
+                       "BIRIM");
+    case M::Cinsi:
+        return limited(QStyledItemDelegate::createEditor(parent, option, index), "CINSI");
     case M::Miktar:
     case M::BirimFiyat:
     case M::IskOrani:

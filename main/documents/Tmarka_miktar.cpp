@@ -1,5 +1,6 @@
 #include "main/documents/Tmarka_miktar.h"
 
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/Controls.h"
 #include "shared/ui/EnterAsTab.h"
 #include "main/ui/NumberEdit.h"
@@ -28,7 +29,7 @@ Tmarka_miktar::Tmarka_miktar(QWidget *parent) : QDialog(parent)
     m_brand->setEditable(true);
     m_brand->setInsertPolicy(QComboBox::NoInsert);
     m_brand->setMaxVisibleItems(25);
-    m_brand->lineEdit()->setMaxLength(30);
+    ui::limitToColumn(m_brand, QStringLiteral("DTeklif"), QStringLiteral("MARKA"));
     m_quantity = new ui::NumberEdit(QStringLiteral(",0.####;-,0.####"), this);
     m_quantity->setObjectName(QStringLiteral("xMiktar_"));
 

@@ -1,5 +1,6 @@
 #include "main/masterdata/Catalog.h"
 
+#include "shared/db/TableLayouts.h"
 #include "shared/text/Currency.h"
 #include "shared/text/TrText.h"
 
@@ -21,14 +22,24 @@ QString duplicate(const QString &what)
         + QStringLiteral(" Adını değiştiriniz.");
 }
 
+// A brand is copied onto document lines (DTeklif.MARKA), which hold fewer
+// characters than Markalar.MARKA: the entry takes the smaller size, so every
+// brand of the catalog can be chosen for a line whole.
+int brandLength()
+{
+    return qMin(db::columnSize(QStringLiteral("Markalar"), QStringLiteral("MARKA")),
+                db::columnSize(QStringLiteral("DTeklif"), QStringLiteral("MARKA")));
+}
+
 const CatalogMember kMembers[] = {
-    {CatalogKind::Brands, QStringLiteral("Markalar"), QStringLiteral("MARKA"), false, 50,
+    {CatalogKind::Brands, QStringLiteral("Markalar"), QStringLiteral("MARKA"), false, brandLength(),
      QStringLiteral("mark_list"), QStringLiteral("Tanımlı Markalar"), QStringLiteral("mark_x"),
      QStringLiteral("Marka"), QStringLiteral("Marka :"), QStringLiteral("Marka"), 77,
      QStringLiteral("Marka"), QStringLiteral("\r\nMarka adı boş geçilemez."), duplicate("Marka"),
      question("Marka"), QStringLiteral("NewMark"), QStringLiteral("EditMark"),
      QStringLiteral("markList"), QStringLiteral("markList_refresh")},
-    {CatalogKind::Colours, QStringLiteral("Renkler"), QStringLiteral("RENK"), false, 20,
+    {CatalogKind::Colours, QStringLiteral("Renkler"), QStringLiteral("RENK"), false,
+     db::columnSize(QStringLiteral("Renkler"), QStringLiteral("RENK")),
      QStringLiteral("colors_"), QStringLiteral("Tanımlı Renkler"), QStringLiteral("color_x"),
      QStringLiteral("Renk"), QStringLiteral("Renk :"), QStringLiteral("Renk"), 77,
      QStringLiteral("Renk"), QStringLiteral("\r\nRenk adı boş geçilemez."), duplicate("Renk"),

@@ -20,7 +20,7 @@ struct CatalogMember {
     QString table;        // "Markalar"
     QString column;       // "MARKA"
     bool numeric;         // LST is a number
-    int maxLength;        // of the entry
+    int maxLength;        // of the entry: its column's size for texts
     QString listObjectName, listCaption;  // "mark_list", "Tanımlı Markalar"
     QString editObjectName, editCaption, label;  // "mark_x", "Marka", "Marka :"
     QString columnTitle;  // grid column title

@@ -151,8 +151,8 @@ void CatalogEdit::save()
     case SaveOutcome::KeyFailed:
     case SaveOutcome::WriteFailed:
     case SaveOutcome::StepFailed:
-        ui::ReportError(m_mode == 0 ? member.newErrorType : member.editErrorType,
-                        result.error.message);
+        ReportHelperFailure(m_mode == 0 ? member.newErrorType : member.editErrorType,
+                            result.error);
         break;
     }
     m_edit->setFocus();

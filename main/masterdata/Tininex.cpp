@@ -2,7 +2,10 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/ListGrid.h"
+#include "shared/db/ErrorLog.h"
+#include "shared/db/Refusal.h"
 #include "shared/sheet/Workbook.h"
 #include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
@@ -49,6 +52,15 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
 
     QTableView *grid = m_ui->wwDBGrid1;
     grid->setModel(m_model);
+    // The text cells hold what the Stoklar columns hold.
+    auto *texts = new ui::ColumnLimitDelegate(
+        QStringLiteral("Stoklar"),
+        {{StockImportModel::Name, QStringLiteral("CINSI")},
+         {StockImportModel::Colour, QStringLiteral("RENK")},
+         {StockImportModel::Section, QStringLiteral("KESIT")}},
+        grid);
+    for (const int column : {StockImportModel::Name, StockImportModel::Colour, StockImportModel::Section})
+        grid->setItemDelegateForColumn(column, texts);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::AlternateBase, QColor(215, 215, 215));
     grid->setPalette(palette);
@@ -282,8 +294,9 @@ void Tininex::transfer()
     }
     endLongStep();
     if (!outcome.status) {
+        db::logFailure(QStringLiteral("StockImport"), outcome.status.error());
         ui::Msg::error(QStringLiteral("\r\nAktarım yapılamadı; hiçbir kayıt değiştirilmedi.\r\n\r\n")
-                       + outcome.status.message());
+                       + db::refusalText(outcome.status.error()));
         return;
     }
     ui::Msg::info(QStringLiteral("\r\nİşlem tamamlandı.")

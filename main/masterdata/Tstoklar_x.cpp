@@ -3,6 +3,7 @@
 #include "main/data/ComboFill.h"
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/ColumnLimits.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 #include "ui_Tstoklar_x.h"
@@ -19,7 +20,8 @@ Tstoklar_x::Tstoklar_x(TDATALAR &data, QWidget *parent)
       m_ui(std::make_unique<Ui::Tstoklar_x>())
 {
     m_ui->setupUi(this);
-    m_ui->Edit2->lineEdit()->setMaxLength(20);
+    ui::limitToColumns(QStringLiteral("Stoklar"),
+                       {{m_ui->Edit1, "CINSI"}, {m_ui->Edit2, "RENK"}, {m_ui->Edit3, "KESIT"}});
     setupButtons(m_ui->Button1, m_ui->Button2);
 }
 

@@ -5,6 +5,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/ToolbarIcons.h"
 #include "main/shell/WindowRegistry.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/Controls.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
@@ -48,7 +49,8 @@ Tuser_login::Tuser_login(TDATALAR &data, WindowRegistry &windows, QWidget *paren
     icon->setPixmap(toolbarIcon(ToolbarGlyph::Lock).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    m_userName = ui::textBox(this, "USERNAME", 28, 20);
+    m_userName = ui::textBox(this, "USERNAME", 28);
+    ui::limitToColumn(m_userName, QStringLiteral("Users"), QStringLiteral("USERNAME"));
     m_userPass = ui::passwordBox(this, "USERPASS", 28);
 
     m_signInButton = ui::keyButton(this, "Button1", QStringLiteral("Giriş [F2]"), Qt::Key_F2);

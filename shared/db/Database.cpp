@@ -30,6 +30,11 @@ QString errorText(const QSqlError &error)
     return text;
 }
 
+DbError engineError(const QSqlError &error, const QString &sql, const QVariantList &values = {})
+{
+    return DbError{errorText(error), sql, error.nativeErrorCode(), values};
+}
+
 } // namespace
 
 Database::Database(ConnectionSettings settings)
@@ -185,7 +190,7 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
         ran = query.exec(sql);
     } else {
         if (!query.prepare(sql))
-            return failed(DbError{errorText(query.lastError()), sql});
+            return failed(engineError(query.lastError(), sql));
         for (const QVariant &value : params)
             query.addBindValue(m_dialect->bindable(value));
         ran = query.exec();
@@ -193,7 +198,7 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
     if (m_observer)
         m_observer(sql);
     if (!ran)
-        return failed(DbError{errorText(query.lastError()), sql});
+        return failed(engineError(query.lastError(), sql, params));
     return query;
 }
 
@@ -264,7 +269,7 @@ Status Database::commit()
         if (--m_transactionDepth == 0)
             m_aborted.reset();
         return Status(DbError{QStringLiteral("İşlem geri alındı: ") + reason.message,
-                              reason.statement});
+                              reason.statement, reason.code, reason.values});
     }
     if (--m_transactionDepth > 0)
         return {};
@@ -325,7 +330,7 @@ Result<int> Statement::exec(const QVariantList &params)
         m_query = QSqlQuery(m_db.connection());
         m_query.setForwardOnly(true);
         if (!m_query.prepare(m_sql))
-            return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
+            return m_db.failed(engineError(m_query.lastError(), m_sql));
         m_prepared = true;
         m_preparedOn = m_db.connectionGeneration();
     }
@@ -336,7 +341,7 @@ Result<int> Statement::exec(const QVariantList &params)
     if (m_db.m_observer)
         m_db.m_observer(m_sql);
     if (!ran)
-        return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
+        return m_db.failed(engineError(m_query.lastError(), m_sql, params));
     const int affected = m_query.numRowsAffected();
     m_query.finish();
     return affected;
