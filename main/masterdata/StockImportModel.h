@@ -1,13 +1,15 @@
 #pragma once
 // The scratch rows of the stock import as a grid model: the rows as loaded
-// (editable in place: texts cut to their field size, numbers read with the
-// locale's decimal separator, 0 when they are none), the state each row got
+// (editable in place: texts cut to their field size, typed numbers read by
+// readAmount under the column's rule and refused when they are none), the state each row got
 // from the last transfer, and beside them what Stoklar holds for the name
 // (new or known, the stored prices; a price that would change is marked).
 #include "main/masterdata/StockImport.h"
+#include "shared/text/AmountEntry.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
+#include <optional>
 
 namespace ostrivo::masterdata {
 
@@ -31,6 +33,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+
+    // What a typed price or discount cell takes; nothing for other columns.
+    static std::optional<AmountRule> amountRule(int column);
 
     // Width of each column in characters.
     static QList<int> columnWidths();
