@@ -1,12 +1,9 @@
 // Typed numbers through the real boxes of the main program: a dialog box
 // ("Marka & Miktar"), the editor's header boxes and its line grid's cells.
 // Turkish notation only; refused texts leave nothing behind.
-#include "main/documents/OpenTeklifForm.h"
-#include "main/documents/Tmarka_miktar.h"
-#include "main/documents/Tyeni_teklif_2.h"
-#include "main/documents/WorkingSetModel.h"
+#include "DocumentEditorTest.h"
 #include "main/deliveries/Tteslim_miktar.h"
-#include "DataModuleTest.h"
+#include "main/documents/Tmarka_miktar.h"
 #include "support/AmountTyping.h"
 
 #include <QPushButton>
@@ -93,27 +90,19 @@ TEST(AmountBoxes, DeliveryQuantityRefusesAPoint)
     EXPECT_EQ(window.values().amount, Currency::fromInt(5));
 }
 
-class AmountBoxesTest : public test::DataModuleTest {
+class AmountBoxesTest : public test::DocumentEditorTest {
 protected:
     void SetUp() override
     {
-        test::DataModuleTest::SetUp();
+        test::DocumentEditorTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)", {"ALİ", "X"}).ok());
-        data->session.user = {db->scalar("SELECT RID FROM Users").value().toInt(), "ALİ", "X"};
-        EditorOpening opening;
-        opening.mode = EditorMode::New;
-        opening.headerRid = -1;
-        opening.company = {"ŞİŞLİ YAPI", "Ayşe Kaya", "Müdür", "Cadde 1", "212", "213"};
-        editor = OpenTeklifForm(*data, *windows, opening);
-        activate(editor);
+        editor = open(EditorMode::New, -1);
         grid = editor->findChild<QTableView *>("wwDBGrid1");
         model = static_cast<WorkingSetModel *>(grid->model());
     }
     ui::AmountEdit *box(const char *name) { return editor->findChild<ui::AmountEdit *>(name); }
 
-    test::RecordingResponder responder;
     Tyeni_teklif_2 *editor = nullptr;
     QTableView *grid = nullptr;
     WorkingSetModel *model = nullptr;
