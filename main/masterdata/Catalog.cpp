@@ -3,7 +3,6 @@
 #include "shared/text/Currency.h"
 #include "shared/text/TrText.h"
 
-
 namespace ostrivo::masterdata {
 
 namespace {

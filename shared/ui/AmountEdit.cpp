@@ -125,6 +125,8 @@ void AmountEdit::refuse(AmountFault fault)
     m_refusing = true;
     Msg::warn(amountRefusalText(fault, m_rule));
     m_refusing = false;
+    // Back to the box, its window active again so that its keys work.
+    window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
 }
 
