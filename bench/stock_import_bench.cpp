@@ -16,6 +16,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -98,6 +101,65 @@ qint64 count(db::Database &database, const QString &table)
     return rows->toLongLong();
 }
 
+// LibreOffice converting a workbook headless (a profile of its own in
+// `profile`); -1 when it is not installed or fails.
+double libreOfficeMs(const QStringList &arguments, const QString &profile)
+{
+    QProcess office;
+    office.setProgram(QStringLiteral("soffice"));
+    office.setArguments(QStringList{QStringLiteral("--headless"),
+                                    QStringLiteral("-env:UserInstallation=")
+                                        + QUrl::fromLocalFile(profile).toString()}
+                        + arguments);
+    QElapsedTimer timer;
+    timer.start();
+    office.start();
+    if (!office.waitForFinished(300'000) || office.exitStatus() != QProcess::NormalExit
+        || office.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Reading the sheet of 20,000 rows (readFirstSheet, the .xls through its
+// reader program) beside LibreOffice converting the same file to CSV. The
+// .xls is LibreOffice's own save of the .xlsx.
+void compareReading(QTextStream &out, const QString &xlsx, const QTemporaryDir &dir)
+{
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QString profile = dir.filePath(QStringLiteral("office"));
+    out << QStringLiteral("\nReading %1 rows: readFirstSheet beside LibreOffice converting to CSV\n")
+               .arg(kRows);
+    out << QStringLiteral("%1 %2 %3\n")
+               .arg(QStringLiteral("file"), -6)
+               .arg(QStringLiteral("read ms"), 9)
+               .arg(QStringLiteral("LibreOffice ms"), 15);
+    const QString xls = dir.filePath(QStringLiteral("stok.xls"));
+    if (libreOfficeMs({QStringLiteral("--convert-to"), QStringLiteral("xls"), QStringLiteral("--outdir"),
+                       dir.path(), xlsx},
+                      profile)
+        < 0)
+        out << QStringLiteral("(no LibreOffice: the .xls and the comparison are left out)\n");
+    for (const QString &path : {xlsx, xls}) {
+        if (!QFile::exists(path))
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        const sheet::SheetData sheet = sheet::readFirstSheet(path, turkish);
+        const double readMs = timer.nsecsElapsed() / 1e6;
+        if (!sheet.ok() || sheet.rows.size() != kRows + 1)
+            fail(QStringLiteral("reading %1: %2").arg(path, sheet.error));
+        const double officeMs = libreOfficeMs(
+            {QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"),
+             dir.filePath(QStringLiteral("csv")), path},
+            profile);
+        out << QStringLiteral("%1 %2 %3\n")
+                   .arg(QFileInfo(path).suffix(), -6)
+                   .arg(readMs, 9, 'f', 0)
+                   .arg(officeMs < 0 ? QStringLiteral("-") : QString::number(officeMs, 'f', 0), 15);
+        out.flush();
+    }
+}
+
 } // namespace
 
 void runStockImportBenchmark(QTextStream &out)
@@ -106,6 +168,7 @@ void runStockImportBenchmark(QTextStream &out)
     const QString path = dir.filePath(QStringLiteral("stok.xlsx"));
     writeWorkbook(path);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    compareReading(out, path, dir);
 
     out << QStringLiteral("\nStock import of a workbook of %1 rows (half known, half new, %2 colours)\n")
                .arg(kRows)
@@ -127,7 +190,7 @@ void runStockImportBenchmark(QTextStream &out)
         const sheet::SheetData sheet = sheet::readFirstSheet(path, turkish);
         if (!sheet.ok())
             fail(QStringLiteral("reading the workbook: ") + sheet.error);
-        QList<masterdata::ImportRow> rows = masterdata::importRowsFromSheet(sheet.rows, turkish);
+        QList<masterdata::ImportRow> rows = masterdata::importRowsFromSheet(sheet.rows, turkish).rows;
         auto stored = import.storedItems();
         if (!stored)
             fail(stored.message());

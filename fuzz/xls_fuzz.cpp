@@ -1,7 +1,7 @@
-// The .xls reader on any file content, in this process: the checks of our own
-// code around libfreexl. libfreexl's own faults on damaged files are contained
-// in the programs by the process boundary (readXlsInChild runs this reader in
-// ostrivo-xls-reader).
+// The .xls reader on any file content, in this process: libgsf's reading of
+// the compound document and our own record reader behind it. In the programs
+// the reader runs in ostrivo-xls-reader (readXlsInChild), so a fault there
+// would end that process only.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/SheetChecks.h"
 

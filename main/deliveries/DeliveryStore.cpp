@@ -131,31 +131,40 @@ db::Result<Currency> DeliveryStore::netPrice(int lineRid)
                            lineRid, QStringLiteral("NET_FIY"));
 }
 
-db::Result<bool> DeliveryStore::record(const DeliveryEntry &entry)
+db::Result<RecordResult> DeliveryStore::record(const DeliveryEntry &entry,
+                                                std::optional<Currency> remaining)
 {
-    bool lineThere = false;
+    RecordResult result;
     const db::Status done = m_db.transaction([&]() -> db::Status {
-        // Holding the order's header, as deliverAll does: an order being
-        // deleted elsewhere is waited for and then found gone, instead of
-        // getting a delivery after its own deliveries were deleted.
+        result = {};
+        // Holding the order's header, as deliverAll and the line delete do: an
+        // order or line being deleted elsewhere is waited for and then found
+        // gone, and another delivery of the line is waited for and then counted.
         const auto held = holdOrder(m_db, entry.orderRid);
         if (!held)
             return held.status();
         if (held.value() == 0)
             return {};
-        const auto lines = queries::countWhere(m_db, QStringLiteral("DSparis"),
-                                               QStringLiteral("RID = ? AND MID = ?"),
-                                               {entry.lineRid, entry.orderRid});
-        if (!lines)
-            return lines.status();
-        lineThere = lines.value() > 0;
-        if (!lineThere)
+        const auto line = m_db.rows(
+            QStringLiteral("SELECT D.MIKTAR, (SELECT SUM(T.MIKTAR) FROM DTeslim T "
+                           "WHERE T.DS_MRID = D.RID AND T.S_MRID = D.MID) FROM DSparis D "
+                           "WHERE D.RID = ? AND D.MID = ?"),
+            {entry.lineRid, entry.orderRid});
+        if (!line)
+            return line.status();
+        if (line->empty())
             return {};
+        const Currency left = amountOf(line->front().value(0)) - amountOf(line->front().value(1));
+        if (remaining && left != *remaining && entry.quantity > left) {
+            result = {RecordOutcome::OverDelivery, left};
+            return {};
+        }
+        result.outcome = RecordOutcome::Recorded;
         return queries::insertRow(m_db, insertValues(entry), kTable, kInsertColumns).status();
     });
     if (!done)
         return done.error();
-    return lineThere;
+    return result;
 }
 
 db::Result<int> DeliveryStore::deliverAll(int orderRid, const QDate &date)

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace ostrivo {
 
@@ -52,6 +53,18 @@ struct DeliveryEntry {
     Currency amount;
 };
 
+enum class RecordOutcome {
+    Recorded,
+    LineGone,      // the line no longer belongs to the order; nothing written
+    OverDelivery,  // the remainder changed meanwhile and the quantity now exceeds
+                   // it; nothing written: ask again
+};
+
+struct RecordResult {
+    RecordOutcome outcome = RecordOutcome::LineGone;
+    Currency remaining;  // OverDelivery: the remainder as it is now
+};
+
 // The customer part of an order's header and the number shown for it.
 struct OrderSummary {
     int rid = 0;
@@ -83,9 +96,13 @@ public:
     // NET_FIY of an order line; 0 when the line is gone.
     db::Result<Currency> netPrice(int lineRid);
 
-    // Writes one delivery. False (and nothing written) when the order line no
-    // longer belongs to the order.
-    db::Result<bool> record(const DeliveryEntry &entry);
+    // Writes one delivery, with the order held: the line and its remainder are
+    // read again first, so neither a line deleted nor a delivery recorded
+    // elsewhere since the window read them goes unnoticed. `remaining` is the
+    // remainder the user weighed the quantity against (and was asked about
+    // when the quantity exceeded it); none: not checked.
+    db::Result<RecordResult> record(const DeliveryEntry &entry,
+                                    std::optional<Currency> remaining = std::nullopt);
     // Delivers the remainder of every line of the order that has a positive
     // one, at `date`, each at the line's net price: all rows or none. The number
     // of deliveries written.

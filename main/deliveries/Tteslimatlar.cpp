@@ -32,7 +32,7 @@ namespace ostrivo {
 
 namespace {
 
-const QString kQuantity = QStringLiteral("#,###0");
+const QString kQuantity = QLatin1String(kQuantityPattern);
 const QString kPrice = QStringLiteral("#,###0.###0");
 const QString kAmount = QStringLiteral("#,###0.#0");
 
@@ -335,30 +335,44 @@ void Tteslimatlar::deliverCurrent()
     if (!amount.isAccepted())
         return;
     const DeliveryAmount entered = amount.values();
-    if (entered.quantity > target.remaining
-        && !ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Girdiğiniz Miktar Kalan Sipariş Miktarını "
-                                                           "AŞIYOR.\r\n\r\nDevam Edilsin Mi?")),
-                         QStringLiteral("Dikkat"), ui::MsgIcon::Warning))
-        return;
-    record(target, entered);
+    // Another workstation may deliver the same line while the question is
+    // open: the store then writes nothing and the question is asked again
+    // against the remainder as it is now.
+    std::optional<Currency> remaining = target.remaining;
+    while (remaining) {
+        if (entered.quantity > *remaining
+            && !ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Girdiğiniz Miktar Kalan Sipariş Miktarını "
+                                                               "AŞIYOR.\r\n\r\nDevam Edilsin Mi?")),
+                             QStringLiteral("Dikkat"), ui::MsgIcon::Warning)) {
+            if (*remaining != target.remaining)
+                reloadDeliveries();  // show what is left now
+            return;
+        }
+        remaining = record(target.lineRid, *remaining, entered);
+    }
 }
 
-void Tteslimatlar::record(const Target &target, const DeliveryAmount &entered)
+std::optional<Currency> Tteslimatlar::record(int lineRid, const Currency &remaining,
+                                             const DeliveryAmount &entered)
 {
     const ui::WaitCursor wait;
     Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
     banner.showMessage(QStringLiteral("Kayıt ekleniyor..."));
-    const auto written = m_store.record({m_orderRid, target.lineRid, entered.date, entered.quantity,
-                                         entered.netPrice, entered.amount});
+    const auto written = m_store.record({m_orderRid, lineRid, entered.date, entered.quantity,
+                                         entered.netPrice, entered.amount},
+                                        remaining);
     banner.close();
     if (!written)
         ReportHelperFailure(QStringLiteral("InsertSQL"), written.error());
-    if (!written || !written.value()) {
+    if (written && written->outcome == RecordOutcome::OverDelivery)
+        return written->remaining;
+    if (!written || written->outcome != RecordOutcome::Recorded) {
         ui::Msg::error(ui::lineBreakFirst(kSaveFailed), QStringLiteral("Dikkat"));
-        return;
+        return std::nullopt;
     }
     if (reloadDeliveries() && m_deliveries->rowCount() > 0)
         ui->wwDBGrid2->selectRow(m_deliveries->rowCount() - 1);
+    return std::nullopt;
 }
 
 void Tteslimatlar::deliverAll()

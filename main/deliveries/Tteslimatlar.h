@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -74,7 +75,11 @@ private:
         Currency netPrice;
     };
     bool currentTarget(Target &target);
-    void record(const Target &target, const DeliveryAmount &entered);
+    // Records the delivery weighed against `remaining`. When the remainder
+    // changed meanwhile and the quantity now exceeds it, nothing is written
+    // and the remainder as it is now comes back, to ask again.
+    std::optional<Currency> record(int lineRid, const Currency &remaining,
+                                   const DeliveryAmount &entered);
 
     std::unique_ptr<Ui::Tteslimatlar> ui;
     TDATALAR &m_data;

@@ -14,13 +14,13 @@ namespace ostrivo {
 
 namespace {
 
-// Header columns a save of changes writes, in order; the creator columns and
-// R_ID are left alone.
+// Header columns a save of changes writes, in order, beside the new stamp; the
+// creator columns and R_ID are left alone.
 const QStringList kChangedHeaderColumns = {
     "FIRMA",   "ILGILI",         "UNVAN",          "ADRES",    "TELEFON",       "FAKS",
     "FDRUMU",  "KAYIT_TARIHI",   "BITIS_TARIHI",   "OPSIYON_GUN", "LISTE",      "TESLIM_YERI",
     "TARMIN_TARIHI", "TOLERANS", "KISMI_SEVKIYAT", "NAKLIYE_BEDELI", "VADE",     "EVRAKNO",
-    "ACIKLAMA", "KDV_OR",        "ALINAN_ODEME",   "UPDT_USER", "UPDT_DATE",    "FSERI"};
+    "ACIKLAMA", "KDV_OR",        "ALINAN_ODEME",   "FSERI"};
 
 const QStringList kChangedLineColumns = {"MARKA",     "CINSI",  "RENK",    "AMB_UZUNLUGU",
                                          "MIKTAR",    "BIRIM",  "BIRIM_FIY", "ISK_OR",
@@ -84,15 +84,15 @@ QString nextChangeTime(const QString &saveTime, const QString &loadedTime)
     return previous.addSecs(1).toString(pattern);
 }
 
-SaveResult failed(const db::DbError &error)
+} // namespace
+
+SaveResult DocumentStore::failed(const db::DbError &error)
 {
     SaveResult result;
     result.outcome = SaveOutcome::Failed;
     result.error = error;
     return result;
 }
-
-} // namespace
 
 DocumentStore::DocumentStore(db::Database &database) : m_db(database) {}
 
@@ -214,21 +214,56 @@ SaveResult DocumentStore::saveNew(DocumentKind kind, DocumentHeader header,
     return result;
 }
 
-SaveResult DocumentStore::refusedChange(DocumentKind kind, int rid)
+SaveResult DocumentStore::refusedChange(DocumentKind kind, const DocumentHeader &loaded,
+                                        SaveOutcome otherwise)
 {
-    const auto current = load(kind, rid);
+    const auto current = load(kind, loaded.RID);
     if (!current)
         return failed(current.error());
     SaveResult result;
-    result.rid = rid;
-    if (current->header.RID < 0) {
+    result.rid = loaded.RID;
+    const DocumentHeader &stored = current->header;
+    if (stored.RID < 0) {
         result.outcome = SaveOutcome::Vanished;
         return result;
     }
-    result.outcome = SaveOutcome::Conflict;
+    result.state = stored.FDRUMU;
     result.changedBy = current->updtUserName;
-    result.changedAt = current->header.UPDT_DATE;
+    result.changedAt = stored.UPDT_DATE;
+    const bool unchanged = stored.UPDT_USER == loaded.UPDT_USER
+                           && stored.UPDT_DATE == loaded.UPDT_DATE && stored.FDRUMU == loaded.FDRUMU;
+    result.outcome = unchanged ? otherwise : SaveOutcome::Conflict;
     return result;
+}
+
+QString DocumentStore::stampGuard()
+{
+    // A null text would be bound as NULL and never compare equal: both sides
+    // compare as empty texts instead.
+    return QStringLiteral("RID = ? AND COALESCE(UPDT_USER, 0) = ? AND COALESCE(UPDT_DATE, '') = ? "
+                          "AND COALESCE(FDRUMU, 1) = ?");
+}
+
+QVariantList DocumentStore::stampGuardValues(const DocumentHeader &loaded)
+{
+    return {loaded.RID, loaded.UPDT_USER,
+            loaded.UPDT_DATE.isEmpty() ? QStringLiteral("") : loaded.UPDT_DATE, loaded.FDRUMU};
+}
+
+db::Result<int> DocumentStore::writeStamped(DocumentKind kind, const DocumentHeader &loaded,
+                                            const QStringList &columns, const QVariantList &values,
+                                            int userRid, const QString &saveTime, QString &stamp,
+                                            const QString &condition,
+                                            const QVariantList &conditionValues)
+{
+    stamp = nextChangeTime(saveTime, loaded.UPDT_DATE);
+    const QStringList written = columns + QStringList{"UPDT_USER", "UPDT_DATE"};
+    const QVariantList params =
+        values + QVariantList{userRid, stamp} + stampGuardValues(loaded) + conditionValues;
+    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
+                         .arg(kind.headerTable(), assignments(written), stampGuard(),
+                              condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition),
+                     params);
 }
 
 SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
@@ -236,29 +271,20 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
                                       const DocumentHeader &loaded, int userRid,
                                       const QString &saveTime)
 {
-    header.UPDT_USER = userRid;
-    header.UPDT_DATE = nextChangeTime(saveTime, loaded.UPDT_DATE);
     const QVariantList all = header.values();
     const QStringList columns = db::tableColumns(kind.headerTable());
-    QVariantList params;
+    QVariantList values;
     for (const QString &column : kChangedHeaderColumns)
-        params << all.at(columns.indexOf(column));
-    // The header is written only while it still carries the change stamp and
-    // the state this window loaded; otherwise someone else saved it, or
-    // cancelled, finished or converted it, first.
-    // A null text would be bound as NULL and never compare equal.
-    params << header.RID << loaded.UPDT_USER
-           << (loaded.UPDT_DATE.isEmpty() ? QStringLiteral("") : loaded.UPDT_DATE)
-           << loaded.FDRUMU;
+        values << all.at(columns.indexOf(column));
 
     SaveResult result;
     bool refused = false;
     const db::Status done = m_db.transaction([&]() -> db::Status {
-        const auto updated = m_db.exec(
-            QStringLiteral("UPDATE %1 SET %2 WHERE RID = ? AND COALESCE(UPDT_USER, 0) = ? "
-                           "AND COALESCE(UPDT_DATE, '') = ? AND COALESCE(FDRUMU, 1) = ?")
-                .arg(kind.headerTable(), assignments(kChangedHeaderColumns)),
-            params);
+        // The header is written only while it still carries the change stamp and
+        // the state this window loaded; otherwise someone else saved it, or
+        // cancelled, finished or converted it, first.
+        const auto updated = writeStamped(kind, loaded, kChangedHeaderColumns, values, userRid,
+                                          saveTime, result.savedAt);
         if (!updated)
             return updated.status();
         if (updated.value() != 1) {
@@ -305,143 +331,12 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
         return {};
     });
     if (refused)
-        return refusedChange(kind, header.RID);
+        return refusedChange(kind, loaded);
     if (!done)
         return failed(done.error());
     result.outcome = SaveOutcome::Saved;
     result.rid = header.RID;
-    result.savedAt = header.UPDT_DATE;
     return result;
-}
-
-db::Status DocumentStore::setState(DocumentKind kind, int rid, DocumentState state)
-{
-    const auto updated = m_db.exec(
-        QStringLiteral("UPDATE %1 SET FDRUMU = ? WHERE RID = ? AND COALESCE(FDRUMU, 1) <> ?")
-            .arg(kind.headerTable()),
-        {int(state.code()), rid, int(DocumentState::Completed)});
-    if (!updated)
-        return updated.status();
-    if (updated.value() != 1)
-        return db::Status::failure(QStringLiteral("Kayıt bulunamadı ya da kilitli."));
-    return {};
-}
-
-ConvertResult DocumentStore::convertToOrder(int quotationRid, DocumentHeader screen,
-                                            const QList<DocumentLine> &lines, int userRid,
-                                            const QString &saveTime)
-{
-    screen.R_ID = quotationRid;
-    screen.FSERI = QStringLiteral("");
-    ConvertResult result;
-    bool already = false;
-    bool vanished = false;
-    const db::Status done = m_db.transaction([&]() -> db::Status {
-        const SaveResult order = saveNew(DocumentKind::Order, screen, lines, userRid, saveTime);
-        if (order.outcome != SaveOutcome::Saved)
-            return db::Status(order.error);
-        result.orderRid = order.rid;
-        // Only a quotation that is not converted yet is marked: a second
-        // conversion of the same quotation leaves no second order behind.
-        const auto marked = m_db.exec(
-            QStringLiteral("UPDATE MTeklif SET FDRUMU = ?, R_ID = ? WHERE RID = ? "
-                           "AND COALESCE(FDRUMU, 1) <> ?"),
-            {int(DocumentState::Completed), order.rid, quotationRid, int(DocumentState::Completed)});
-        if (!marked)
-            return marked.status();
-        if (marked.value() != 1) {
-            const auto present = exists(DocumentKind::Quotation, quotationRid);
-            if (!present)
-                return present.status();
-            vanished = !present.value();
-            already = !vanished;
-            return db::Status::failure(vanished
-                                           ? QStringLiteral("Teklif başka bir yerde silinmiş.")
-                                           : QStringLiteral("Teklif zaten siparişe dönüştürülmüş."));
-        }
-        return {};
-    });
-    if (done) {
-        result.outcome = ConvertOutcome::Converted;
-        return result;
-    }
-    result.orderRid = -1;
-    result.outcome = already    ? ConvertOutcome::AlreadyConverted
-                     : vanished ? ConvertOutcome::Vanished
-                                : ConvertOutcome::Failed;
-    result.error = done.error();
-    return result;
-}
-
-LineDeleteOutcome DocumentStore::deleteLine(DocumentKind kind, int mrid, db::DbError *error)
-{
-    if (kind.isOrder()) {
-        const auto deliveries = queries::countCompare(m_db, qint64(mrid), QStringLiteral("DS_MRID"),
-                                                      QStringLiteral("DTeslim"), 0);
-        if (!deliveries) {
-            if (error)
-                *error = deliveries.error();
-            return LineDeleteOutcome::Failed;
-        }
-        if (deliveries.value() > 0)
-            return LineDeleteOutcome::HasDeliveries;
-    }
-    const auto deleted = queries::deleteRows(m_db, kind.lineTable(), mrid, QStringLiteral("RID"));
-    if (!deleted) {
-        if (error)
-            *error = deleted.error();
-        return LineDeleteOutcome::Failed;
-    }
-    return LineDeleteOutcome::Deleted;
-}
-
-DocumentDeleteCheck DocumentStore::checkDelete(DocumentKind kind, const DocumentHeader &header,
-                                               db::DbError *error)
-{
-    const bool completed = header.FDRUMU == DocumentState::Completed;
-    if (kind.isOrder())
-        return completed ? DocumentDeleteCheck::FinishedOrder : DocumentDeleteCheck::Allowed;
-    if (completed)
-        return DocumentDeleteCheck::ConvertedQuotation;
-    const auto orders = queries::countCompare(m_db, qint64(header.RID), QStringLiteral("R_ID"),
-                                              QStringLiteral("MSparis"), 0);
-    if (!orders) {
-        if (error)
-            *error = orders.error();
-        return DocumentDeleteCheck::CheckFailed;
-    }
-    return orders.value() > 0 ? DocumentDeleteCheck::LinkedToOrder : DocumentDeleteCheck::Allowed;
-}
-
-db::Status DocumentStore::deleteDocument(DocumentKind kind, int rid)
-{
-    // The header goes first, and only while nothing has locked it since the
-    // window checked (converted, finished, or an order made from the
-    // quotation): a conversion elsewhere in the meantime keeps the document. A
-    // save of changes elsewhere waits for the header and then finds it gone, so
-    // the lines and deliveries deleted after it are all there are.
-    QString sql = QStringLiteral("DELETE FROM %1 WHERE RID = ? AND COALESCE(FDRUMU, 1) <> ?")
-                      .arg(kind.headerTable());
-    QVariantList params = {rid, int(DocumentState::Completed)};
-    if (kind.isQuotation()) {
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MSparis WHERE R_ID = ?)");
-        params << rid;
-    }
-    return m_db.transaction([&]() -> db::Status {
-        const auto header = m_db.exec(sql, params);
-        if (!header)
-            return header.status();
-        if (header.value() != 1)
-            return db::Status::failure(
-                QStringLiteral("Kayıt başka bir yerde silinmiş ya da kilitlenmiş."), sql);
-        if (auto gone = queries::deleteRows(m_db, kind.lineTable(), rid, QStringLiteral("MID"));
-            !gone)
-            return gone.status();
-        if (kind.isOrder())
-            return queries::deleteRows(m_db, QStringLiteral("DTeslim"), rid, QStringLiteral("S_MRID"))
-                .status();
-        return {};
-    });
 }
 
 } // namespace ostrivo

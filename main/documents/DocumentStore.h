@@ -1,9 +1,14 @@
 #pragma once
 // Loading, saving and deleting quotations and orders. Every command that
 // writes several rows is one transaction: a failure leaves nothing of it
-// behind. Keys are drawn in one block per save. A save of changes refuses to
-// overwrite a header that another workstation changed or deleted since this
-// one loaded it.
+// behind. Keys are drawn in one block per save.
+//
+// Every write to a stored document (save of changes, state change, conversion,
+// line delete, document delete) follows one rule: it takes the header as it was
+// loaded, is refused when the stored header no longer carries that change stamp
+// (UPDT_USER, UPDT_DATE) and state, and leaves a new stamp, so that another
+// workstation still holding the old one is refused in turn and told who
+// changed the document.
 #include "main/documents/DocumentHeader.h"
 #include "main/documents/DocumentLine.h"
 #include "shared/db/DbResult.h"
@@ -29,6 +34,8 @@ enum class SaveOutcome {
     Saved,
     Conflict,  // another workstation saved the document since it was loaded
     Vanished,  // the document was deleted meanwhile
+    Refused,   // a rule of the command refused it (a line with deliveries; a
+               // document locked or linked to an order); nothing was written
     Failed,    // the database refused; nothing of the save was kept
 };
 
@@ -36,14 +43,16 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Failed;
     int rid = -1;              // the header's key
     QList<int> lineKeys;       // per line given: its stored key after the save
-    QString savedAt;           // Saved changes: the UPDT_DATE written
+    QString savedAt;           // Saved changes: the UPDT_DATE written (the new stamp)
     QString changedBy;         // Conflict: the user name of the last change
     QString changedAt;         // Conflict: its time as stored
+    int state = 0;             // Conflict, Refused: the stored state (FDRUMU)
     db::DbError error;         // Failed
 };
 
 enum class ConvertOutcome {
     Converted,
+    Changed,           // the quotation was saved or its state changed since it was loaded
     AlreadyConverted,  // the quotation was converted meanwhile (by another workstation)
     Vanished,          // the quotation was deleted meanwhile (by another workstation)
     Failed,            // the database refused; no order remains and the quotation is unchanged
@@ -52,10 +61,11 @@ enum class ConvertOutcome {
 struct ConvertResult {
     ConvertOutcome outcome = ConvertOutcome::Failed;
     int orderRid = -1;
+    QString savedAt;    // Converted: the quotation's new UPDT_DATE
+    QString changedBy;  // Changed: the user name of the last change
+    QString changedAt;  // Changed: its time as stored
     db::DbError error;
 };
-
-enum class LineDeleteOutcome { Deleted, HasDeliveries, Failed };
 
 enum class DocumentDeleteCheck {
     Allowed,
@@ -91,25 +101,34 @@ public:
                            const QList<DocumentLine> &lines, const DocumentHeader &loaded,
                            int userRid, const QString &saveTime);
 
-    // Writes a document's state (waiting, cancelled, finished) at once; a
-    // document locked meanwhile (converted or finished elsewhere) keeps its state.
-    db::Status setState(DocumentKind kind, int rid, DocumentState state);
-    // A new order from the quotation as the screen shows it (header and lines),
-    // linked both ways, and the quotation marked converted: all or nothing. A
-    // quotation converted since it was loaded is not converted again.
-    ConvertResult convertToOrder(int quotationRid, DocumentHeader screen,
+    // Writes the state (waiting, cancelled, finished) of the document `loaded`
+    // at once. A locked document (converted or finished) keeps its state
+    // (Refused).
+    SaveResult setState(DocumentKind kind, const DocumentHeader &loaded, DocumentState state,
+                        int userRid, const QString &saveTime);
+    // A new order from the quotation `loaded` as the screen shows it (header
+    // and lines), linked both ways, and the quotation marked converted: all or
+    // nothing. A quotation changed or converted since it was loaded is not
+    // converted: the order would not say what the quotation says.
+    ConvertResult convertToOrder(const DocumentHeader &loaded, DocumentHeader screen,
                                  const QList<DocumentLine> &lines, int userRid,
                                  const QString &saveTime);
 
-    // Deletes one stored line at once; an order's line with deliveries stays.
-    LineDeleteOutcome deleteLine(DocumentKind kind, int mrid, db::DbError *error = nullptr);
+    // Deletes one stored line of the document `loaded` at once (Saved). An
+    // order's line with deliveries stays (Refused); the order is held
+    // meanwhile, so no delivery can slip in between the check and the delete.
+    SaveResult deleteLine(DocumentKind kind, const DocumentHeader &loaded, int mrid, int userRid,
+                          const QString &saveTime);
 
     DocumentDeleteCheck checkDelete(DocumentKind kind, const DocumentHeader &header,
                                     db::DbError *error = nullptr);
-    // Header, lines and deliveries (orders), in one transaction; refused, with
-    // nothing deleted, when the document was locked or linked to an order
-    // since checkDelete allowed it, or is gone.
-    db::Status deleteDocument(DocumentKind kind, int rid);
+    // Header, lines and deliveries (orders), in one transaction (Saved).
+    // Refused, with nothing deleted, when the document was locked or linked to
+    // an order since checkDelete allowed it; Conflict or Vanished as for a
+    // save. A deleted order's quotation becomes a waiting one again, with no
+    // link, so that it can be converted anew.
+    SaveResult deleteDocument(DocumentKind kind, const DocumentHeader &loaded, int userRid,
+                              const QString &saveTime);
 
     // USERNAME of a user; "" when there is none.
     db::Result<QString> userName(int userRid);
@@ -118,7 +137,24 @@ public:
     static QVariantList lineValues(const DocumentLine &line, int rid, int mid);
 
 private:
-    SaveResult refusedChange(DocumentKind kind, int rid);
+    static SaveResult failed(const db::DbError &error);
+    // The condition that the header still carries the stamp and state of
+    // `loaded`, and its values.
+    static QString stampGuard();
+    static QVariantList stampGuardValues(const DocumentHeader &loaded);
+    // Why a write guarded by the stamp of `loaded` touched no header: gone,
+    // changed (who and when), or, with the stamp unchanged, `otherwise`.
+    SaveResult refusedChange(DocumentKind kind, const DocumentHeader &loaded,
+                             SaveOutcome otherwise = SaveOutcome::Conflict);
+    // Writes `columns` (values in `values`) and a new stamp to the header
+    // `loaded`, while it still carries the loaded stamp and state and meets
+    // `condition` (with `conditionValues`). The rows touched (0: refused);
+    // `stamp` receives the UPDT_DATE written.
+    db::Result<int> writeStamped(DocumentKind kind, const DocumentHeader &loaded,
+                                 const QStringList &columns, const QVariantList &values,
+                                 int userRid, const QString &saveTime, QString &stamp,
+                                 const QString &condition = {},
+                                 const QVariantList &conditionValues = {});
 
     db::Database &m_db;
 };

@@ -123,23 +123,10 @@ void Tyeni_teklif_2::saveChanges()
     case SaveOutcome::Saved:
         break;
     case SaveOutcome::Conflict:
-        // The screen stays as the user left it; nothing of it was written.
-        if (ui::Msg::ask(ui::lineBreakFirst(
-                             QStringLiteral("Bu kayıt siz açtıktan sonra başka bir kullanıcı "
-                                            "tarafından değiştirilmiş.\r\nDeğiştiren: %1  "
-                                            "Tarih: %2\r\n\r\nDeğişiklikleriniz kaydedilmedi. "
-                                            "Kayıt yeniden yüklensin mi?")
-                                 .arg(orDash(saved.changedBy), orDash(saved.changedAt))),
-                         QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No)) {
-            loadDocument();  // holds the line events off while it loads
-            updateTotals();
-            takeSnapshot();
-        }
-        return;
     case SaveOutcome::Vanished:
-        ui::Msg::warn(ui::lineBreakFirst(
-            QStringLiteral("Bu kayıt başka bir kullanıcı tarafından silinmiş.\r\n"
-                           "Değişiklikleriniz kaydedilmedi.")));
+    case SaveOutcome::Refused:
+        // The screen stays as the user left it; nothing of it was written.
+        showRefusal(saved.outcome, saved.changedBy, saved.changedAt);
         return;
     case SaveOutcome::Failed:
         ReportHelperFailure(QStringLiteral("Update_SQL_"), saved.error);
@@ -150,16 +137,49 @@ void Tyeni_teklif_2::saveChanges()
     header->R_ID = m_loaded.R_ID;
     header->INS_USER = m_loaded.INS_USER;
     header->INS_DATE = m_loaded.INS_DATE;
-    header->UPDT_USER = user.rid;
-    header->UPDT_DATE = saved.savedAt;
     m_loaded = *header;
-    ui->lbl4->setText(saved.savedAt);
-    ui->lbl5->setText(user.name);
+    keepStamp(saved.savedAt);
     m_lines.setEventsLive(false);
     for (int i = 0; i < m_lines.size(); ++i)
         m_lines.markStored(i, saved.lineKeys.value(i, m_lines.at(i).MRID));
     m_lines.setEventsLive(true);
     m_model->reload();
+    takeSnapshot();
+}
+
+void Tyeni_teklif_2::keepStamp(const QString &savedAt)
+{
+    m_loaded.UPDT_USER = m_data.session.user.rid;
+    m_loaded.UPDT_DATE = savedAt;
+    ui->lbl4->setText(savedAt);
+    ui->lbl5->setText(m_data.session.user.name);
+}
+
+void Tyeni_teklif_2::showRefusal(SaveOutcome outcome, const QString &changedBy,
+                                 const QString &changedAt)
+{
+    if (outcome == SaveOutcome::Vanished) {
+        ui::Msg::warn(ui::lineBreakFirst(
+            QStringLiteral("Bu kayıt başka bir kullanıcı tarafından silinmiş.\r\n"
+                           "Değişiklikleriniz kaydedilmedi.")));
+        return;
+    }
+    if (ui::Msg::ask(ui::lineBreakFirst(
+                         QStringLiteral("Bu kayıt siz açtıktan sonra başka bir kullanıcı "
+                                        "tarafından değiştirilmiş.\r\nDeğiştiren: %1  "
+                                        "Tarih: %2\r\n\r\nDeğişiklikleriniz kaydedilmedi. "
+                                        "Kayıt yeniden yüklensin mi?")
+                             .arg(orDash(changedBy), orDash(changedAt))),
+                     QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
+        reload();
+}
+
+void Tyeni_teklif_2::reload()
+{
+    loadDocument();  // holds the line events off while it loads
+    if (m_locked)
+        lock();
+    updateTotals();
     takeSnapshot();
 }
 
@@ -209,8 +229,18 @@ void Tyeni_teklif_2::deleteDocument()
     if (ui::Msg::ask(ui::lineBreakFirst(QStringLiteral("Silme işlemi iptal edilecek?")),
                      QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::Yes))
         return;
-    if (const db::Status deleted = m_store.deleteDocument(kind(), m_headerRid); !deleted) {
-        ReportDeleteFailure(deleted.error());
+    const SaveResult deleted = m_store.deleteDocument(kind(), m_loaded, m_data.session.user.rid,
+                                                      saveTimeText(QDateTime::currentDateTime()));
+    switch (deleted.outcome) {
+    case SaveOutcome::Saved:
+        break;
+    case SaveOutcome::Conflict:
+    case SaveOutcome::Vanished:
+        showRefusal(deleted.outcome, deleted.changedBy, deleted.changedAt);
+        return;
+    case SaveOutcome::Refused:
+    case SaveOutcome::Failed:
+        ReportDeleteFailure(deleted.error);
         return;
     }
     m_mode = EditorMode::View;  // nothing left to ask about on the way out
@@ -234,17 +264,24 @@ void Tyeni_teklif_2::deleteLine()
         return;
     const DocumentLine &line = m_lines.at(row);
     if (m_mode == EditorMode::Edit && line.RSTS.code() != LineFlag::New && line.stored()) {
-        db::DbError error;
-        switch (m_store.deleteLine(kind(), line.MRID, &error)) {
-        case LineDeleteOutcome::HasDeliveries:
+        const SaveResult deleted =
+            m_store.deleteLine(kind(), m_loaded, line.MRID, m_data.session.user.rid,
+                               saveTimeText(QDateTime::currentDateTime()));
+        switch (deleted.outcome) {
+        case SaveOutcome::Refused:
             ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
                 "Silmeye çalıştığınız üründen TESLİMAT yapılmış.\r\n\r\nÜrün silinemez !")));
             return;
-        case LineDeleteOutcome::Failed:
+        case SaveOutcome::Conflict:
+        case SaveOutcome::Vanished:
             // The stored line is still there: so is the row.
-            ReportDeleteFailure(error);
+            showRefusal(deleted.outcome, deleted.changedBy, deleted.changedAt);
             return;
-        case LineDeleteOutcome::Deleted:
+        case SaveOutcome::Failed:
+            ReportDeleteFailure(deleted.error);
+            return;
+        case SaveOutcome::Saved:
+            keepStamp(deleted.savedAt);
             break;
         }
     }

@@ -49,12 +49,23 @@ void Tyeni_teklif_2::changeState(DocumentState state)
         convertToOrder();
         return;
     }
-    if (const db::Status done = m_store.setState(kind(), m_headerRid, state); !done) {
+    const SaveResult done = m_store.setState(kind(), m_loaded, state, m_data.session.user.rid,
+                                             saveTimeText(QDateTime::currentDateTime()));
+    switch (done.outcome) {
+    case SaveOutcome::Saved:
+        break;
+    case SaveOutcome::Conflict:
+    case SaveOutcome::Vanished:
+        showRefusal(done.outcome, done.changedBy, done.changedAt);
+        return;
+    case SaveOutcome::Refused:
+    case SaveOutcome::Failed:
         ui::Msg::error(ui::lineBreakFirst(QStringLiteral("İşlem gerçekleştirilemedi !")),
                        QStringLiteral("Hata"));
         return;
     }
     m_loaded.FDRUMU = state.code();
+    keepStamp(done.savedAt);
     showState(state.code());
     ui->Edit7->setText(state.text(kind()));
     if (state.code() == DocumentState::Completed) {
@@ -73,7 +84,7 @@ void Tyeni_teklif_2::convertToOrder()
     Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
     banner.showMessage(QStringLiteral("Sipariş Kaydı Oluşturuluyor..."));
     const ConvertResult result =
-        m_store.convertToOrder(m_headerRid, *header, m_lines.lines(), m_data.session.user.rid,
+        m_store.convertToOrder(m_loaded, *header, m_lines.lines(), m_data.session.user.rid,
                                saveTimeText(QDateTime::currentDateTime()));
     banner.close();
     activateWindow();  // the banner may have taken the keys
@@ -88,11 +99,11 @@ void Tyeni_teklif_2::convertToOrder()
         ui::Msg::warn(ui::lineBreakFirst(QStringLiteral(
             "Bu teklif başka bir kullanıcı tarafından siparişe dönüştürülmüş.\r\n"
             "Yeni sipariş oluşturulmadı.")));
-        loadDocument();  // holds the line events off while it loads
-        if (m_locked)
-            lock();
-        updateTotals();
-        takeSnapshot();
+        reload();
+        return;
+    case ConvertOutcome::Changed:
+        // The order would not say what the stored quotation says.
+        showRefusal(SaveOutcome::Conflict, result.changedBy, result.changedAt);
         return;
     case ConvertOutcome::Vanished:
         ui::Msg::warn(ui::lineBreakFirst(
@@ -104,6 +115,7 @@ void Tyeni_teklif_2::convertToOrder()
     }
     m_loaded.FDRUMU = DocumentState::Completed;
     m_loaded.R_ID = result.orderRid;
+    keepStamp(result.savedAt);
     showState(DocumentState::Completed);
     ui->Edit7->setText(DocumentState(DocumentState::Completed).text(kind()));
     lock();

@@ -84,6 +84,13 @@ private:
     std::optional<DocumentHeader> prepareSave(std::optional<EditorMode> needed);
     void convertToOrder();
     void showState(int fdrumu);
+    // After a write to the stored document: its new change stamp, ours.
+    void keepStamp(const QString &savedAt);
+    // A write refused because the document changed elsewhere (Conflict) or is
+    // gone (Vanished): says so and, for a change, offers to reload it.
+    void showRefusal(SaveOutcome outcome, const QString &changedBy, const QString &changedAt);
+    // The stored document again, locked when it is.
+    void reload();
     void openPicker();
     void setPickerShown(bool shown);
     void chooseCompany();

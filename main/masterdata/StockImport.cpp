@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrivo::masterdata {
@@ -40,12 +41,24 @@ void report(const std::function<void(int, int)> &progress, int done, int total)
 QString importAddedText() { return QStringLiteral("Eklendi..."); }
 QString importUpdatedText() { return QStringLiteral("Fiyat Güncellendi..."); }
 QString importFailedText() { return QStringLiteral("!!! EKLENEMEDİ"); }
+QString importUnreadText() { return QStringLiteral("Fiyat okunamadı"); }
 
-double importNumber(const QString &text, const QLocale &locale)
+std::optional<double> importNumber(const QString &text, const QLocale &locale)
 {
+    QString number = text.trimmed();
+    if (number.isEmpty())
+        return 0.0;
+    if (number.startsWith(QLatin1Char('%')))
+        number = number.mid(1).trimmed();
+    else if (number.endsWith(QLatin1Char('%')))
+        number = number.chopped(1).trimmed();
     bool ok = false;
-    const double number = locale.toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(number) ? number : 0.0;
+    double value = locale.toDouble(number, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(number, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 ImportRow importRowFromCells(const QStringList &cells, const QLocale &locale)
@@ -55,28 +68,41 @@ ImportRow importRowFromCells(const QStringList &cells, const QLocale &locale)
     row.CINSI = cut(cell(0), kImportNameSize);
     row.RENK = cut(cell(1), kImportColourSize);
     row.KESIT = cut(cell(2), kImportSectionSize);
-    row.FIYAT1 = importNumber(cell(3), locale);
-    row.FIYAT2 = importNumber(cell(4), locale);
-    row.FIYAT3 = importNumber(cell(5), locale);
-    row.ISKONTO = importNumber(cell(6), locale);
+    double *numbers[] = {&row.FIYAT1, &row.FIYAT2, &row.FIYAT3, &row.ISKONTO};
+    for (int i = 0; i < int(ImportNumber::Count); ++i) {
+        const QString text = cell(3 + i);
+        if (const std::optional<double> value = importNumber(text, locale))
+            *numbers[i] = *value;
+        else
+            row.unread[i] = text;
+    }
     return row;
 }
 
-QList<ImportRow> importRowsFromSheet(const QList<QStringList> &sheetRows, const QLocale &locale,
-                                     const std::function<void(int, int)> &progress)
+int ImportSheet::unread() const
 {
-    QList<ImportRow> rows;
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [](const ImportRow &row) { return row.hasUnreadNumber(); }));
+}
+
+ImportSheet importRowsFromSheet(const QList<QStringList> &sheetRows, const QLocale &locale,
+                                const std::function<void(int, int)> &progress)
+{
+    ImportSheet sheet;
     const int total = int(sheetRows.size());
     report(progress, 0, total);
     for (int i = 1; i < total; ++i) {  // row 0 is the header
         const QStringList &cells = sheetRows.at(i);
         if (!cells.isEmpty() && !cells.first().trimmed().isEmpty())
-            rows << importRowFromCells(cells, locale);
+            sheet.rows << importRowFromCells(cells, locale);
+        else if (std::any_of(cells.cbegin(), cells.cend(),
+                             [](const QString &c) { return !c.trimmed().isEmpty(); }))
+            ++sheet.skipped;
         if (i % kStepRows == 0)
             report(progress, i, total);
     }
     report(progress, total, total);
-    return rows;
+    return sheet;
 }
 
 QString importName(const QString &typed)
@@ -108,6 +134,10 @@ ImportCounts countsOf(const QList<ImportRow> &rows, const StoredItems &stored)
     ImportCounts counts;
     QSet<QString> newNames;
     for (const ImportRow &row : rows) {
+        if (row.hasUnreadNumber()) {  // not transferred: counted apart
+            ++counts.unread;
+            continue;
+        }
         const ImportPreview preview = previewOf(row, stored);
         if (preview.kind == ImportKind::New)
             newNames.insert(importName(row.CINSI));
@@ -151,7 +181,7 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
     const int total = int(rows.size());
     report(progress, 0, total);
 
-    enum class Plan { Refuse, Add, Update };
+    enum class Plan { Refuse, Add, Update, LeaveOut };
     QList<Plan> plan(rows.size(), Plan::Refuse);
 
     outcome.status = m_db.transaction([&]() -> db::Status {
@@ -164,7 +194,7 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
             colours.insert(query.value(0).toString());
         QList<QVariantList> newColours;
         for (const ImportRow &row : rows)
-            if (!row.RENK.isEmpty() && !colours.contains(row.RENK)) {
+            if (!row.hasUnreadNumber() && !row.RENK.isEmpty() && !colours.contains(row.RENK)) {
                 colours.insert(row.RENK);
                 newColours << QVariantList{row.RENK};
             }
@@ -191,6 +221,10 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
         QList<int> updateOrder;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const ImportRow &row = rows.at(i);
+            if (row.hasUnreadNumber()) {
+                plan[i] = Plan::LeaveOut;
+                continue;
+            }
             if (row.CINSI.isEmpty())
                 continue;
             const QVariantList prices{bindPrice(row.FIYAT1), bindPrice(row.FIYAT2),
@@ -262,6 +296,9 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
         case Plan::Refuse:
             rows[i].DRM = importFailedText();
             ++outcome.refused;
+            break;
+        case Plan::LeaveOut:
+            ++outcome.unread;  // its mark stays until corrected
             break;
         }
     }

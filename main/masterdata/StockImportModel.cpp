@@ -43,6 +43,18 @@ Currency storedPrice(const StoredItem &item, int column)
     }
 }
 
+// The place in ImportRow::unread of a number column; -1 for the others.
+int unreadSlot(int column)
+{
+    switch (column) {
+    case StockImportModel::Price1: return int(ImportNumber::Price1);
+    case StockImportModel::Price2: return int(ImportNumber::Price2);
+    case StockImportModel::Price3: return int(ImportNumber::Price3);
+    case StockImportModel::Discount: return int(ImportNumber::Discount);
+    default: return -1;
+    }
+}
+
 // The number a column shows, or nullptr for a text column.
 template <typename Row>
 auto numberOf(Row &row, int column) -> decltype(&row.FIYAT1)
@@ -109,6 +121,10 @@ QVariant StockImportModel::data(const QModelIndex &index, int role) const
         const bool right = number || isStoredPrice(column);
         return right ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     }
+    // A cell that was not a number shows its text until it is corrected.
+    const QString unread = number ? row.unread.at(unreadSlot(column)) : QString();
+    if ((role == Qt::EditRole || role == Qt::DisplayRole) && !unread.isEmpty())
+        return unread;
     if (role == Qt::EditRole && number)
         return amountEditText(Currency::fromDouble(*number));
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::BackgroundRole)
@@ -116,6 +132,8 @@ QVariant StockImportModel::data(const QModelIndex &index, int role) const
 
     const ImportPreview preview = previewOf(row, m_stored);
     if (role == Qt::BackgroundRole) {
+        if (!unread.isEmpty() || (column == State && row.DRM.isEmpty() && row.hasUnreadNumber()))
+            return QBrush(QColor(255, 190, 190));
         // A price that the transfer would change stands out.
         if (preview.kind != ImportKind::Known || !number || column == Discount)
             return {};
@@ -144,7 +162,8 @@ QVariant StockImportModel::data(const QModelIndex &index, int role) const
         return preview.stored
                    ? FormatDisplay(kPriceFormat, storedPrice(*preview.stored, column), m_locale)
                    : QString();
-    case State: return row.DRM;
+    case State:
+        return row.DRM.isEmpty() && row.hasUnreadNumber() ? importUnreadText() : row.DRM;
     default: return {};
     }
 }
@@ -172,6 +191,7 @@ bool StockImportModel::setData(const QModelIndex &index, const QVariant &value, 
         if (!typed)
             return false;
         *number = typed->toDouble();
+        row.unread[unreadSlot(index.column())].clear();
     }
     }
     // The preview columns of the row follow a changed name or price.

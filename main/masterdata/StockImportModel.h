@@ -1,7 +1,9 @@
 #pragma once
 // The scratch rows of the stock import as a grid model: the rows as loaded
 // (editable in place: texts cut to their field size, typed numbers read by
-// readAmount under the column's rule and refused when they are none), the state each row got
+// readAmount under the column's rule and refused when they are none; a cell
+// the file gave that is not a number keeps its text and marks the row "Fiyat
+// okunamadı" until corrected), the state each row got
 // from the last transfer, and beside them what Stoklar holds for the name
 // (new or known, the stored prices; a price that would change is marked).
 #include "main/masterdata/StockImport.h"

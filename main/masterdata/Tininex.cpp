@@ -12,10 +12,17 @@
 #include "ui_Tininex.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QKeyEvent>
 #include <QShowEvent>
+#include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace ostrivo {
 
@@ -37,10 +44,10 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
       m_model(new StockImportModel(QLocale(), this)), m_ui(std::make_unique<Ui::Tininex>())
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window can be enlarged; the grid takes the room.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
 
     QTableView *grid = m_ui->wwDBGrid1;
     grid->setModel(m_model);
@@ -61,6 +68,13 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
     grid->verticalHeader()->setMinimumWidth(ui::charsWide(grid, 3));  // the record indicator
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui::setColumnWidthsInChars(grid, StockImportModel::columnWidths());
+    // Wide enough to show every column up to "Durum" where the screen allows.
+    int wanted = ui::charsWide(grid, 3) + 2 * grid->frameWidth()
+                 + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < StockImportModel::ColumnCount; ++c)
+        wanted += grid->columnWidth(c);
+    const int available = screen()->availableGeometry().width() - 80;
+    grid->setMinimumWidth(qMax(grid->minimumWidth(), qMin(wanted, available)));
 
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tininex::chooseFile);
     connect(m_ui->Button6, &QPushButton::clicked, this, &Tininex::openSample);
@@ -68,6 +82,10 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
     connect(m_ui->Button3, &QPushButton::clicked, this, &Tininex::deleteRow);
     connect(m_ui->Button4, &QPushButton::clicked, this, &Tininex::storeRowEdits);
     connect(m_ui->Button5, &QPushButton::clicked, this, &Tininex::transfer);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, [this] {
+        if (m_cancelReading)
+            m_cancelReading->store(true);
+    });
     connect(m_model, &QAbstractItemModel::dataChanged, this, &Tininex::showCounts);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Tininex::showCounts);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &Tininex::showCounts);
@@ -94,6 +112,38 @@ void Tininex::showEvent(QShowEvent *event)
     m_ui->wwDBGrid1->setVisible(true);
     m_ui->ProgressBar1->setValue(0);
     ui::centreOnScreen(this);
+}
+
+void Tininex::keyPressEvent(QKeyEvent *event)
+{
+    // Esc cancels a cell edit (the editor takes it first) and nothing else:
+    // the loaded rows are not dropped by a stray key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeEditor(false);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tininex::reject()
+{
+    if (m_cancelReading) {  // closing while a workbook is read stops the reading
+        m_cancelReading->store(true);
+        return;
+    }
+    // Closing the window drops the scratch rows: rows not transferred yet are
+    // not dropped without a question.
+    const QList<ImportRow> &rows = m_model->rows();
+    const bool pending = std::any_of(rows.cbegin(), rows.cend(),
+                                     [](const ImportRow &row) { return row.DRM.isEmpty(); });
+    if (pending
+        && !ui::Msg::ask(QStringLiteral("\r\nListede aktarılmamış satırlar var.\r\nPencere "
+                                        "kapatılırsa bu satırlar kaybolacak.\r\n\r\nKapatılsın mı?"),
+                         QStringLiteral("Uyarı"), ui::MsgIcon::Warning))
+        return;
+    closeEditor(false);
+    QDialog::reject();
 }
 
 void Tininex::chooseFile()
@@ -140,7 +190,12 @@ void Tininex::load()
     }
 
     beginLongStep(0);
-    const sheet::SheetData sheet = sheet::readFirstSheet(path, QLocale());
+    const sheet::SheetData sheet = readWorkbook(path);
+    if (sheet.status == sheet::SheetStatus::Cancelled) {
+        endLongStep();
+        ui::Msg::info(QStringLiteral("\r\nVeri alma işlemi iptal edildi."));
+        return;
+    }
     if (sheet.status == sheet::SheetStatus::NoSheet) {
         endLongStep();
         ui::Msg::warn(QStringLiteral("\r\nBELİRLENEN DOSYADA SAYFA BULUNAMADI."));
@@ -152,14 +207,53 @@ void Tininex::load()
         return;
     }
     closeEditor(false);
-    m_model->append(importRowsFromSheet(sheet.rows, QLocale(), [this](int done, int total) {
+    const ImportSheet read = importRowsFromSheet(sheet.rows, QLocale(), [this](int done, int total) {
         showProgress(done, total);
-    }));
+    });
+    m_model->append(read.rows);
     refreshStored();
     endLongStep();
     if (m_model->rowCount() > 0)
         m_ui->wwDBGrid1->setCurrentIndex(m_model->index(0, 0));
-    ui::Msg::info(QStringLiteral("\r\nVERİ ALMA İŞLEMİ TAMAMLANDI."));
+    const QString counts =
+        QStringLiteral("\r\n\r\nOkunan satır: %1\r\nAtlanan satır (Stok Adı boş): %2"
+                       "\r\nFiyatı okunamayan satır: %3")
+            .arg(read.rows.size())
+            .arg(read.skipped)
+            .arg(read.unread());
+    if (read.rows.isEmpty()) {
+        ui::Msg::warn(QStringLiteral("\r\nDosyada aktarılacak satır bulunamadı.") + counts);
+        return;
+    }
+    ui::Msg::info(QStringLiteral("\r\nVERİ ALMA İŞLEMİ TAMAMLANDI.") + counts
+                  + (read.unread() > 0
+                         ? QStringLiteral("\r\n\r\n\"Fiyat okunamadı\" satırları düzeltilene "
+                                          "kadar aktarılmaz.")
+                         : QString()));
+}
+
+sheet::SheetData Tininex::readWorkbook(const QString &path)
+{
+    std::atomic<bool> cancel{false};
+    sheet::ReadControl control;
+    control.maxRows = kImportMaxRows;
+    control.cancel = &cancel;
+    const QLocale locale;
+    sheet::SheetData sheet;
+    QThread *reader = QThread::create([&] { sheet = sheet::readFirstSheet(path, locale, control); });
+    QEventLoop waiting;
+    connect(reader, &QThread::finished, &waiting, &QEventLoop::quit);
+    m_cancelReading = &cancel;
+    m_ui->btnCancel->setVisible(true);
+    m_ui->ProgressBar1->setRange(0, 0);  // moves until the reading ends
+    reader->start();
+    waiting.exec();
+    reader->wait();
+    delete reader;
+    m_cancelReading = nullptr;
+    m_ui->btnCancel->setVisible(false);
+    m_ui->ProgressBar1->setRange(0, 1);
+    return sheet;
 }
 
 void Tininex::deleteRow()
@@ -204,7 +298,11 @@ void Tininex::transfer()
                        + outcome.status.message());
         return;
     }
-    ui::Msg::info(QStringLiteral("\r\nİşlem tamamlandı."));
+    ui::Msg::info(QStringLiteral("\r\nİşlem tamamlandı.")
+                  + (outcome.unread > 0
+                         ? QStringLiteral("\r\n\r\nFiyatı okunamayan %1 satır aktarılmadı.")
+                               .arg(outcome.unread)
+                         : QString()));
 }
 
 QWidget *Tininex::openEditor() const
@@ -279,11 +377,13 @@ void Tininex::showCounts()
 {
     const ImportCounts counts = m_model->counts();
     m_ui->lblCounts->setText(
-        QStringLiteral("Satır: %1    Yeni stok: %2    Fiyatı değişecek: %3    Fiyatı aynı: %4")
+        QStringLiteral("Satır: %1    Yeni stok: %2    Fiyatı değişecek: %3    Fiyatı aynı: %4"
+                       "    Fiyat okunamadı: %5")
             .arg(m_model->rowCount())
             .arg(counts.newItems)
             .arg(counts.changedPrices)
-            .arg(counts.unchanged));
+            .arg(counts.unchanged)
+            .arg(counts.unread));
 }
 
 } // namespace ostrivo

@@ -7,6 +7,7 @@
 // the scratch rows start empty at every showing, the chosen file stays.
 #include "main/masterdata/StockImport.h"
 #include "main/masterdata/StockImportModel.h"
+#include "shared/sheet/Workbook.h"
 
 #include <QDialog>
 #include <memory>
@@ -30,6 +31,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+public slots:
+    // Closing asks first while rows wait for their transfer.
+    void reject() override;
 
 private:
     void chooseFile();      // Button2
@@ -48,10 +54,14 @@ private:
     void setButtonsEnabled(bool enabled);
     void endLongStep();
     void showProgress(int done, int total);
+    // Reads the workbook in a thread of its own while the window stays live:
+    // the progress bar moves and "İptal" stops the reading.
+    sheet::SheetData readWorkbook(const QString &path);
     void refreshStored();
     void showCounts();
 
     TDATALAR &m_data;
+    std::atomic<bool> *m_cancelReading = nullptr;  // while a workbook is read
     masterdata::StockImport m_import;
     masterdata::StockImportModel *m_model;
     std::unique_ptr<Ui::Tininex> m_ui;

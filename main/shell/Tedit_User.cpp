@@ -127,6 +127,10 @@ void Tedit_User::save()
             QStringLiteral("Dikkat"));
         accept();
         return;
+    case AccountOutcome::Vanished:
+        ui::Msg::warn(ui::lineBreakFirst(Tnew_user::vanishedText()));
+        reject();
+        return;
     case AccountOutcome::CheckFailed:
         ReportHelperFailure(QStringLiteral("SQLFILTER3"), result.error);  // nothing written
         return;

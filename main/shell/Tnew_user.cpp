@@ -49,6 +49,12 @@ QString Tnew_user::nameEmptyText()
     return QStringLiteral("Kullanıcı adı boş geçilemez.");
 }
 
+QString Tnew_user::vanishedText()
+{
+    return QStringLiteral("Bu kayıt başka bir kullanıcı tarafından silinmiş.\r\n"
+                          "Değişiklikleriniz kaydedilmedi.");
+}
+
 QString Tnew_user::nameTakenText()
 {
     return QStringLiteral("Kullanıcı adı tanımlı. Girdiğiniz Kullanıcı Adını değiştiriniz.");
@@ -85,6 +91,7 @@ void Tnew_user::createUser()
         ReportHelperFailure(QStringLiteral("SQLFILTER"), result.error);  // nothing written
         return;
     case AccountOutcome::OldPasswordWrong:
+    case AccountOutcome::Vanished:
     case AccountOutcome::WriteFailed:
         ui::ReportError(QStringLiteral("NewUser"), result.error.message);  // the window stays
         return;

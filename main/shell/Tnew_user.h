@@ -24,6 +24,8 @@ public:
     static QString passwordsDifferText();
     static QString nameEmptyText();
     static QString nameTakenText();
+    // The user was deleted elsewhere while being edited here.
+    static QString vanishedText();
 
 private:
     void createUser();

@@ -160,8 +160,11 @@ void TuserList::deleteUser()
                       QStringLiteral("Dikkat"), ui::MsgIcon::Warning, ui::MsgAnswer::No))
         return;
     const int row = m_grid->currentIndex().row();
-    if (const db::Status removed = m_accounts.remove(rid); !removed)
+    const auto removed = m_accounts.remove(rid);
+    if (!removed)
         ReportDeleteFailure(removed.error());
+    else if (!removed.value())
+        ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Bu kayıt başka bir kullanıcı tarafından silinmiş.")));
     reload(0);
     selectRow(qMin(row, m_model->rowCount() - 1));
 }

@@ -82,15 +82,24 @@ AccountResult UserAccounts::change(const UserChangeInput &input)
         return {AccountOutcome::CheckFailed, name, taken.error()};
     if (taken.value() > 0)
         return {AccountOutcome::NameTaken, name, {}};
+    // A new password is written only over the digest the old one was checked
+    // against: one changed elsewhere meanwhile is not overwritten.
     const auto written =
         input.changePassword
-            ? m_db.exec(QStringLiteral("UPDATE Users SET USERNAME = ?, USERPASS = ? WHERE RID = ?"),
-                        {name, MD5Hex(input.password), input.rid})
+            ? m_db.exec(QStringLiteral("UPDATE Users SET USERNAME = ?, USERPASS = ? "
+                                       "WHERE RID = ? AND USERPASS = ?"),
+                        {name, MD5Hex(input.password), input.rid, input.storedDigest})
             : m_db.exec(QStringLiteral("UPDATE Users SET USERNAME = ? WHERE RID = ?"),
                         {name, input.rid});
     if (!written)
         return refused(written.error(), name, input.rid);
-    return {AccountOutcome::Done, name, {}};
+    if (written.value() == 1)
+        return {AccountOutcome::Done, name, {}};
+    const auto present = queries::countCompare(m_db, qint64(input.rid), kRid, kUsers, 0);
+    if (!present)
+        return {AccountOutcome::CheckFailed, name, present.error()};
+    return {present.value() > 0 ? AccountOutcome::OldPasswordWrong : AccountOutcome::Vanished, name,
+            {}};
 }
 
 DeleteCheckResult UserAccounts::checkDelete(int rid)
@@ -109,9 +118,12 @@ DeleteCheckResult UserAccounts::checkDelete(int rid)
     return {uses > 0 ? DeleteCheck::InUse : DeleteCheck::Allowed, {}};
 }
 
-db::Status UserAccounts::remove(int rid)
+db::Result<bool> UserAccounts::remove(int rid)
 {
-    return queries::deleteRows(m_db, kUsers, rid, kRid).status();
+    const auto removed = queries::deleteRows(m_db, kUsers, rid, kRid);
+    if (!removed)
+        return removed.error();
+    return removed.value() > 0;
 }
 
 } // namespace ostrivo

@@ -27,6 +27,8 @@ enum class AccountOutcome {
     NameEmpty,
     NameTaken,         // another user has the normalised name
     OldPasswordWrong,  // change: the old password does not give the stored digest
+                       // (or the password was changed elsewhere since it was read)
+    Vanished,          // change: the user was deleted elsewhere; nothing written
     CheckFailed,       // the duplicate check could not be made; nothing written
     WriteFailed,       // the database refused the row
 };
@@ -77,7 +79,8 @@ public:
     AccountResult change(const UserChangeInput &input);
 
     DeleteCheckResult checkDelete(int rid);
-    db::Status remove(int rid);
+    // False when there was no such user (deleted elsewhere meanwhile).
+    db::Result<bool> remove(int rid);
 
 private:
     // After a refused write: NameTaken when the name is now used (another

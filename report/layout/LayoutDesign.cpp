@@ -41,8 +41,10 @@ Element text(const QString &name, double left, double top, double width, double 
     return e;
 }
 
-// A label that grows with its text, up to `limit` (a place on the band), where
-// it is cut off so that it never runs into the next block.
+// A label that grows with its text, up to `limit` (a place on the band): a
+// longer text is set smaller or wraps there, never running into the next
+// block. Names and addresses get the height of their row, down to the next
+// one, so that they can wrap.
 Element growing(const QString &name, double left, double top, double height,
                 const TextStyle &style, double limit = kBandWidth)
 {
@@ -76,16 +78,17 @@ BandDesign header1()
     // Customer block: captions, colons, values.
     e.push_back(text(label(47), 1.1, 24.3, 23.5, 7.6, kBold18, QStringLiteral("Firma")));
     e.push_back(text(label(52), 25.4, 24.3, 1.6, 7.6, kBold18, QStringLiteral(":")));
-    e.push_back(growing(label(57), 27.8, 24.6, 7.6, kBold18));
+    e.push_back(growing(label(57), 27.8, 24.6, 34.1 - 24.6, kBold18));
     const QStringList captions{QStringLiteral("İlgili"), QStringLiteral("Adres"),
                                QStringLiteral("Tel"), QStringLiteral("Faks")};
     const double captionTops[] = {34.1, 39.2, 44.2, 49.5};
-    const double valueTops[] = {34.4, 39.4, 44.5, 49.5};
+    const double valueTops[] = {34.4, 39.4, 44.5, 49.5, 54.5};  // the last: ppLine4
     for (int i = 0; i < 4; ++i) {
         e.push_back(text(label(48 + i), 1.1, captionTops[i], 23.5, 4.0, kBold9, captions[i]));
         e.push_back(text(label(53 + i), 25.4, captionTops[i], 1.6, 4.0, kBold9,
                          QStringLiteral(":")));
-        e.push_back(growing(label(58 + i), 27.8, valueTops[i], 4.0, kBold9, 133.7));
+        e.push_back(growing(label(58 + i), 27.8, valueTops[i], valueTops[i + 1] - valueTops[i],
+                          kBold9, 133.7));
     }
 
     // Date, number and page block.
@@ -131,9 +134,13 @@ BandDesign header1()
     return band;
 }
 
+// The detail band is 3/16 in high (4.8 mm is that rounded): with 4.8 mm, 22
+// lines and the summary of layout 2 ran 0.47 mm into the page footer.
+constexpr double kDetailHeightMm = 0.1875 * kMmPerInch;
+
 BandDesign detail1()
 {
-    BandDesign band{4.8, {}};
+    BandDesign band{kDetailHeightMm, {}};
     const struct {
         const char *name;
         double left;
@@ -204,7 +211,7 @@ BandDesign summary1()
         e.push_back(text(label(8 + i), 25.4, captionTops[i], 1.6, 4.0, kBold9,
                          QStringLiteral(":")));
         // The payment term stops before the price list; the rest before the rule.
-        e.push_back(growing(label(13 + i), 27.8, valueTops[i], 4.0, kBold9, i == 0 ? 83.6 : 131.8));
+        e.push_back(growing(label(13 + i), 27.8, valueTops[i], 5.8, kBold9, i == 0 ? 83.6 : 131.8));
     }
     e.push_back(text(label(7), 84.1, 17.5, 12.0, 4.0, kBold9, QStringLiteral("LİSTE  :")));
     e.push_back(growing(label(18), 96.6, 17.5, 4.0, kBold9, 131.8));
@@ -396,14 +403,14 @@ void placeLogo(Element &frameElement, const QImage &logo)
 
 std::array<QString, 11> lineTexts(const ReportLine &line, const QLocale &locale)
 {
-    const QString whole = QStringLiteral("#,###0");
+    const QString quantity = QLatin1String(kQuantityPattern);
     const QString price = QStringLiteral("#,###0.###0");
     return {QString::number(line.rrnb),
             line.marka,
             line.cinsi,
             line.renk,
-            FormatDisplay(whole, line.ambUzunlugu, locale),
-            FormatDisplay(whole, line.miktar, locale),
+            FormatDisplay(quantity, line.ambUzunlugu, locale),
+            FormatDisplay(quantity, line.miktar, locale),
             line.birim,
             FormatDisplay(price, line.birimFiy, locale),
             FormatDisplay(QStringLiteral("#,###0.0"), line.iskOr, locale),

@@ -11,20 +11,23 @@
 
 namespace ostrivo::report {
 
-namespace {
-
-constexpr double kRulePt = 0.75;
-
+// Outlines as designed: the same widths on the screen, the printer and the PDF.
 QFont fontFor(const TextStyle &style)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(style.pointSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);
-    // Outlines as designed: the same widths on the screen, the printer and the PDF.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    return printFont(font, style.pointSize);
 }
+
+TextFit fitElement(const Element &e)
+{
+    return fitText(fontFor(e.style), e.text, e.box.size(), kPrintFloorPt, e.style.wordWrap);
+}
+
+namespace {
+
+constexpr double kRulePt = 0.75;
 
 // Fonts and their metrics on one device, made once per style.
 class FontCache {
@@ -107,7 +110,10 @@ private:
     {
         if (e.text.isEmpty())
             return;
-        const FontCache::Entry &font = m_fonts.get(e.style);
+        const TextFit fit = fitElement(e);
+        TextStyle fitted = e.style;
+        fitted.pointSize = fit.pointSize;
+        const FontCache::Entry &font = m_fonts.get(fitted);
         if (m_currentFont != &font) {
             m_painter.setFont(font.font);
             m_currentFont = &font;
@@ -117,31 +123,20 @@ private:
             m_rulePenSet = false;
         }
         const QRectF box = device(e.box);
-        if (e.style.wordWrap) {
+        if (fit.wrapped) {
             const int flags = int(horizontal(e.style.align)) | Qt::AlignTop | Qt::TextWordWrap;
-            const QRectF needed = m_painter.boundingRect(box, flags, e.text);
-            const bool cut = needed.height() > box.height() || needed.width() > box.width();
-            if (cut) {
-                m_painter.save();
-                m_painter.setClipRect(box);
-            }
             m_painter.drawText(box, flags, e.text);
-            if (cut)
-                m_painter.restore();
             return;
         }
-        QString text = e.text;
-        double width = font.metrics.horizontalAdvance(text);
-        if (width > box.width()) {
-            text = font.metrics.elidedText(text, Qt::ElideRight, box.width());
-            width = font.metrics.horizontalAdvance(text);
-        }
+        // A smaller size keeps the designed baseline, in line with its neighbours.
+        const double baseline = box.top() + m_fonts.get(e.style).metrics.ascent();
+        const double width = font.metrics.horizontalAdvance(e.text);
         double x = box.left();
         if (e.style.align == TextAlign::Right)
             x = box.right() - width;
         else if (e.style.align == TextAlign::Centre)
             x = box.center().x() - width / 2;
-        m_painter.drawText(QPointF(x, box.top() + font.metrics.ascent()), text);
+        m_painter.drawText(QPointF(x, baseline), e.text);
     }
 
     void drawRule(const Element &e)

@@ -2,8 +2,10 @@
 // Draws laid-out pages with QPainter: the one painter behind the preview, the
 // printer and the PDF. Texts in Arial at their point sizes, rules 0.75 pt wide
 // whatever the device's resolution, logos as the layout cut them. A text
-// longer than its box ends in "…" (a wrapped one is cut at the box).
+// never loses a character: one that does not fit its box is set smaller, down
+// to a floor, or wrapped within the box (shared/ui/TextFit.h).
 #include "report/layout/PageModel.h"
+#include "shared/ui/TextFit.h"
 
 #include <QString>
 #include <functional>
@@ -13,6 +15,12 @@ class QPagedPaintDevice;
 class QPrinter;
 
 namespace ostrivo::report {
+
+// The font of a text style: Arial at its size, unhinted.
+QFont fontFor(const TextStyle &style);
+
+// The size and form the painter gives the element's text.
+TextFit fitElement(const Element &e);
 
 // Draws one page; `dotsPerMm` is the device's resolution, the origin the
 // paper's top-left corner.

@@ -31,8 +31,10 @@ Status SqliteDialect::configure(QSqlDatabase &db, const ConnectionSettings &sett
 
 QStringList SqliteDialect::sessionSetup() const
 {
+    // SQLite checks foreign keys only on connections that ask for it.
     return {QStringLiteral("PRAGMA journal_mode = WAL"),
-            QStringLiteral("PRAGMA case_sensitive_like = ON")};
+            QStringLiteral("PRAGMA case_sensitive_like = ON"),
+            QStringLiteral("PRAGMA foreign_keys = ON")};
 }
 
 Result<bool> SqliteDialect::databaseExists(Database &db) const

@@ -16,14 +16,32 @@ SheetData unreadable(const QString &why)
     return data;
 }
 
+QString tooManyRowsText(int maxRows)
+{
+    return QStringLiteral("Sayfada %1 satırdan fazlası var; en çok %1 satır okunur.")
+        .arg(QLocale().toString(maxRows));
+}
+
 bool RangeBuilder::add(int row, int column, const QString &text)
 {
-    if (row < 0 || column < 0 || row >= kMaxRow || column >= kMaxColumn)
+    if (row < 0 || column < 0 || row >= kMaxRow || column >= kMaxColumn) {
+        m_refusal = QStringLiteral("Sayfa çok büyük.");
         return false;
+    }
     if (text.isEmpty())
         return true;
-    if (m_cells.size() >= kMaxCells)
+    if (m_cells.size() >= kMaxCells) {
+        m_refusal = QStringLiteral("Sayfa çok büyük.");
         return false;
+    }
+    if (m_top >= 0 && qint64(qMax(row, m_bottom)) - qMin(row, m_top) >= m_control.maxRows) {
+        m_refusal = tooManyRowsText(m_control.maxRows);
+        return false;
+    }
+    if ((m_cells.size() & 0xFFF) == 0 && m_control.cancelled()) {
+        m_refusal.clear();
+        return false;
+    }
     m_cells.append({row, column, text});
     if (m_top < 0) {
         m_top = m_bottom = row;
@@ -35,6 +53,18 @@ bool RangeBuilder::add(int row, int column, const QString &text)
         m_right = qMax(m_right, column);
     }
     return true;
+}
+
+SheetData cancelledSheet()
+{
+    SheetData data;
+    data.status = SheetStatus::Cancelled;
+    return data;
+}
+
+SheetData RangeBuilder::refused() const
+{
+    return m_refusal.isEmpty() ? cancelledSheet() : unreadable(m_refusal);
 }
 
 SheetData RangeBuilder::finish() const
@@ -56,6 +86,15 @@ SheetData RangeBuilder::finish() const
 }
 
 } // namespace detail
+
+QString percentText(double value, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return QString();
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value * 100, 'g', 15) + QLatin1Char('%');
+}
 
 QString numberText(double value, const QLocale &locale)
 {

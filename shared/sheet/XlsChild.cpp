@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -14,6 +15,7 @@ namespace {
 // bound for a reader that waits on something instead.
 constexpr int kStartMs = 30'000;
 constexpr int kFinishMs = 120'000;
+constexpr int kStepMs = 100;
 
 QString reason(const QString &what)
 {
@@ -28,7 +30,8 @@ QString xlsReaderProgram()
         .filePath(QString::fromLatin1(kXlsReaderName));
 }
 
-SheetData readXlsInChild(const QString &path, const QLocale &locale, const QString &program)
+SheetData readXlsInChild(const QString &path, const QLocale &locale, const QString &program,
+                         const ReadControl &control)
 {
     const QFileInfo reader(program);
     if (!reader.isFile() || !reader.isExecutable())
@@ -36,17 +39,24 @@ SheetData readXlsInChild(const QString &path, const QLocale &locale, const QStri
                               .arg(QDir::toNativeSeparators(program)));
     QProcess child;
     child.setProgram(program);
-    child.setArguments({path, locale.name()});
+    child.setArguments({path, locale.name(), QString::number(control.maxRows)});
     child.setStandardInputFile(QProcess::nullDevice());
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QIODevice::ReadOnly);
     if (!child.waitForStarted(kStartMs))
         return unreadable(QStringLiteral("Excel okuyucu program başlatılamadı: %1")
                               .arg(child.errorString()));
-    if (!child.waitForFinished(kFinishMs)) {
-        child.kill();
-        child.waitForFinished();
-        return unreadable(reason(QStringLiteral("zamanında bitiremedi.")));
+    // Waited for in short steps, so that a cancel ends the reader at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (!child.waitForFinished(kStepMs)) {
+        const bool cancelled = control.cancelled();
+        if (cancelled || waited.elapsed() > kFinishMs || child.state() == QProcess::NotRunning) {
+            child.kill();
+            child.waitForFinished();
+            return cancelled ? cancelledSheet()
+                             : unreadable(reason(QStringLiteral("zamanında bitiremedi.")));
+        }
     }
     if (child.exitStatus() == QProcess::CrashExit)
         return unreadable(reason(QStringLiteral("dosyayı okurken durdu.")));

@@ -1,90 +1,112 @@
-// .xls (BIFF) through libfreexl.
+// .xls: the workbook stream out of the compound document through libgsf, its
+// cells through our own record reader (readBiffStream). A file that is no
+// compound document but starts with a BIFF record is read as the stream itself
+// (older Excel wrote its files so).
 #include "shared/sheet/Workbook.h"
 
 #include <QFile>
 
-#include <freexl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-utils.h>
 
 namespace ostrivo::sheet::detail {
 
 namespace {
 
-// Closes the handle however the reading ends (freexl wants a close even after
-// a failed open).
-struct Handle {
-    const void *xls = nullptr;
-    ~Handle()
+// The largest workbook stream read.
+constexpr qint64 kMaxStreamBytes = 256LL * 1024 * 1024;
+
+// A GObject reference, released however the reading ends.
+template <typename T>
+struct Ref {
+    T *object = nullptr;
+    ~Ref()
     {
-        if (xls)
-            freexl_close(xls);
+        if (object)
+            g_object_unref(object);
     }
 };
 
-QString freexlError(int code)
+struct GErrorHolder {
+    GError *error = nullptr;
+    ~GErrorHolder()
+    {
+        if (error)
+            g_error_free(error);
+    }
+};
+
+const QString kTooLarge = QStringLiteral("Çalışma kitabı çok büyük.");
+
+// "Workbook" (BIFF8) or "Book" (BIFF5), in any case of letters.
+GsfInput *workbookStream(GsfInfile *file)
 {
-    return QStringLiteral("Çalışma kitabı okunamadı (bozuk ya da desteklenmeyen dosya, kod %1).")
-        .arg(code);
+    for (const char *name : {"Workbook", "Book"}) {
+        const int count = gsf_infile_num_children(file);
+        for (int i = 0; i < count; ++i) {
+            const char *child = gsf_infile_name_by_index(file, i);
+            if (child && QByteArray(child).compare(name, Qt::CaseInsensitive) == 0)
+                return gsf_infile_child_by_index(file, i);
+        }
+    }
+    return nullptr;
 }
 
-QString cellText(const FreeXL_CellValue &cell, const QLocale &locale)
+bool readAll(GsfInput *input, QByteArray &bytes)
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return numberText(double(cell.value.int_value), locale);
-    case FREEXL_CELL_DOUBLE:
-        return numberText(cell.value.double_value, locale);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
-    default:
-        return QString();
-    }
+    const gsf_off_t size = gsf_input_size(input);
+    if (size < 0 || size > kMaxStreamBytes)
+        return false;
+    bytes.resize(qsizetype(size));
+    return size == 0
+           || gsf_input_read(input, size_t(size), reinterpret_cast<guint8 *>(bytes.data()))
+                  != nullptr;
+}
+
+// A file that is not a compound document: read whole when it starts like a
+// workbook stream, so that the record reader names what it is.
+SheetData readBareStream(const QString &path, const QLocale &locale, const ReadControl &control)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(QStringLiteral("Dosya açılamadı: %1").arg(file.errorString()));
+    if (file.size() > kMaxStreamBytes)
+        return unreadable(kTooLarge);
+    const QByteArray bytes = file.readAll();
+    const bool bof = bytes.size() >= 2 && quint8(bytes[1]) <= 0x08 && quint8(bytes[0]) == 0x09;
+    if (!bof)
+        return unreadable(
+            QStringLiteral("Çalışma kitabı okunamadı: Excel biçiminde değil ya da bozuk."));
+    return readBiffStream(bytes, locale, control);
 }
 
 } // namespace
 
-SheetData readXls(const QString &path, const QLocale &locale)
+SheetData readXls(const QString &path, const QLocale &locale, const ReadControl &control)
 {
-    Handle handle;
+    gsf_init();
     const QByteArray name = QFile::encodeName(path);
-    if (const int opened = freexl_open(name.constData(), &handle.xls); opened != FREEXL_OK)
-        return unreadable(freexlError(opened));
-    if (!handle.xls)
-        return unreadable(freexlError(FREEXL_NULL_HANDLE));
-    unsigned int sheets = 0;
-    if (const int info = freexl_get_info(handle.xls, FREEXL_BIFF_SHEET_COUNT, &sheets);
-        info != FREEXL_OK)
-        return unreadable(freexlError(info));
-    if (sheets == 0) {
-        SheetData none;
-        none.status = SheetStatus::NoSheet;
-        return none;
-    }
-    if (const int selected = freexl_select_active_worksheet(handle.xls, 0); selected != FREEXL_OK)
-        return unreadable(freexlError(selected));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (const int size = freexl_worksheet_dimensions(handle.xls, &rows, &columns);
-        size != FREEXL_OK)
-        return unreadable(freexlError(size));
-    if (qint64(rows) * columns > 4 * kMaxCells)
-        return unreadable(QStringLiteral("Sayfa çok büyük (%1 satır, %2 sütun).")
-                              .arg(rows)
-                              .arg(columns));
-    RangeBuilder range;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell;
-            if (const int read = freexl_get_cell_value(handle.xls, r, c, &cell); read != FREEXL_OK)
-                return unreadable(freexlError(read));
-            if (!range.add(int(r), int(c), cellText(cell, locale)))
-                return unreadable(QStringLiteral("Sayfa çok büyük."));
-        }
-    }
-    return range.finish();
+    GErrorHolder error;
+    Ref<GsfInput> input{gsf_input_stdio_new(name.constData(), &error.error)};
+    if (!input.object)
+        return unreadable(QStringLiteral("Dosya açılamadı: %1")
+                              .arg(error.error ? QString::fromUtf8(error.error->message)
+                                               : QString()));
+    Ref<GsfInfile> file{gsf_infile_msole_new(input.object, nullptr)};
+    if (!file.object)
+        return readBareStream(path, locale, control);
+    Ref<GsfInput> stream{workbookStream(file.object)};
+    if (!stream.object)
+        return unreadable(QStringLiteral(
+            "Çalışma kitabı okunamadı: belgenin içinde Excel çalışma kitabı bulunamadı."));
+    QByteArray bytes;
+    if (!readAll(stream.object, bytes))
+        return unreadable(gsf_input_size(stream.object) > kMaxStreamBytes
+                              ? kTooLarge
+                              : QStringLiteral("Çalışma kitabı okunamadı (bozuk dosya)."));
+    return readBiffStream(bytes, locale, control);
 }
 
 } // namespace ostrivo::sheet::detail

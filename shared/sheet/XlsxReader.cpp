@@ -6,6 +6,7 @@
 #include "shared/sheet/Workbook.h"
 
 #include <QFile>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <minizip/unzip.h>
 
@@ -86,6 +87,24 @@ QString attribute(const QXmlStreamReader &xml, QLatin1String localName)
     return QString();
 }
 
+// Whether the workbook counts its days from 1904 (<workbookPr date1904="1"/>).
+bool uses1904(const QByteArray &workbook)
+{
+    QXmlStreamReader xml(workbook);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const QString value = attribute(xml, QLatin1String("date1904"));
+            return value == QLatin1String("1") || value == QLatin1String("true");
+        }
+        if (xml.name() == QLatin1String("sheets"))
+            return false;
+    }
+    return false;
+}
+
 // The relationship id of the first <sheet>; empty when there is none.
 std::optional<QString> firstSheetId(const QByteArray &workbook, QString &error)
 {
@@ -108,13 +127,20 @@ std::optional<QString> firstSheetId(const QByteArray &workbook, QString &error)
     return QString();
 }
 
-QString relationshipTarget(const QByteArray &rels, const QString &id, QString &error)
+// The target of the relationship with the given id, or of the first one
+// whose type ends with "/kind" (the transitional and the strict ISO types
+// differ only before that).
+QString relationshipTarget(const QByteArray &rels, const QString &id, const QString &kind,
+                           QString &error)
 {
     QXmlStreamReader xml(rels);
+    const QString typeEnd = QLatin1Char('/') + kind;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")
-            && attribute(xml, QLatin1String("Id")) == id)
+        if (!xml.isStartElement() || xml.name() != QLatin1String("Relationship"))
+            continue;
+        if (id.isEmpty() ? attribute(xml, QLatin1String("Type")).endsWith(typeEnd)
+                         : attribute(xml, QLatin1String("Id")) == id)
             return attribute(xml, QLatin1String("Target"));
     }
     if (xml.hasError())
@@ -122,36 +148,72 @@ QString relationshipTarget(const QByteArray &rels, const QString &id, QString &e
     return QString();
 }
 
-// xl/sharedStrings.xml: the text of each <si>, its runs joined, phonetic
-// hints left out.
-bool readSharedStrings(const QByteArray &part, QStringList &strings, QString &error)
+// A text as the format escapes it: "_x000D_" is a carriage return,
+// "_x005F_" an underscore written before what would read as an escape.
+QString unescapeText(const QString &text)
 {
-    QXmlStreamReader xml(part);
-    QString current;
-    bool inItem = false;
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('_') && i + 6 < text.size()
+            && text.at(i + 1) == QLatin1Char('x') && text.at(i + 6) == QLatin1Char('_')) {
+            bool hex = false;
+            const ushort code = text.mid(i + 2, 4).toUShort(&hex, 16);
+            if (hex) {
+                plain += QChar(code);
+                i += 6;
+                continue;
+            }
+        }
+        plain += text.at(i);
+    }
+    return plain;
+}
+
+// The text of an <si> or an <is>: its <t>, or the <t> of each of its runs
+// joined; phonetic hints (<rPh>) left out. The reader stands on the start of
+// the element and ends on its end.
+QString stringItem(QXmlStreamReader &xml)
+{
+    const QString end = xml.name().toString();
+    QString text;
     int phonetic = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("si")) {
-                inItem = true;
-                current.clear();
-            } else if (xml.name() == QLatin1String("rPh")) {
+            if (xml.name() == QLatin1String("rPh"))
                 ++phonetic;
-            } else if (inItem && !phonetic && xml.name() == QLatin1String("t")) {
-                current += xml.readElementText();
-            }
+            else if (!phonetic && xml.name() == QLatin1String("t"))
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("si")) {
-                if (strings.size() >= kMaxSharedStrings) {
-                    error = QStringLiteral("Çalışma kitabı çok büyük.");
-                    return false;
-                }
-                strings << current;
-                inItem = false;
-            } else if (xml.name() == QLatin1String("rPh")) {
+            if (xml.name() == QLatin1String("rPh"))
                 --phonetic;
+            else if (xml.name() == end)
+                break;
+        }
+    }
+    return unescapeText(text);
+}
+
+// xl/sharedStrings.xml: the text of each <si>.
+bool readSharedStrings(const QByteArray &part, QStringList &strings, QString &error,
+                       const ReadControl &control)
+{
+    QXmlStreamReader xml(part);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+            if ((strings.size() & 0xFFF) == 0 && control.cancelled()) {
+                error.clear();
+                return false;
             }
+            if (strings.size() >= kMaxSharedStrings) {
+                error = QStringLiteral("Çalışma kitabı çok büyük.");
+                return false;
+            }
+            strings << stringItem(xml);
         }
     }
     if (xml.hasError()) {
@@ -203,13 +265,43 @@ bool parseRowNumber(const QString &text, int &row)
 
 struct CellParts {
     QString type, value, inlineText;
+    NumberStyle style;  // of its number
 };
 
-QString cellText(const CellParts &cell, const QStringList &shared, const QLocale &locale,
-                 bool &ok)
+// By cell style (the s attribute): how the style's number format shows the
+// number; built-in formats by their number, the workbook's own by their code.
+QList<NumberStyle> readNumberStyles(const QByteArray &part)
+{
+    QHash<int, NumberStyle> formats;
+    QList<NumberStyle> styles;
+    QXmlStreamReader xml(part);
+    bool inCellXfs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellXfs = false;
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("numFmt")) {
+            formats.insert(attribute(xml, QLatin1String("numFmtId")).toInt(),
+                           numberStyle(attribute(xml, QLatin1String("formatCode"))));
+        } else if (xml.name() == QLatin1String("cellXfs")) {
+            inCellXfs = true;
+        } else if (inCellXfs && xml.name() == QLatin1String("xf") && styles.size() < 0x10000) {
+            const int format = attribute(xml, QLatin1String("numFmtId")).toInt();
+            styles << formats.value(format, builtinNumberStyle(format));
+        }
+    }
+    return styles;  // a damaged part gives the styles read so far: they only shape numbers
+}
+
+QString cellText(const CellParts &cell, const QStringList &shared, bool date1904,
+                 const QLocale &locale, bool &ok)
 {
     ok = true;
     if (cell.type == QLatin1String("s")) {
+        if (cell.value.trimmed().isEmpty())
+            return QString();  // a shared-string cell without its index is empty
         bool number = false;
         const qint64 index = cell.value.trimmed().toLongLong(&number);
         if (!number || index < 0 || index >= shared.size()) {
@@ -225,15 +317,23 @@ QString cellText(const CellParts &cell, const QStringList &shared, const QLocale
             return QString();
         bool number = false;
         const double value = cell.value.trimmed().toDouble(&number);
-        return number ? numberText(value, locale) : cell.value;
+        if (!number)
+            return cell.value;
+        return styledNumberText(value, cell.style, date1904, locale);
     }
-    return cell.value;  // str (formula text), b, e, d: as written
+    if (cell.type == QLatin1String("str"))
+        return unescapeText(cell.value);  // a formula's text result
+    if (cell.type == QLatin1String("d"))  // an ISO date and time: "2021-01-01 10:10:10"
+        return QString(cell.value).replace(QLatin1Char('T'), QLatin1Char(' '));
+    return cell.value;  // b (1 or 0), e (an error's text): as written
 }
 
-SheetData readCells(const QByteArray &part, const QStringList &shared, const QLocale &locale)
+SheetData readCells(const QByteArray &part, const QStringList &shared,
+                    const QList<NumberStyle> &styles, bool date1904, const QLocale &locale,
+                    const ReadControl &control)
 {
     QXmlStreamReader xml(part);
-    RangeBuilder range;
+    RangeBuilder range(control);
     int row = -1, column = -1;
     bool inSheetData = false;
     while (!xml.atEnd()) {
@@ -265,6 +365,9 @@ SheetData readCells(const QByteArray &part, const QStringList &shared, const QLo
                 return unreadable(kDamaged.arg(QStringLiteral("sayfanın dışında bir hücre")));
             CellParts cell;
             cell.type = attribute(xml, QLatin1String("t"));
+            const qsizetype style = attribute(xml, QLatin1String("s")).toLongLong();
+            if (style > 0 && style < styles.size())
+                cell.style = styles.at(style);
             // The cell's own elements: <v>, <f>, <is><t>…</t></is>.
             while (!xml.atEnd()) {
                 xml.readNext();
@@ -274,16 +377,16 @@ SheetData readCells(const QByteArray &part, const QStringList &shared, const QLo
                     continue;
                 if (xml.name() == QLatin1String("v"))
                     cell.value = xml.readElementText();
-                else if (xml.name() == QLatin1String("t"))
-                    cell.inlineText += xml.readElementText();
+                else if (xml.name() == QLatin1String("is"))
+                    cell.inlineText = stringItem(xml);
             }
             bool ok = true;
-            const QString text = cellText(cell, shared, locale, ok);
+            const QString text = cellText(cell, shared, date1904, locale, ok);
             if (!ok)
                 return unreadable(kDamaged.arg(QStringLiteral("geçersiz paylaşılan metin ")
                                                + cell.value.left(20)));
             if (!range.add(row, column, text))
-                return unreadable(QStringLiteral("Sayfa çok büyük."));
+                return range.refused();
         }
     }
     if (xml.hasError())
@@ -291,22 +394,58 @@ SheetData readCells(const QByteArray &part, const QStringList &shared, const QLo
     return range.finish();
 }
 
-// A relationship target as a path inside the zip.
-QString partPath(const QString &target)
+// A relationship's target as a path inside the zip: absolute, or relative to
+// the folder of the part whose relationships name it.
+QString partPath(const QString &fromPart, const QString &target)
 {
-    if (target.startsWith(QLatin1Char('/')))
-        return target.mid(1);
-    return QStringLiteral("xl/") + target;
+    QStringList parts;
+    if (!target.startsWith(QLatin1Char('/'))) {
+        parts = fromPart.split(QLatin1Char('/'));
+        parts.removeLast();
+    }
+    for (const QString &step : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (step != QLatin1String(".")) {
+            parts << step;
+        }
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels"
+QString relationshipsOf(const QString &part)
+{
+    const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));
+    return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1)
+           + QStringLiteral(".rels");
+}
+
+// The workbook part named by the package's relationships; xl/workbook.xml
+// when the package has none.
+QString workbookPath(const Zip &zip)
+{
+    const QString fallback = QStringLiteral("xl/workbook.xml");
+    if (!zip.has(QStringLiteral("_rels/.rels")))
+        return fallback;
+    const Part rels = readPart(zip, QStringLiteral("_rels/.rels"));
+    QString error;
+    const QString target =
+        rels.bytes ? relationshipTarget(*rels.bytes, {}, QStringLiteral("officeDocument"), error)
+                   : QString();
+    return target.isEmpty() ? fallback : partPath(QString(), target);
 }
 
 } // namespace
 
-SheetData readXlsx(const QString &path, const QLocale &locale)
+SheetData readXlsx(const QString &path, const QLocale &locale, const ReadControl &control)
 {
     const Zip zip(path);
     if (!zip.isOpen())
         return unreadable(QStringLiteral("Çalışma kitabı açılamadı (bozuk ya da bir .xlsx dosyası değil)."));
-    const Part workbook = readPart(zip, QStringLiteral("xl/workbook.xml"));
+    const QString workbookPart = workbookPath(zip);
+    const Part workbook = readPart(zip, workbookPart);
     if (!workbook.bytes)
         return unreadable(workbook.error);
     QString error;
@@ -318,25 +457,37 @@ SheetData readXlsx(const QString &path, const QLocale &locale)
         none.status = SheetStatus::NoSheet;
         return none;
     }
-    const Part rels = readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const Part rels = readPart(zip, relationshipsOf(workbookPart));
     if (!rels.bytes)
         return unreadable(rels.error);
-    const QString target = relationshipTarget(*rels.bytes, *sheetId, error);
+    const QString target = relationshipTarget(*rels.bytes, *sheetId, {}, error);
     if (target.isEmpty())
         return unreadable(error.isEmpty() ? kDamaged.arg(QStringLiteral("ilk sayfa bulunamadı."))
                                           : error);
     QStringList shared;
-    if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
-        const Part strings = readPart(zip, QStringLiteral("xl/sharedStrings.xml"));
+    QString stringsPath = relationshipTarget(*rels.bytes, {}, QStringLiteral("sharedStrings"), error);
+    stringsPath = stringsPath.isEmpty() ? QStringLiteral("xl/sharedStrings.xml")
+                                        : partPath(workbookPart, stringsPath);
+    if (zip.has(stringsPath)) {
+        const Part strings = readPart(zip, stringsPath);
         if (!strings.bytes)
             return unreadable(strings.error);
-        if (!readSharedStrings(*strings.bytes, shared, error))
-            return unreadable(error);
+        if (!readSharedStrings(*strings.bytes, shared, error, control))
+            return error.isEmpty() ? cancelledSheet() : unreadable(error);
     }
-    const Part sheet = readPart(zip, partPath(target));
+    QList<NumberStyle> styles;
+    QString stylesPath = relationshipTarget(*rels.bytes, {}, QStringLiteral("styles"), error);
+    stylesPath = stylesPath.isEmpty() ? QStringLiteral("xl/styles.xml")
+                                      : partPath(workbookPart, stylesPath);
+    if (zip.has(stylesPath)) {
+        const Part stylesPart = readPart(zip, stylesPath);
+        if (stylesPart.bytes)
+            styles = readNumberStyles(*stylesPart.bytes);
+    }
+    const Part sheet = readPart(zip, partPath(workbookPart, target));
     if (!sheet.bytes)
         return unreadable(sheet.error);
-    return readCells(*sheet.bytes, shared, locale);
+    return readCells(*sheet.bytes, shared, styles, uses1904(*workbook.bytes), locale, control);
 }
 
 } // namespace ostrivo::sheet::detail

@@ -1,11 +1,13 @@
-// ostrivo-xls-reader PATH LOCALE: reads the first sheet of an .xls with
-// libfreexl and writes it to standard output (encodeSheet). The programs run
-// it as a process of its own, so that a damaged file that trips libfreexl ends
-// this process only and the program shows the file as unreadable. It limits
+// ostrivo-xls-reader PATH LOCALE [MAXROWS]: reads the first sheet of an .xls (readXls)
+// and writes it to standard output (encodeSheet). The programs run it as a
+// process of its own, so that a damaged file that trips the compound-document
+// library ends this process only and the program shows the file as unreadable. It limits
 // its memory and processor time and leaves no core dump.
 #include "shared/sheet/Workbook.h"
 
 #include <QFile>
+
+#include <glib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,12 +47,25 @@ int main(int argc, char **argv)
         std::perror("ostrivo-xls-reader: setrlimit");
         return 3;
     }
-    if (argc != 3) {
-        std::fputs("usage: ostrivo-xls-reader PATH LOCALE\n", stderr);
+    // libgsf reports what it finds odd in a damaged file through GLib; the
+    // program answers with the reason itself, so those lines are not shown.
+    g_log_set_default_handler([](const gchar *, GLogLevelFlags, const gchar *, gpointer) {}, nullptr);
+    g_set_printerr_handler([](const gchar *) {});
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: ostrivo-xls-reader PATH LOCALE [MAXROWS]\n", stderr);
         return 2;
     }
     using namespace ostrivo::sheet;
-    const SheetData sheet =
-        detail::readXls(QFile::decodeName(argv[1]), QLocale(QString::fromUtf8(argv[2])));
+    ReadControl control;
+    if (argc == 4) {
+        bool number = false;
+        control.maxRows = QByteArray(argv[3]).toInt(&number);
+        if (!number || control.maxRows < 1) {
+            std::fputs("ostrivo-xls-reader: MAXROWS is not a positive number\n", stderr);
+            return 2;
+        }
+    }
+    const SheetData sheet = detail::readXls(QFile::decodeName(argv[1]),
+                                            QLocale(QString::fromUtf8(argv[2])), control);
     return writeAll(detail::encodeSheet(sheet)) ? 0 : 4;
 }

@@ -20,6 +20,10 @@
 
 namespace ostrivo {
 
+// Quantities and lengths wherever they are shown: whole numbers grouped
+// ("1.500"), a fraction with the decimals it has, up to four ("2,5", "0,125").
+inline constexpr char kQuantityPattern[] = "#,###0.####";
+
 QString FormatDisplay(const QString &pattern, Currency value,
                       const QLocale &locale = QLocale());
 // The value goes through Currency::fromDouble first, so four decimals at most.

@@ -245,6 +245,17 @@ CREATE INDEX IX_DTeklif_MID ON DTeklif (MID);
 CREATE INDEX IX_DSparis_MID ON DSparis (MID);
 CREATE INDEX IX_DTeslim_DS_MRID ON DTeslim (DS_MRID);
 CREATE INDEX IX_DTeslim_S_MRID ON DTeslim (S_MRID);
+-- Lines belong to their document, deliveries to a line of their order. Checked
+-- when the transaction ends, so a command may write or delete in any order.
+ALTER TABLE DSparis ADD CONSTRAINT UX_DSparis_RID_MID UNIQUE (RID, MID);
+ALTER TABLE DTeklif ADD CONSTRAINT FK_DTeklif_MID FOREIGN KEY (MID) REFERENCES MTeklif (RID)
+    DEFERRABLE INITIALLY DEFERRED;
+ALTER TABLE DSparis ADD CONSTRAINT FK_DSparis_MID FOREIGN KEY (MID) REFERENCES MSparis (RID)
+    DEFERRABLE INITIALLY DEFERRED;
+ALTER TABLE DTeslim ADD CONSTRAINT FK_DTeslim_S_MRID FOREIGN KEY (S_MRID) REFERENCES MSparis (RID)
+    DEFERRABLE INITIALLY DEFERRED;
+ALTER TABLE DTeslim ADD CONSTRAINT FK_DTeslim_DS_MRID FOREIGN KEY (DS_MRID, S_MRID)
+    REFERENCES DSparis (RID, MID) DEFERRABLE INITIALLY DEFERRED;
 -- The document lists read a page at a time in the order of RID, of a date and
 -- RID, or of a name (character by character, as LIKE 'AB%' reads it) and RID,
 -- newest first.

@@ -44,9 +44,11 @@ CREATE TABLE MTeklif (
     FSERI varchar(5) CHECK (length(FSERI) <= 5)
 );
 
+-- Lines belong to their document, deliveries to a line of their order. Checked
+-- when the transaction ends, so a command may write or delete in any order.
 CREATE TABLE DTeklif (
     RID INTEGER NOT NULL PRIMARY KEY,
-    MID integer,
+    MID integer REFERENCES MTeklif (RID) DEFERRABLE INITIALLY DEFERRED,
     MARKA varchar(30) CHECK (length(MARKA) <= 30),
     CINSI varchar(70) CHECK (length(CINSI) <= 70),
     RENK varchar(20) CHECK (length(RENK) <= 20),
@@ -93,7 +95,7 @@ CREATE TABLE MSparis (
 
 CREATE TABLE DSparis (
     RID INTEGER NOT NULL PRIMARY KEY,
-    MID integer,
+    MID integer REFERENCES MSparis (RID) DEFERRABLE INITIALLY DEFERRED,
     MARKA varchar(30) CHECK (length(MARKA) <= 30),
     CINSI varchar(70) CHECK (length(CINSI) <= 70),
     RENK varchar(20) CHECK (length(RENK) <= 20),
@@ -114,7 +116,9 @@ CREATE TABLE DTeslim (
     TARIH datetime,
     MIKTAR float,
     NET_FIYAT float,
-    TUTAR float
+    TUTAR float,
+    FOREIGN KEY (S_MRID) REFERENCES MSparis (RID) DEFERRABLE INITIALLY DEFERRED,
+    FOREIGN KEY (DS_MRID, S_MRID) REFERENCES DSparis (RID, MID) DEFERRABLE INITIALLY DEFERRED
 );
 
 CREATE TABLE Firmalar (
@@ -188,6 +192,8 @@ INSERT INTO RefCounters (NAME, LASTNO) VALUES ('Stoklar', 0);
 -- Look-ups of lines and deliveries, and the list filters.
 CREATE INDEX IX_DTeklif_MID ON DTeklif (MID);
 CREATE INDEX IX_DSparis_MID ON DSparis (MID);
+-- A delivery's line belongs to the delivery's order: the key its reference names.
+CREATE UNIQUE INDEX UX_DSparis_RID_MID ON DSparis (RID, MID);
 CREATE INDEX IX_DTeslim_DS_MRID ON DTeslim (DS_MRID);
 CREATE INDEX IX_DTeslim_S_MRID ON DTeslim (S_MRID);
 -- The document lists read a page at a time in the order of RID, of a date and

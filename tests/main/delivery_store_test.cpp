@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <thread>
 
 using namespace ostrivo;
@@ -46,7 +48,7 @@ protected:
         const auto written = store.record({order, line, QDate(2026, 12, 1), cur(quantity), cur("2"),
                                            cur(quantity) * cur("2")});
         ASSERT_TRUE(written.ok()) << written.message().toStdString();
-        ASSERT_TRUE(written.value());
+        ASSERT_EQ(written->outcome, RecordOutcome::Recorded);
     }
     Currency remainingOf(DeliveryStore &store, int order, int line)
     {
@@ -57,6 +59,33 @@ protected:
                 return r.remaining;
         ADD_FAILURE() << "no line " << line;
         return {};
+    }
+    // Returns once work started on another connection waits for this one's
+    // transaction (PostgreSQL), or has had time to (SQLite lets one writer in
+    // at a time), or has finished, were it not held back.
+    void waitUntilHeldBack(const std::atomic<bool> &finished)
+    {
+        if (engine() != db::Engine::PostgreSQL) {
+            QThread::msleep(300);
+            return;
+        }
+        auto watcher = testDb->open();
+        for (int i = 0; i < 500 && !finished; ++i) {
+            if (watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                "current_database() AND wait_event_type = 'Lock'")
+                    .valueOr(0)
+                    .toInt()
+                > 0)
+                return;
+            QThread::msleep(10);
+        }
+    }
+    int orphans()
+    {
+        return db->scalar("SELECT COUNT(*) FROM DTeslim T WHERE NOT EXISTS (SELECT 1 FROM "
+                          "DSparis D WHERE D.RID = T.DS_MRID AND D.MID = T.S_MRID)")
+            .value()
+            .toInt();
     }
     // "line:quantity:amount" of every delivery of an order, oldest first.
     QStringList deliveryRows(int order)
@@ -173,6 +202,7 @@ TEST_P(DeliveryStoreTest, DeliverAllReadsAnOrderOfManyLinesAtOnce)
 TEST_P(DeliveryStoreTest, AFailedWriteLeavesNothingBehind)
 {
     addOrder(4, {{40, 3, 1}, {41, 6, 2}});
+    addOrder(5, {{50, 3, 1}});
     DeliveryStore store(*db);
     deliver(store, 4, 40, "1");
     const QStringList before = deliveryRows(4);
@@ -185,14 +215,16 @@ TEST_P(DeliveryStoreTest, AFailedWriteLeavesNothingBehind)
     db->injectFailure({});
     EXPECT_EQ(deliveryRows(4), before);
 
-    // A line deleted from the order meanwhile is not delivered.
+    // A line deleted from the order meanwhile is not delivered, nor a line of
+    // another order that exists.
     ASSERT_TRUE(db->exec("DELETE FROM DSparis WHERE RID = 41").ok());
-    const auto gone = store.record({4, 41, QDate(2026, 12, 13), cur("1"), cur("2"), cur("2")});
-    ASSERT_TRUE(gone.ok()) << gone.message().toStdString();
-    EXPECT_FALSE(gone.value());
-    const auto elsewhere = store.record({5, 40, QDate(2026, 12, 13), cur("1"), cur("2"), cur("2")});
-    EXPECT_FALSE(elsewhere.valueOr(true)) << "a line of another order";
+    for (const auto &[order, line] : {std::pair{4, 41}, std::pair{5, 40}, std::pair{4, 50}}) {
+        const auto gone = store.record({order, line, QDate(2026, 12, 13), cur("1"), cur("2"), cur("2")});
+        ASSERT_TRUE(gone.ok()) << gone.message().toStdString();
+        EXPECT_EQ(gone->outcome, RecordOutcome::LineGone) << order << "/" << line;
+    }
     EXPECT_EQ(deliveryRows(4), before);
+    EXPECT_EQ(deliveryRows(5), QStringList());
 }
 
 // A delivery recorded on another workstation while this one deletes the
@@ -201,11 +233,13 @@ TEST_P(DeliveryStoreTest, AFailedWriteLeavesNothingBehind)
 TEST_P(DeliveryStoreTest, DeliveryDuringTheOrdersDeletionWaitsAndIsRefused)
 {
     addOrder(9, {{90, 10, 2}});
+    DocumentStore documents(*db);
+    const DocumentHeader order = documents.loadHeader(DocumentKind::Order, 9).value().value();
     db::Transaction deleting(*db);
-    ASSERT_TRUE(DocumentStore(*db).deleteDocument(DocumentKind::Order, 9).ok());
+    ASSERT_EQ(documents.deleteDocument(DocumentKind::Order, order, 0, "t").outcome, SaveOutcome::Saved);
 
     std::atomic<bool> finished = false;
-    db::Result<bool> recorded = false;
+    db::Result<RecordResult> recorded = RecordResult{};
     std::thread elsewhere([&] {
         {
             auto other = testDb->open();
@@ -214,25 +248,103 @@ TEST_P(DeliveryStoreTest, DeliveryDuringTheOrdersDeletionWaitsAndIsRefused)
         }
         finished = true;
     });
-    // PostgreSQL: the deletion ends once the delivery waits for it (or, were
-    // it not held back, has been written). SQLite lets one writer in at a time.
-    if (engine() == db::Engine::PostgreSQL) {
-        auto watcher = testDb->open();
-        for (int i = 0; i < 500 && !finished; ++i) {
-            if (watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
-                                "current_database() AND wait_event_type = 'Lock'")
-                    .valueOr(0)
-                    .toInt()
-                > 0)
-                break;
-            QThread::msleep(10);
-        }
-    }
+    waitUntilHeldBack(finished);
     ASSERT_TRUE(deleting.commit().ok());
     elsewhere.join();
     ASSERT_TRUE(recorded.ok()) << recorded.message().toStdString();
-    EXPECT_FALSE(recorded.value());
+    EXPECT_EQ(recorded->outcome, RecordOutcome::LineGone);
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DTeslim").value().toInt(), 0);
+}
+
+// Another desk delivers the same line while this one's question is open: a
+// quantity weighed against the old remainder that now exceeds it is not
+// written, and the remainder as it is now comes back, to ask again.
+TEST_P(DeliveryStoreTest, ARemainderChangedMeanwhileAsksAgain)
+{
+    addOrder(6, {{60, 10, 2}, {61, 10, 2}});
+    DeliveryStore here(*db);
+    auto other = testDb->open();
+    DeliveryStore there(*other);
+    const Currency seen = remainingOf(here, 6, 60);
+    deliver(there, 6, 60, "4");
+    deliver(there, 6, 61, "4");
+
+    const DeliveryEntry entry{6, 60, QDate(2026, 12, 1), cur("10"), cur("2"), cur("20")};
+    const auto refused = here.record(entry, seen);
+    ASSERT_TRUE(refused.ok()) << refused.message().toStdString();
+    EXPECT_EQ(refused->outcome, RecordOutcome::OverDelivery);
+    EXPECT_EQ(refused->remaining, cur("6"));
+    EXPECT_EQ(deliveryRows(6), QStringList({"60:4:8", "61:4:8"})) << "nothing written";
+    // Asked again, and confirmed.
+    EXPECT_EQ(here.record(entry, refused->remaining).value().outcome, RecordOutcome::Recorded);
+
+    // What is left now still covers the quantity: no question needed.
+    const DeliveryEntry within{6, 61, QDate(2026, 12, 1), cur("6"), cur("2"), cur("12")};
+    EXPECT_EQ(here.record(within, seen).value().outcome, RecordOutcome::Recorded);
+    EXPECT_EQ(remainingOf(here, 6, 61), cur("0"));
+}
+
+// Another workstation deletes a line right after this one's delivery found
+// it: the delete waits for the delivery, then sees it and keeps the line. No
+// delivery is left without its line.
+TEST_P(DeliveryStoreTest, ALineDeletedWhileItIsDeliveredLeavesNoOrphan)
+{
+    addOrder(2, {{20, 5, 1}, {21, 5, 1}});
+    const DocumentHeader order =
+        DocumentStore(*db).loadHeader(DocumentKind::Order, 2).value().value();
+    std::atomic<bool> finished = false;
+    SaveResult deleted;
+    std::optional<std::thread> elsewhere;
+    db->observeStatements([&](const QString &sql) {
+        if (elsewhere || !sql.startsWith(QLatin1String("SELECT D.MIKTAR")))
+            return;
+        elsewhere.emplace([&] {
+            {
+                auto other = testDb->open();
+                deleted = DocumentStore(*other).deleteLine(DocumentKind::Order, order, 20, 0, "t");
+            }
+            finished = true;
+        });
+        waitUntilHeldBack(finished);
+    });
+    const auto recorded =
+        DeliveryStore(*db).record({2, 20, QDate(2026, 12, 1), cur("5"), cur("1"), cur("5")});
+    db->observeStatements({});
+    ASSERT_TRUE(elsewhere.has_value()) << "the delivery read its line";
+    elsewhere->join();
+    ASSERT_TRUE(recorded.ok()) << recorded.message().toStdString();
+    EXPECT_EQ(recorded->outcome, RecordOutcome::Recorded);
+    EXPECT_EQ(deleted.outcome, SaveOutcome::Refused) << deleted.error.message.toStdString();
+    EXPECT_EQ(orphans(), 0);
+    EXPECT_EQ(deliveryRows(2), QStringList({"20:5:5"}));
+}
+
+// The database itself refuses a delivery whose line is gone or belongs to
+// another order, and a line or order deleted under its deliveries.
+TEST_P(DeliveryStoreTest, TheDatabaseKeepsDeliveriesWithTheirLines)
+{
+    addOrder(1, {{10, 5, 1}});
+    addOrder(2, {{20, 5, 1}});
+    const QString insert = QStringLiteral("INSERT INTO DTeslim (S_MRID, DS_MRID, TARIH, MIKTAR, "
+                                          "NET_FIYAT, TUTAR) VALUES (?, ?, ?, 1, 1, 1)");
+    ASSERT_TRUE(db->exec(insert, {1, 10, QDate(2026, 12, 1)}).ok());
+    const QList<std::pair<const char *, std::function<db::Status()>>> refused = {
+        {"a line that does not exist", [&] { return db->exec(insert, {1, 99, QDate(2026, 12, 1)}).status(); }},
+        {"a line of another order", [&] { return db->exec(insert, {1, 20, QDate(2026, 12, 1)}).status(); }},
+        {"the line of a delivery", [&] { return db->exec("DELETE FROM DSparis WHERE RID = 10").status(); }},
+        {"the order of a delivery", [&] { return db->exec("DELETE FROM MSparis WHERE RID = 1").status(); }},
+        {"the order of a line", [&] { return db->exec("DELETE FROM MSparis WHERE RID = 2").status(); }},
+        {"a quotation line without its quotation",
+         [&] { return db->exec("INSERT INTO DTeklif (RID, MID) VALUES (1, 77)").status(); }},
+    };
+    for (const auto &[what, act] : refused) {
+        SCOPED_TRACE(what);
+        // Checked at the latest when the transaction ends.
+        EXPECT_FALSE(db->transaction(act).ok());
+    }
+    EXPECT_EQ(orphans(), 0);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DSparis").value().toInt(), 2);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DTeklif").value().toInt(), 0);
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DeliveryStoreTest);

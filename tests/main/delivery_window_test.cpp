@@ -139,6 +139,7 @@ TEST_P(DeliveryWindowTest, ShowsTheOrderAndReloadsForAnotherWhileVisible)
     EXPECT_TRUE(window.deliveries().isEmpty());
 
     window.close();
+    ASSERT_TRUE(db->exec("DELETE FROM DSparis WHERE MID = 8").ok());
     ASSERT_TRUE(db->exec("DELETE FROM MSparis WHERE RID = 8").ok());
     track(7);
     EXPECT_EQ(window.orderLines().size(), 2) << "shown again: loaded again";
@@ -156,6 +157,34 @@ TEST_P(DeliveryWindowTest, ShowsTheOrderAndReloadsForAnotherWhileVisible)
             EXPECT_EQ(editor->mode(), EditorMode::View);
         }
     EXPECT_EQ(editors, 1);
+}
+
+// After 0,5 delivered of 40,5 the grids show "0,5" and "40", not "1" beside "40".
+TEST_P(DeliveryWindowTest, QuantitiesShowTheirDecimalsInEveryGrid)
+{
+    addOrder(5, "FİRMA", {{50, 40.5}, {51, 1500}});
+    delivered(5, 50, 0.5);
+    delivered(5, 51, 0.125);
+    Tteslimatlar &window = track(5);
+    const struct {
+        const char *grid;
+        int column;
+        const char *shown;
+    } cases[] = {
+        {"wwDBGrid1", 4, "40,5"},  {"wwDBGrid1", 4, "1.500"},
+        {"wwDBGrid3", 2, "40,5"},  {"wwDBGrid3", 3, "0,5"},   {"wwDBGrid3", 4, "40"},
+        {"wwDBGrid3", 2, "1.500"}, {"wwDBGrid3", 3, "0,125"}, {"wwDBGrid3", 4, "1.499,875"},
+        {"wwDBGrid2", 5, "0,5"},   {"wwDBGrid2", 5, "0,125"},
+    };
+    for (const auto &c : cases) {
+        auto *grid = child<QTableView>(&window, c.grid);
+        ASSERT_NE(grid, nullptr);
+        QStringList column;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            column << grid->model()->index(row, c.column).data().toString();
+        EXPECT_TRUE(column.contains(QString::fromUtf8(c.shown)))
+            << c.grid << " column " << c.column << ": " << str(column.join(" | "));
+    }
 }
 
 TEST_P(DeliveryWindowTest, OpenedFromTheOrderEditorAndTheLists)
@@ -235,6 +264,34 @@ TEST_P(DeliveryWindowTest, DeliveringMoreThanRemainsAsksFirst)
     EXPECT_EQ(str(deliverTyping(window, 1.5)), "0");
     EXPECT_EQ(responder.messages.size(), 1) << "over-delivery asked";
     EXPECT_EQ(window.remainders()[0].remaining, cur(-1.5));
+}
+
+// Another desk delivers part of the line while the quantity is typed here:
+// the remainder offered (and accepted without a question) is no longer there,
+// so the over-delivery question is asked after all. No writes nothing and
+// shows what is left now.
+TEST_P(DeliveryWindowTest, ADeliveryElsewhereWhileTheQuantityIsTypedAsksAgain)
+{
+    addOrder(2, "FİRMA", {{20, 10}});
+    Tteslimatlar &window = track(2);
+    for (const ui::MsgAnswer answer : {ui::MsgAnswer::No, ui::MsgAnswer::Yes}) {
+        responder.clear();
+        responder.answers = {answer};
+        test::ModalAnswer typed([&](QWidget *modal) {
+            delivered(2, 20, 4);  // meanwhile, elsewhere
+            modal->findChild<QPushButton *>("Button1")->click();
+        });
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F1);
+        EXPECT_FALSE(typed.leftOpen);
+        ASSERT_EQ(responder.messages.size(), 1) << str(responder.texts().join(" | "));
+        EXPECT_EQ(str(responder.messages[0].text),
+                  "\r\nGirdiğiniz Miktar Kalan Sipariş Miktarını AŞIYOR.\r\n\r\nDevam Edilsin Mi?");
+    }
+    // No: only the other desk's 4, and 6 offered next. Yes: those 6, when 2 were left.
+    EXPECT_EQ(deliveryCount(2), 3);
+    EXPECT_EQ(db->scalar("SELECT SUM(MIKTAR) FROM DTeslim WHERE S_MRID = 2").value().toInt(), 4 + 4 + 6);
 }
 
 TEST_P(DeliveryWindowTest, AllRemaindersAtOnceAndADeletedDelivery)

@@ -2,6 +2,7 @@
 // saved, reopened, changed, reverted and deleted, with the questions on the
 // way; copies, locked documents and the close question.
 #include "main/data/TDATALAR.h"
+#include "main/documents/DocumentStore.h"
 #include "main/documents/OpenTeklifForm.h"
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
@@ -196,6 +197,51 @@ TEST_P(DocumentEditorTest, StateMenuCancelsAndConvertsIntoALinkedOrder)
     EXPECT_EQ(orderWindow->headerRid(), order);
     EXPECT_EQ(child<QLabel>(orderWindow, "lbl1")->text(), QString("%1-%2").arg(rid).arg(order));
     EXPECT_EQ(orderWindow->lines().size(), 1);
+}
+
+// A colleague raised a price and saved while this window showed the
+// quotation: the conversion is refused with the change's author, nothing is
+// made, and the reload shows the stored quotation, which then converts as it is.
+TEST_P(DocumentEditorTest, ConversionOfAQuotationSavedElsewhereIsRefusedAndOffersTheReload)
+{
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    typeLine(editor, {"", "vida", "1", "100", "0"});
+    editor->saveNew();
+    const int rid = editor->headerRid();
+    ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)", {"VELİ", "X"}).ok());
+    const int veli = db->scalar("SELECT RID FROM Users WHERE USERNAME = ?", {"VELİ"}).value().toInt();
+    {
+        auto other = testDb->open();
+        DocumentStore elsewhere(*other);
+        LoadedDocument theirs = elsewhere.load(DocumentKind::Quotation, rid).value();
+        theirs.lines[0].BIRIM_FIY = Currency::fromDouble(250);
+        computeLine(theirs.lines[0]);
+        theirs.lines[0].RSTS = LineFlag::Changed;
+        ASSERT_EQ(elsewhere.saveChanges(DocumentKind::Quotation, theirs.header, theirs.lines,
+                                        theirs.header, veli, "13.12.2026 10:00:00")
+                      .outcome,
+                  SaveOutcome::Saved);
+    }
+    auto *states = child<QToolButton>(editor, "ToolButton2")->menu();
+    ASSERT_NE(states, nullptr);
+    responder.clear();
+    responder.answers = {ui::MsgAnswer::Yes, ui::MsgAnswer::Yes};
+    states->findChild<QAction *>("tdrm2")->trigger();
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM MSparis").value().toInt(), 0);
+    EXPECT_TRUE(str(responder.lastText()).find("Değiştiren: VELİ  Tarih: 13.12.2026 10:00:00")
+                != std::string::npos)
+        << str(responder.lastText());
+    EXPECT_FALSE(editor->isLocked());
+    ASSERT_EQ(editor->lines().size(), 1);
+    EXPECT_EQ(editor->lines().at(0).BIRIM_FIY, Currency::fromDouble(250)) << "reloaded";
+    EXPECT_EQ(child<QLabel>(editor, "lbl5")->text(), "VELİ");
+
+    responder.clear();
+    responder.answers = {ui::MsgAnswer::Yes, ui::MsgAnswer::No};
+    states->findChild<QAction *>("tdrm2")->trigger();
+    EXPECT_TRUE(editor->isLocked());
+    EXPECT_EQ(db->scalar("SELECT BIRIM_FIY FROM DSparis").value().toDouble(), 250.0);
+    EXPECT_EQ(child<QLabel>(editor, "lbl5")->text(), "ALİ") << "the conversion's stamp";
 }
 
 TEST_P(DocumentEditorTest, PrintWritesTheRequestAndStartsTheReportProgram)

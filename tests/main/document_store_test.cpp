@@ -208,7 +208,10 @@ TEST_P(DocumentStoreTest, AnotherWorkstationsSaveIsNeverOverwritten)
                                ali, "t2")
                   .outcome,
               SaveOutcome::Saved);
-    ASSERT_TRUE(there.deleteDocument(DocumentKind::Quotation, saved.rid).ok());
+    ASSERT_EQ(there.deleteDocument(DocumentKind::Quotation,
+                                   there.load(DocumentKind::Quotation, saved.rid)->header, veli, "t3")
+                  .outcome,
+              SaveOutcome::Saved);
     EXPECT_EQ(here.saveChanges(DocumentKind::Quotation, myChange, reloaded.lines, reloaded.header,
                                ali, "t3")
                   .outcome,
@@ -239,15 +242,16 @@ TEST_P(DocumentStoreTest, SavesWithinOneSecondAndStateChangesAreNotOverwritten)
          },
          1},
         {"cancelled",
-         [](DocumentStore &there, const LoadedDocument &doc) {
-             ASSERT_TRUE(there.setState(DocumentKind::Quotation, doc.header.RID,
-                                        DocumentState::Cancelled)
-                             .ok());
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             ASSERT_EQ(there.setState(DocumentKind::Quotation, doc.header,
+                                      DocumentState::Cancelled, ali, second)
+                           .outcome,
+                       SaveOutcome::Saved);
          },
          3},
         {"converted",
          [&](DocumentStore &there, const LoadedDocument &doc) {
-             ASSERT_EQ(there.convertToOrder(doc.header.RID, doc.header, doc.lines, ali, second)
+             ASSERT_EQ(there.convertToOrder(doc.header, doc.header, doc.lines, ali, second)
                            .outcome,
                        ConvertOutcome::Converted);
          },
@@ -280,7 +284,11 @@ TEST_P(DocumentStoreTest, SavesWithinOneSecondAndStateChangesAreNotOverwritten)
         EXPECT_EQ(stored.FDRUMU, c.state);
         // A window still showing the quotation as waiting cannot unlock it.
         if (c.state == DocumentState::Completed) {
-            EXPECT_FALSE(here.setState(DocumentKind::Quotation, created.rid, DocumentState::Cancelled).ok());
+            const DocumentHeader locked = here.load(DocumentKind::Quotation, created.rid)->header;
+            EXPECT_EQ(here.setState(DocumentKind::Quotation, locked, DocumentState::Cancelled, ali,
+                                    second)
+                          .outcome,
+                      SaveOutcome::Refused);
             EXPECT_EQ(here.load(DocumentKind::Quotation, created.rid)->header.FDRUMU, 2);
         }
     }
@@ -308,13 +316,166 @@ TEST_P(DocumentStoreTest, DeletingKeepsLinkedQuotationsAndDeliveredLines)
     o.FDRUMU = 2;
     EXPECT_EQ(store.checkDelete(DocumentKind::Order, o), DocumentDeleteCheck::FinishedOrder);
 
-    EXPECT_EQ(store.deleteLine(DocumentKind::Order, order.lineKeys[0]), LineDeleteOutcome::HasDeliveries);
-    EXPECT_EQ(store.deleteLine(DocumentKind::Order, order.lineKeys[1]), LineDeleteOutcome::Deleted);
+    o = store.load(DocumentKind::Order, order.rid)->header;
+    EXPECT_EQ(store.deleteLine(DocumentKind::Order, o, order.lineKeys[0], ali, "t1").outcome,
+              SaveOutcome::Refused);
+    EXPECT_EQ(store.deleteLine(DocumentKind::Order, o, order.lineKeys[1], ali, "t1").outcome,
+              SaveOutcome::Saved);
     EXPECT_EQ(count("DSparis"), 1);
 
-    ASSERT_TRUE(store.deleteDocument(DocumentKind::Order, order.rid).ok());
+    o = store.load(DocumentKind::Order, order.rid)->header;
+    EXPECT_EQ(o.UPDT_DATE, "t1") << "the line delete left its stamp";
+    ASSERT_EQ(store.deleteDocument(DocumentKind::Order, o, ali, "t2").outcome, SaveOutcome::Saved);
     EXPECT_EQ(count("MSparis") + count("DSparis") + count("DTeslim"), 0);
     EXPECT_EQ(count("MTeklif"), 1);
+}
+
+// A change of more lines than one statement carries (PostgreSQL writes them
+// in chunks): every chunk's rows count, not only the last one's.
+TEST_P(DocumentStoreTest, AChangeOfManyLinesIsSavedWhole)
+{
+    DocumentStore store(*db);
+    QList<DocumentLine> many;
+    for (int i = 0; i < 700; ++i)
+        many << newLine(QStringLiteral("ÜRÜN %1").arg(i), 1, 1);
+    const SaveResult saved = store.saveNew(DocumentKind::Order, header(), many, ali, "t0");
+    ASSERT_EQ(saved.outcome, SaveOutcome::Saved) << saved.error.message.toStdString();
+    LoadedDocument loaded = store.load(DocumentKind::Order, saved.rid).value();
+    for (DocumentLine &line : loaded.lines) {
+        line.RSTS = LineFlag::Changed;
+        line.RENK = QStringLiteral("YEŞİL");
+    }
+    const SaveResult changed = store.saveChanges(DocumentKind::Order, loaded.header, loaded.lines,
+                                                 loaded.header, veli, "t1");
+    ASSERT_EQ(changed.outcome, SaveOutcome::Saved) << changed.error.message.toStdString();
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM DSparis WHERE RENK = ?", {"YEŞİL"}).value().toInt(), 700);
+}
+
+// Whatever another workstation did to a quotation since this one loaded it (a
+// price raised and saved, a state change, a line deleted), every write of this
+// one is refused and names that user: no order is made from the old version,
+// no save, state, line or delete goes through. After a reload the conversion
+// takes what the quotation says now.
+TEST_P(DocumentStoreTest, EveryWriteRefusesAStaleStamp)
+{
+    using Meanwhile = std::function<SaveResult(DocumentStore &, const LoadedDocument &)>;
+    const QList<std::pair<const char *, Meanwhile>> cases = {
+        {"price raised and saved",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             QList<DocumentLine> lines = doc.lines;
+             lines[0].BIRIM_FIY = c(250);
+             computeLine(lines[0]);
+             lines[0].RSTS = LineFlag::Changed;
+             return there.saveChanges(DocumentKind::Quotation, doc.header, lines, doc.header, veli,
+                                      "t1");
+         }},
+        {"cancelled",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             return there.setState(DocumentKind::Quotation, doc.header, DocumentState::Cancelled,
+                                   veli, "t1");
+         }},
+        {"line deleted",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             return there.deleteLine(DocumentKind::Quotation, doc.header, doc.lines[1].MRID, veli,
+                                     "t1");
+         }},
+    };
+    auto other = testDb->open();
+    DocumentStore here(*db);
+    DocumentStore there(*other);
+    for (const auto &[what, act] : cases) {
+        SCOPED_TRACE(what);
+        const SaveResult created = here.saveNew(DocumentKind::Quotation, header(),
+                                                {newLine("A", 1, 100), newLine("B", 1, 1)}, ali, "t0");
+        const LoadedDocument mine = here.load(DocumentKind::Quotation, created.rid).value();
+        ASSERT_EQ(act(there, there.load(DocumentKind::Quotation, created.rid).value()).outcome,
+                  SaveOutcome::Saved);
+        const LoadedDocument theirs = here.load(DocumentKind::Quotation, created.rid).value();
+        EXPECT_EQ(theirs.header.UPDT_DATE, "t1") << "a new stamp";
+        EXPECT_EQ(theirs.updtUserName, "VELİ");
+
+        const ConvertResult converted =
+            here.convertToOrder(mine.header, mine.header, mine.lines, ali, "t2");
+        EXPECT_EQ(converted.outcome, ConvertOutcome::Changed);
+        EXPECT_EQ(converted.changedBy, "VELİ");
+        EXPECT_EQ(converted.changedAt, "t1");
+        EXPECT_EQ(count("MSparis") + count("DSparis"), 0);
+        const QList<std::pair<const char *, std::function<SaveResult()>>> writes = {
+            {"save", [&] { return here.saveChanges(DocumentKind::Quotation, mine.header, mine.lines,
+                                                   mine.header, ali, "t2"); }},
+            {"state", [&] { return here.setState(DocumentKind::Quotation, mine.header,
+                                                 DocumentState::Waiting, ali, "t2"); }},
+            {"line", [&] { return here.deleteLine(DocumentKind::Quotation, mine.header,
+                                                  mine.lines[0].MRID, ali, "t2"); }},
+            {"delete", [&] { return here.deleteDocument(DocumentKind::Quotation, mine.header, ali,
+                                                        "t2"); }},
+        };
+        for (const auto &[write, run] : writes) {
+            const SaveResult refused = run();
+            EXPECT_EQ(refused.outcome, SaveOutcome::Conflict) << write;
+            EXPECT_EQ(refused.changedBy, "VELİ") << write;
+        }
+        const LoadedDocument after = here.load(DocumentKind::Quotation, created.rid).value();
+        EXPECT_EQ(after.header.UPDT_DATE, "t1");
+        EXPECT_EQ(after.header.FDRUMU, theirs.header.FDRUMU);
+        EXPECT_EQ(after.lines.size(), theirs.lines.size());
+
+        const ConvertResult again =
+            here.convertToOrder(after.header, after.header, after.lines, ali, "t3");
+        ASSERT_EQ(again.outcome, ConvertOutcome::Converted) << again.error.message.toStdString();
+        const LoadedDocument order = here.load(DocumentKind::Order, again.orderRid).value();
+        EXPECT_EQ(order.lines[0].BIRIM_FIY, after.lines[0].BIRIM_FIY);
+        ASSERT_TRUE(db->exec("DELETE FROM DSparis").ok());
+        ASSERT_TRUE(db->exec("DELETE FROM MSparis").ok());
+    }
+}
+
+// Deleting an order takes its own deliveries (found by the order's key, not a
+// line's: here the other order's key is this order's line key) and returns
+// its quotation to waiting, unlinked, so that it can be converted again; a
+// failure on the way keeps all of it.
+TEST_P(DocumentStoreTest, DeletingAnOrderTakesItsDeliveriesAndFreesItsQuotation)
+{
+    DocumentStore store(*db);
+    const SaveResult created = store.saveNew(DocumentKind::Quotation, header(),
+                                             {newLine("A", 1, 1), newLine("B", 1, 1)}, ali, "t0");
+    const LoadedDocument quotation = store.load(DocumentKind::Quotation, created.rid).value();
+    const ConvertResult converted =
+        store.convertToOrder(quotation.header, quotation.header, quotation.lines, ali, "t1");
+    ASSERT_EQ(converted.outcome, ConvertOutcome::Converted);
+    const SaveResult second =
+        store.saveNew(DocumentKind::Order, header(), {newLine("C", 1, 1)}, ali, "t1");
+    const LoadedDocument first = store.load(DocumentKind::Order, converted.orderRid).value();
+    ASSERT_EQ(second.rid, first.lines[1].MRID) << "an order keyed as the other's line";
+    for (const auto &[order, line] : {std::pair{first.header.RID, first.lines[1].MRID},
+                                      std::pair{second.rid, second.lineKeys[0]}})
+        ASSERT_TRUE(db->exec("INSERT INTO DTeslim (S_MRID, DS_MRID, TARIH, MIKTAR, NET_FIYAT, "
+                             "TUTAR) VALUES (?, ?, ?, 1, 1, 1)",
+                             {order, line, QDate(2026, 12, 1)})
+                        .ok());
+
+    const DocumentHeader secondHeader = store.load(DocumentKind::Order, second.rid)->header;
+    ASSERT_EQ(store.deleteDocument(DocumentKind::Order, secondHeader, veli, "t2").outcome,
+              SaveOutcome::Saved);
+    EXPECT_EQ(db->scalar("SELECT S_MRID FROM DTeslim").value().toInt(), first.header.RID);
+    EXPECT_EQ(count("DTeslim"), 1);
+
+    db->injectFailure([](const QString &sql) { return sql.startsWith("UPDATE MTeklif"); });
+    EXPECT_EQ(store.deleteDocument(DocumentKind::Order, first.header, veli, "t3").outcome,
+              SaveOutcome::Failed);
+    db->injectFailure({});
+    EXPECT_EQ(count("MSparis") + count("DSparis") + count("DTeslim"), 1 + 2 + 1);
+    EXPECT_EQ(store.load(DocumentKind::Quotation, created.rid)->header.FDRUMU, 2);
+
+    ASSERT_EQ(store.deleteDocument(DocumentKind::Order, first.header, veli, "t3").outcome,
+              SaveOutcome::Saved);
+    EXPECT_EQ(count("MSparis") + count("DSparis") + count("DTeslim"), 0);
+    const LoadedDocument freed = store.load(DocumentKind::Quotation, created.rid).value();
+    EXPECT_EQ(freed.header.FDRUMU, 1);
+    EXPECT_EQ(freed.header.R_ID, -1);
+    EXPECT_EQ(freed.updtUserName, "VELİ");
+    EXPECT_EQ(store.convertToOrder(freed.header, freed.header, freed.lines, ali, "t4").outcome,
+              ConvertOutcome::Converted);
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentStoreTest);
@@ -333,17 +494,18 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
     const SaveResult quotation =
         store.saveNew(DocumentKind::Quotation, header(), {newLine("A", 1, 1)}, ali, "t0");
     DocumentHeader screen = store.load(DocumentKind::Quotation, quotation.rid)->header;
-    screen.FIRMA = QStringLiteral("EKRANDAKİ");  // not saved into the quotation
     const QList<DocumentLine> lines = {newLine("A", 1, 1), newLine("B", 2, 3)};
 
+    const DocumentHeader loaded = screen;
+    screen.FIRMA = QStringLiteral("EKRANDAKİ");  // not saved into the quotation
     db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DSparis"); });
-    EXPECT_EQ(store.convertToOrder(quotation.rid, screen, lines, veli, "t1").outcome,
+    EXPECT_EQ(store.convertToOrder(loaded, screen, lines, veli, "t1").outcome,
               ConvertOutcome::Failed);
     db->injectFailure({});
     EXPECT_EQ(count("MSparis") + count("DSparis"), 0);
     EXPECT_EQ(store.load(DocumentKind::Quotation, quotation.rid)->header.FDRUMU, 1);
 
-    const ConvertResult converted = store.convertToOrder(quotation.rid, screen, lines, veli, "t2");
+    const ConvertResult converted = store.convertToOrder(loaded, screen, lines, veli, "t2");
     ASSERT_EQ(converted.outcome, ConvertOutcome::Converted) << converted.error.message.toStdString();
     const LoadedDocument order = store.load(DocumentKind::Order, converted.orderRid).value();
     EXPECT_EQ(order.header.FIRMA, "EKRANDAKİ");
@@ -357,9 +519,11 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
     EXPECT_EQ(marked.FDRUMU, 2);
     EXPECT_EQ(marked.R_ID, converted.orderRid);
     EXPECT_EQ(marked.FIRMA, "O'NEIL İNŞAAT") << "the stored quotation keeps its values";
+    EXPECT_EQ(marked.UPDT_DATE, "t2") << "and takes a new stamp";
+    EXPECT_EQ(converted.savedAt, "t2");
 
     // Another workstation still showing the quotation as waiting converts it again.
-    EXPECT_EQ(store.convertToOrder(quotation.rid, screen, lines, ali, "t3").outcome,
+    EXPECT_EQ(store.convertToOrder(loaded, screen, lines, ali, "t3").outcome,
               ConvertOutcome::AlreadyConverted);
     EXPECT_EQ(count("MSparis"), 1);
     EXPECT_EQ(count("DSparis"), 2);
@@ -367,14 +531,20 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
     // A quotation deleted elsewhere while this one was on screen is told apart.
     const SaveResult deleted =
         store.saveNew(DocumentKind::Quotation, header(), {newLine("C", 1, 1)}, ali, "t4");
-    ASSERT_TRUE(store.deleteDocument(DocumentKind::Quotation, deleted.rid).ok());
-    EXPECT_EQ(store.convertToOrder(deleted.rid, screen, lines, ali, "t5").outcome,
-              ConvertOutcome::Vanished);
+    const DocumentHeader gone = store.load(DocumentKind::Quotation, deleted.rid)->header;
+    ASSERT_EQ(store.deleteDocument(DocumentKind::Quotation, gone, ali, "t5").outcome,
+              SaveOutcome::Saved);
+    EXPECT_EQ(store.convertToOrder(gone, gone, lines, ali, "t5").outcome, ConvertOutcome::Vanished);
     EXPECT_EQ(count("MSparis"), 1);
 
-    ASSERT_TRUE(store.setState(DocumentKind::Order, converted.orderRid, DocumentState::Cancelled).ok());
+    ASSERT_EQ(store.setState(DocumentKind::Order, order.header, DocumentState::Cancelled, ali, "t6")
+                  .outcome,
+              SaveOutcome::Saved);
     EXPECT_EQ(store.load(DocumentKind::Order, converted.orderRid)->header.FDRUMU, 3);
-    EXPECT_FALSE(store.setState(DocumentKind::Order, 999999, DocumentState::Waiting).ok());
+    DocumentHeader missing = order.header;
+    missing.RID = 999999;
+    EXPECT_EQ(store.setState(DocumentKind::Order, missing, DocumentState::Waiting, ali, "t7").outcome,
+              SaveOutcome::Vanished);
 }
 
 // The delete checks a window made can be stale: a quotation converted or
@@ -395,16 +565,27 @@ TEST_P(ConversionTest, DeleteRefusesADocumentLockedSinceItsCheck)
                   DocumentDeleteCheck::Allowed);
     // Meanwhile, elsewhere:
     const LoadedDocument q = store.load(DocumentKind::Quotation, converted.rid).value();
-    ASSERT_EQ(store.convertToOrder(q.header.RID, q.header, q.lines, veli, "t1").outcome,
+    const DocumentHeader linkedHeader = store.load(DocumentKind::Quotation, linked.rid)->header;
+    const DocumentHeader finishedHeader = store.load(DocumentKind::Order, finished.rid)->header;
+    ASSERT_EQ(store.convertToOrder(q.header, q.header, q.lines, veli, "t1").outcome,
               ConvertOutcome::Converted);
     ASSERT_TRUE(db->exec("UPDATE MSparis SET R_ID = ? WHERE RID = ?", {linked.rid, finished.rid}).ok());
-    ASSERT_TRUE(store.setState(DocumentKind::Order, finished.rid, DocumentState::Completed).ok());
+    ASSERT_EQ(store.setState(DocumentKind::Order, finishedHeader, DocumentState::Completed, veli, "t1")
+                  .outcome,
+              SaveOutcome::Saved);
 
     const int before = count("MTeklif") + count("DTeklif") + count("MSparis") + count("DSparis");
-    EXPECT_FALSE(store.deleteDocument(DocumentKind::Quotation, converted.rid).ok());
-    EXPECT_FALSE(store.deleteDocument(DocumentKind::Quotation, linked.rid).ok());
-    EXPECT_FALSE(store.deleteDocument(DocumentKind::Order, finished.rid).ok());
-    EXPECT_FALSE(store.deleteDocument(DocumentKind::Order, 999999).ok()) << "gone already";
+    EXPECT_EQ(store.deleteDocument(DocumentKind::Quotation, q.header, ali, "t2").outcome,
+              SaveOutcome::Conflict);
+    EXPECT_EQ(store.deleteDocument(DocumentKind::Quotation, linkedHeader, ali, "t2").outcome,
+              SaveOutcome::Refused);
+    EXPECT_EQ(store.deleteDocument(DocumentKind::Order, finishedHeader, ali, "t2").outcome,
+              SaveOutcome::Conflict);
+    DocumentHeader missing = finishedHeader;
+    missing.RID = 999999;
+    EXPECT_EQ(store.deleteDocument(DocumentKind::Order, missing, ali, "t2").outcome,
+              SaveOutcome::Vanished)
+        << "gone already";
     EXPECT_EQ(count("MTeklif") + count("DTeklif") + count("MSparis") + count("DSparis"), before);
 }
 

@@ -37,8 +37,17 @@ protected:
         ASSERT_TRUE(
             db->exec("INSERT INTO Firmalar (RID, FIRMA) VALUES (?, ?)", {rid, firma}).ok());
     }
+    // A quotation header for lines to belong to.
+    void addHeader(int rid)
+    {
+        ASSERT_TRUE(db->exec("INSERT INTO MTeklif (RID) SELECT ? WHERE NOT EXISTS "
+                             "(SELECT 1 FROM MTeklif WHERE RID = ?)",
+                             {rid, rid})
+                        .ok());
+    }
     void addLine(int rid, int mid, double tutar)
     {
+        addHeader(mid);
         ASSERT_TRUE(
             db->exec("INSERT INTO DTeklif (RID, MID, TUTAR) VALUES (?, ?, ?)", {rid, mid, tutar})
                 .ok());
@@ -199,6 +208,7 @@ TEST_P(GlobalFuncTest, InsertWithoutColumnListFillsPhysicalOrder)
 {
     QVariantList values = {11,   5,     "MARKA", "CİNSİ", "RENK", 6.0,  7.0,
                            "MT", 9.0,   10.0,    11.0,     12.0,   13.0};
+    addHeader(5);
     ASSERT_TRUE(InsertSQL(*db, values, "DTeklif"));
     auto rows = db->rows("SELECT " + db::tableColumns("DTeklif").join(", ") + " FROM DTeklif");
     ASSERT_TRUE(rows.ok());

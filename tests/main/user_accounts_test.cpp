@@ -394,6 +394,29 @@ TEST_P(UserAccountTest, NameTakenByAnotherWorkstationMeanwhileIsReportedAsTaken)
     window.reject();
 }
 
+// Another workstation deleted the user, or changed its password, after this
+// one read it: the change writes nothing and says so, the delete finds no row.
+TEST_P(UserAccountTest, ChangesToAUserChangedOrDeletedElsewhereAreNotReportedDone)
+{
+    UserAccounts accounts(data->database(), data->session);
+    const int ali = addUser("ALİ", "eski");
+    ASSERT_TRUE(db->exec("UPDATE Users SET USERPASS = ? WHERE RID = ?", {MD5Hex("başka"), ali}).ok());
+    const AccountResult stale =
+        accounts.change({ali, MD5Hex("eski"), "ali", true, "eski", "yeni", "yeni"});
+    EXPECT_EQ(stale.outcome, AccountOutcome::OldPasswordWrong);
+    EXPECT_EQ(users(), QStringList{"ALİ=" + MD5Hex("başka")});
+
+    ASSERT_TRUE(db->exec("DELETE FROM Users WHERE RID = ?", {ali}).ok());
+    for (const bool password : {false, true})
+        EXPECT_EQ(accounts.change({ali, MD5Hex("başka"), "ahmet", password, "başka", "y", "y"}).outcome,
+                  AccountOutcome::Vanished)
+            << password;
+    EXPECT_TRUE(users().isEmpty());
+    const auto removed = accounts.remove(ali);
+    ASSERT_TRUE(removed.ok()) << str(removed.message());
+    EXPECT_FALSE(removed.value());
+}
+
 // The command table opens the long-lived list; a second use raises the same one.
 TEST_P(UserAccountTest, UsersCommandShowsOneLongLivedList)
 {

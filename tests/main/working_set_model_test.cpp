@@ -48,4 +48,29 @@ TEST(WorkingSetModel, TypingALineFlagsNormalisesAndComputesIt)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// Quantities and lengths show their decimals beside the amount computed on them.
+TEST(WorkingSetModel, QuantitiesShowTheDecimalsTheAmountIsComputedOn)
+{
+    const struct {
+        const char *typed;
+        const char *shown;
+        const char *amount;  // at a unit price of 10
+    } cases[] = {
+        {"3,5", "3,5", "35,00"},     {"0,125", "0,125", "1,25"}, {"1500", "1.500", "15.000,00"},
+        {"2,5", "2,5", "25,00"},     {"40", "40", "400,00"},
+    };
+    for (const auto &c : cases) {
+        WorkingSet lines;
+        M model(lines);
+        const int row = model.appendPendingRow();
+        model.setData(model.index(row, M::Cinsi), "VİDA");
+        model.setData(model.index(row, M::BirimFiyat), "10");
+        model.setData(model.index(row, M::Miktar), c.typed);
+        model.setData(model.index(row, M::Ambalaj), c.typed);
+        EXPECT_EQ(model.index(row, M::Miktar).data().toString(), c.shown) << c.typed;
+        EXPECT_EQ(model.index(row, M::Ambalaj).data().toString(), c.shown) << c.typed;
+        EXPECT_EQ(model.index(row, M::Tutar).data().toString(), c.amount) << c.typed;
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
 
 using namespace ostrivo;
 
@@ -126,6 +128,74 @@ TEST_P(RaporPdfCommandTest, DeliveryNoteListsOneDaysDeliveriesWithoutPrices)
             EXPECT_FALSE(text.output.contains(QString::fromUtf8(absent))) << absent;
         ASSERT_TRUE(QFile::remove(pdf));
     }
+}
+
+// Large prices, a quantity with decimals, a 70-character company name and a
+// 100-character address print whole in both layouts: nothing ends in "…".
+TEST_P(RaporPdfCommandTest, NumbersNamesAndAddressesPrintWhole)
+{
+    Header header;
+    header.rid = 50;
+    header.firma = QStringLiteral("ÇUKUROVA İNŞAAT TAAHHÜT MÜHENDİSLİK SANAYİ VE TİCARET LİMİTED ŞİRKETİ.");
+    ASSERT_EQ(header.firma.size(), 70);
+    insertHeader(QStringLiteral("MTeklif"), header);
+    const QString address = QStringLiteral("Organize Sanayi Bölgesi 12. Cadde No: 148/B Kat: 3 "
+                                           "Daire: 27 Yenimahalle Ankara Türkiye, Posta 06370");
+    ASSERT_EQ(address.size(), 100);
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE MTeklif SET ADRES = ? WHERE RID = 50"), {address}).ok());
+    const struct {
+        double quantity, unitPrice;
+        QStringList printed;  // quantity, unit and net price, amount
+    } lines[] = {
+        {1, 9999.99, {"9.999,9900", "9.999,99"}},
+        {1000, 10000, {"1.000", "10.000,0000", "10.000.000,00"}},
+        {1, 1234567.8912, {"1.234.567,8912", "1.234.567,89"}},
+        {2.5, 12345.6789, {"2,5", "12.345,6789", "30.864,20"}},
+        {3, 123456.789, {"123.456,7890", "370.370,37"}},
+    };
+    int rid = 500;
+    QStringList expected = {header.firma, address};
+    for (const auto &l : lines) {
+        const double amount = std::round(l.quantity * l.unitPrice * 10000) / 10000;
+        ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO DTeklif (RID, MID, CINSI, MIKTAR, BIRIM, "
+                                            "BIRIM_FIY, ISK_OR, NET_FIY, TUTAR) "
+                                            "VALUES (?, 50, 'ÜRÜN', ?, 'ADET', ?, 0, ?, ?)"),
+                             {rid++, l.quantity, l.unitPrice, l.unitPrice, amount})
+                        .ok());
+        expected += l.printed;
+    }
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const int v0 : {1, 2}) {
+        SCOPED_TRACE(v0);
+        writeRequest(1, 50, 1, v0);
+        const QString pdf = file(QStringLiteral("belge.pdf"));
+        const ProgramRun run = rapor({QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        const ProgramRun text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_EQ(text.exitCode, 0);
+        // A wrapped name reads as one with its line break taken for a blank.
+        const QString words = QString(text.output).replace(blanks, QStringLiteral(" "));
+        for (const QString &whole : expected)
+            EXPECT_TRUE(words.contains(whole)) << whole.toStdString() << "\n" << text.output.toStdString();
+        EXPECT_FALSE(text.output.contains(QChar(0x2026))) << "nothing elided";
+        ASSERT_TRUE(QFile::remove(pdf));
+    }
+}
+
+// Layout 2 prints 22 lines and the totals on one page.
+TEST_P(RaporPdfCommandTest, SecondLayoutHoldsTwentyTwoLinesAndTheTotalsOnOnePage)
+{
+    Header header;
+    header.rid = 60;
+    insertHeader(QStringLiteral("MTeklif"), header);
+    insertLines(QStringLiteral("DTeklif"), 60, 22, 600);
+    writeRequest(1, 60, 1, 2);
+    const QString pdf = file(QStringLiteral("belge.pdf"));
+    ASSERT_EQ(rapor({QStringLiteral("--pdf"), pdf}).exitCode, 0);
+    const ProgramRun info = runProgram(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_EQ(info.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\nPages:\\s+1\\n")).match(info.output).hasMatch())
+        << info.output.toStdString();
 }
 
 TEST_P(RaporPdfCommandTest, FailuresLeaveNoFileAndEndWithOne)

@@ -1,6 +1,8 @@
 // The page layout engine: pages, page numbers, the last-page rule, the footer
 // of long documents, number formats, letterheads and logos.
+#include "report/layout/LayoutDesign.h"
 #include "report/layout/ReportLayout.h"
+#include "report/render/PagePainter.h"
 
 #include <gtest/gtest.h>
 
@@ -166,8 +168,69 @@ TEST(ReportLayout, NumbersUseTheDisplayFormatsAndTheLocalesSeparators)
     EXPECT_EQ(text(page, "ppDBText3"), QStringLiteral("7,5"));
     EXPECT_EQ(text(page, "ppDBText2"), QStringLiteral("2,0000"));
     EXPECT_EQ(text(page, "ppDBText1"), QStringLiteral("1.234,50"));
+
+    // Quantities and lengths keep their decimals, up to four.
+    line.ambUzunlugu = 0.125;
+    line.miktar = 2.5;
+    const Page fractions = layoutReport(d, QLocale(QLocale::Turkish, QLocale::Turkey)).pages.front();
+    EXPECT_EQ(text(fractions, "ppDBText7"), QStringLiteral("0,125"));
+    EXPECT_EQ(text(fractions, "ppDBText6"), QStringLiteral("2,5"));
     const Page english = layoutReport(d, QLocale(QLocale::English, QLocale::UnitedStates)).pages.front();
     EXPECT_EQ(text(english, "ppDBText1"), QStringLiteral("1,234.50"));
+}
+
+// Layout 2 holds a block of 22 lines and the summary on one page; a long
+// document's next block starts a new page.
+TEST(ReportLayout, PageCountsAtTheBlockSizes)
+{
+    const struct {
+        LayoutChoice layout;
+        int lines;
+        std::size_t pages;
+    } cases[] = {
+        {LayoutChoice::Two, 21, 1}, {LayoutChoice::Two, 22, 1}, {LayoutChoice::Two, 23, 2},
+        {LayoutChoice::Two, 44, 2}, {LayoutChoice::Two, 45, 3}, {LayoutChoice::One, 25, 1},
+        {LayoutChoice::One, 26, 2}, {LayoutChoice::One, 50, 2},
+    };
+    for (const auto &c : cases) {
+        const LaidOutReport report = layoutReport(document(c.layout, c.lines));
+        EXPECT_EQ(report.pages.size(), c.pages)
+            << "layout " << (c.layout == LayoutChoice::One ? 1 : 2) << ", " << c.lines << " lines";
+        EXPECT_EQ(count(report.pages.back(), "ppLine8"), 1) << c.lines << " lines: the summary";
+    }
+}
+
+// Every number column and total holds 999.999.999,9999 on one line at the
+// floor size at the least, in both layouts, so no number is ever cut.
+TEST(ReportLayout, NumberColumnsHoldTheLargestNumberAtTheFloorSize)
+{
+    const QString largest = QStringLiteral("999.999.999,9999");
+    const QStringList layout1 = {"ppDBText7", "ppDBText6", "ppDBText4", "ppDBText2", "ppDBText1",
+                                 "ppLabel36", "ppLabel37", "ppLabel38", "ppLabel39", "ppLabel40",
+                                 "ppLabel41", "ppLabel42"};
+    const QStringList layout2 = {"ppDBText7",  "ppDBText6",  "ppDBText4",  "ppDBText2",
+                                 "ppDBText1",  "ppLabel156", "ppLabel157", "ppLabel158",
+                                 "ppLabel159", "ppLabel160", "ppLabel161", "ppLabel162"};
+    for (const auto &[layout, names] : {std::pair{LayoutChoice::One, layout1},
+                                        std::pair{LayoutChoice::Two, layout2}}) {
+        const ReportDesign design = designFor(document(layout, 1));
+        for (const QString &name : names) {
+            const Element *found = nullptr;
+            for (const auto *band : {&design.detail.elements, &design.summary.elements})
+                for (const Element &e : *band)
+                    found = e.name == name ? &e : found;
+            ASSERT_NE(found, nullptr) << name.toStdString();
+            Element e = *found;
+            e.text = largest;
+            const ostrivo::TextFit fit = fitElement(e);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_FALSE(fit.wrapped);
+            EXPECT_GE(fit.pointSize, ostrivo::kPrintFloorPt);
+            EXPECT_LE(fit.pointSize, e.style.pointSize);
+            EXPECT_LE(ostrivo::textWidthMm(ostrivo::printFont(fontFor(e.style), fit.pointSize), largest),
+                      e.box.width());
+        }
+    }
 }
 
 TEST(ReportLayout, SecondLayoutHasTwoLetterheadsTwoLogosAndItsOwnPlaces)

@@ -24,6 +24,7 @@ QList<QVariantList> lines(int count, int mid)
 TEST_P(BulkInsertTest, WritesEveryRowAcrossChunks)
 {
     const int count = 2500;  // more than one chunk on every engine, with a shorter last one
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MSparis (RID) VALUES (7)")).ok());
     const qint64 before = db->statementCount();
     ASSERT_TRUE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, lines(count, 7)).ok());
     // PostgreSQL pays a round trip per statement: 2000 rows of four values go in
@@ -54,6 +55,7 @@ TEST_P(BulkInsertTest, OneRefusedRowWritesNothing)
 TEST_P(BulkInsertTest, UpdatesManyRowsByKeyInFewStatementsWhereRoundTripsCost)
 {
     const int count = 2500;
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MSparis (RID) VALUES (7)")).ok());
     ASSERT_TRUE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, lines(count, 7)).ok());
     QList<QVariantList> changes;
     for (int rid = 1; rid <= count; rid += 2)

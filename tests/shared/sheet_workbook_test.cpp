@@ -4,6 +4,7 @@
 #include "shared/sheet/Workbook.h"
 #include "support/MinimalXlsx.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -124,8 +125,7 @@ TEST_F(WorkbookFiles, DamagedOrHostileFilesGiveAnError)
         {"broken XML", xlsx("xml.xlsx", "<row r=\"1\"><c r=\"A1\"><v>1</v></row>")},
         {"sheet without its part",
          xlsx("rel.xlsx", "", "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId9\"/>")},
-        // A record longer than BIFF allows: libfreexl reads past its own
-        // buffer, which may end the reader process.
+        // A compound document whose directory is damaged.
         {"xls record past the maximum length", fixture("damaged_record.xls")},
     };
     for (const auto &c : cases) {
@@ -170,6 +170,35 @@ TEST_F(WorkbookFiles, AFailingXlsReaderProgramGivesAnError)
         EXPECT_TRUE(sheet.error.contains(QString::fromUtf8(c.reason))) << str(sheet.error);
         EXPECT_TRUE(sheet.rows.isEmpty());
     }
+}
+
+// A row limit refuses a longer sheet with its reason; a cancel stops either
+// reader, the .xls reader program included, with nothing read.
+TEST_F(WorkbookFiles, ARowLimitRefusesAndACancelStopsTheReading)
+{
+    ReadControl limited;
+    limited.maxRows = 4;
+    for (const char *name : {"stock_import.xls", "stock_import.xlsx"}) {
+        SCOPED_TRACE(name);
+        const SheetData sheet = readFirstSheet(fixture(name), kTurkish, limited);
+        EXPECT_EQ(sheet.status, SheetStatus::Unreadable);
+        EXPECT_EQ(str(sheet.error), str(detail::tooManyRowsText(4)));
+        limited.maxRows = 5;
+        EXPECT_TRUE(readFirstSheet(fixture(name), kTurkish, limited).ok()) << "five rows are read";
+        limited.maxRows = 4;
+    }
+    const std::atomic<bool> cancel{true};
+    ReadControl cancelled;
+    cancelled.cancel = &cancel;
+    EXPECT_EQ(readFirstSheet(fixture("stock_import.xlsx"), kTurkish, cancelled).status,
+              SheetStatus::Cancelled);
+    const QString slow = write("slow.sh", "#!/bin/sh\nexec sleep 30\n");
+    QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
+    QElapsedTimer timer;
+    timer.start();
+    const SheetData stopped = detail::readXlsInChild(fixture("stock_import.xls"), kTurkish, slow, cancelled);
+    EXPECT_EQ(stopped.status, SheetStatus::Cancelled);
+    EXPECT_LT(timer.elapsed(), 5000) << "the reader program is ended, not waited for";
 }
 
 TEST(WorkbookTest, TheReaderAnswerComesBackWholeAndOnlyWhole)

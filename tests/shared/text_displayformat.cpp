@@ -81,3 +81,23 @@ TEST(DisplayFormat, CurrencyValuesAreFormattedExactly)
                             Currency::fromRaw(std::numeric_limits<qint64>::max()), turkish),
               QStringLiteral("922.337.203.685.477,5807"));
 }
+
+// A quantity shows the decimals it has: 3,5 never becomes "4" beside an amount
+// computed on 3,5.
+TEST(DisplayFormat, QuantitiesShowTheirDecimals)
+{
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const struct {
+        qint64 raw;  // ten-thousandths
+        const char *text;
+    } cases[] = {
+        {15000000, "1.500"},         {25000, "2,5"},      {1250, "0,125"},
+        {35000, "3,5"},              {5000, "0,5"},       {400000, "40"},
+        {0, "0"},                    {1, "0,0001"},       {-5000, "-0,5"},
+        {12345678912, "1.234.567,8912"}, {9999999999999, "999.999.999,9999"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatDisplay(QLatin1String(kQuantityPattern), Currency::fromRaw(c.raw), turkish),
+                  QString::fromUtf8(c.text))
+            << c.raw;
+}

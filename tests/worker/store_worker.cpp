@@ -13,7 +13,9 @@
 //     workstation NAME OTHER COUNT LINES USER SHARED...
 //                               COUNT new quotations of LINES lines; meanwhile
 //                               converts OTHER's quotations, deletes some of
-//                               its own, delivers orders, and edits and
+//                               its own, delivers orders, delivers (A) or
+//                               deletes (B) the newest order's last line,
+//                               deletes the newest order, and edits and
 //                               converts the SHARED ones that both work on
 //
 // PostgreSQL's server, login and password come from OSTRIVO_PG_*, as for every
@@ -29,8 +31,10 @@
 #include <QDateTime>
 #include <QSqlRecord>
 #include <QTextStream>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 using namespace ostrivo;
 
@@ -97,7 +101,7 @@ int convertQuotation(db::Database &database, int quotation, int user)
         return fail(loaded.message());
     const StatementCount counted(database);
     const ConvertResult converted =
-        store.convertToOrder(quotation, loaded->header, loaded->lines, user, now());
+        store.convertToOrder(loaded->header, loaded->header, loaded->lines, user, now());
     if (converted.outcome != ConvertOutcome::Converted)
         return fail(converted.error.message);
     report("order", converted.orderRid);
@@ -142,6 +146,19 @@ public:
             if (shared > 0)
                 editing = loadShared(m_shared.at(i % 2 == 0 ? shared - 1 - (i / 2) % qMin(4, shared)
                                                             : i % shared));
+            // A shared quotation is kept as loaded here for a while, as in a
+            // window left open, and converted after both workstations saved
+            // it meanwhile: that conversion is refused.
+            if (i % 40 == 2)
+                m_held = editing;
+            // Three quarters of the shared quotations are converted on the
+            // way, as loaded before the other steps: the other workstation
+            // may have saved them meanwhile.
+            std::optional<LoadedDocument> converting;
+            if (i % 40 == 10)
+                converting = std::exchange(m_held, std::nullopt);
+            else if (i % 20 == 10 && shared > 0)
+                converting = loadShared(m_shared.at((i / 20) % shared));
             saveOwn(i, lineCount);
             if (i % 3 == 0)
                 convertOthers();
@@ -149,9 +166,12 @@ public:
                 deleteOwnOldest();
             if (i % 4 == 1)
                 deliverOldestOpen();
-            // Three quarters of the shared quotations are converted on the way.
-            if (i % 20 == 10 && !m_shared.isEmpty())
-                convert(m_shared.at((i / 20) % m_shared.size()));
+            if (i % 6 == 5)
+                raceOnNewestOrder();
+            if (i % 9 == 4)
+                deleteNewestOrder();
+            if (converting)
+                convert(*converting);
             if (editing)
                 saveShared(*editing, i);
         }
@@ -203,8 +223,9 @@ private:
                    != DocumentDeleteCheck::Allowed)
             return;
         count("delete_tried");
-        const db::Status deleted = m_store.deleteDocument(DocumentKind::Quotation, rid);
-        count(deleted ? "deleted" : "delete_refused");
+        const SaveResult deleted =
+            m_store.deleteDocument(DocumentKind::Quotation, loaded->header, m_user, now());
+        count(deleted.outcome == SaveOutcome::Saved ? "deleted" : "delete_refused");
     }
 
     void convert(int quotation)
@@ -218,13 +239,23 @@ private:
             return;  // deleted meanwhile: the list would not show it
         if (loaded->header.FDRUMU == DocumentState::Completed)
             return;  // the editor would open it locked
+        convert(loaded.value());
+    }
+
+    void convert(const LoadedDocument &loaded)
+    {
+        const int quotation = loaded.header.RID;
         count("convert_tried");
-        const ConvertResult result = m_store.convertToOrder(quotation, loaded->header,
-                                                            loaded->lines, m_user, now());
+        const ConvertResult result = m_store.convertToOrder(loaded.header, loaded.header,
+                                                            loaded.lines, m_user, now());
         switch (result.outcome) {
         case ConvertOutcome::Converted:
             count("converted");
             report("conversion", QStringLiteral("%1 %2").arg(quotation).arg(result.orderRid));
+            break;
+        case ConvertOutcome::Changed:  // saved by the other workstation since it was loaded
+            count("convert_changed");
+            count("convert_refused");
             break;
         case ConvertOutcome::AlreadyConverted:
         case ConvertOutcome::Vanished:  // deleted by its owner meanwhile
@@ -261,6 +292,122 @@ private:
         }
         m_counts["delivered_lines"] += written.value();
         count(written.value() > 0 ? "delivered" : "deliver_found_done");
+        report("delivery", QStringLiteral("%1 %2").arg(rid->toInt()).arg(written.value()));
+    }
+
+    // Both workstations at the newest order's last line at once: A delivers
+    // what is left of it, as the delivery window offers, B deletes the line.
+    void raceOnNewestOrder()
+    {
+        const auto found = m_db.rows(QStringLiteral(
+            "SELECT D.MID, MAX(D.RID) FROM DSparis D WHERE D.MID = (SELECT MAX(RID) FROM MSparis) "
+            "GROUP BY D.MID"));
+        if (!found) {
+            count("line_failed");
+            report("error", found.message());
+            return;
+        }
+        if (found->empty())
+            return;
+        const int order = found->front().value(0).toInt();
+        const int line = found->front().value(1).toInt();
+        report("touched", order);
+        if (m_name == QLatin1String("A"))
+            deliverLine(order, line);
+        else
+            deleteLine(order, line);
+    }
+
+    void deliverLine(int order, int line)
+    {
+        DeliveryStore deliveries(m_db);
+        const auto left = deliveries.remainders(order);
+        const auto price = deliveries.netPrice(line);
+        if (!left || !price) {
+            count("line_failed");
+            return;
+        }
+        const auto shown = std::find_if(left->cbegin(), left->cend(),
+                                        [line](const LineRemainder &r) { return r.lineRid == line; });
+        if (shown == left->cend() || shown->remaining <= Currency())
+            return;
+        count("line_deliver_tried");
+        const Currency quantity = shown->remaining;
+        const auto recorded = deliveries.record(
+            {order, line, QDate(2026, 12, 13), quantity, price.value(), price.value() * quantity},
+            quantity);
+        if (!recorded) {
+            count("line_failed");
+            report("error", recorded.message());
+            return;
+        }
+        switch (recorded->outcome) {
+        case RecordOutcome::Recorded:
+            count("line_delivered");
+            report("delivery", QStringLiteral("%1 1").arg(order));
+            break;
+        case RecordOutcome::LineGone:
+            count("line_gone");
+            break;
+        case RecordOutcome::OverDelivery:  // asked again; the user says no
+            count("line_over");
+            break;
+        }
+    }
+
+    void deleteLine(int order, int line)
+    {
+        const auto loaded = m_store.load(DocumentKind::Order, order);
+        if (!loaded || loaded->header.RID < 0)
+            return;
+        count("line_delete_tried");
+        const SaveResult deleted =
+            m_store.deleteLine(DocumentKind::Order, loaded->header, line, m_user, now());
+        switch (deleted.outcome) {
+        case SaveOutcome::Saved:
+            count("line_deleted");
+            report("line_deleted_from", order);
+            break;
+        case SaveOutcome::Refused:  // delivered meanwhile
+        case SaveOutcome::Conflict:
+        case SaveOutcome::Vanished:
+            count("line_delete_refused");
+            break;
+        case SaveOutcome::Failed:
+            count("line_failed");
+            report("error", deleted.error.message);
+            break;
+        }
+    }
+
+    // The newest order is deleted again, as a mistaken conversion would be:
+    // its quotation waits again, and is converted anew later.
+    void deleteNewestOrder()
+    {
+        const auto rid = m_db.scalar(QStringLiteral("SELECT MAX(RID) FROM MSparis"));
+        if (!rid || rid->isNull())
+            return;
+        const auto loaded = m_store.load(DocumentKind::Order, rid->toInt());
+        if (!loaded || loaded->header.RID < 0
+            || m_store.checkDelete(DocumentKind::Order, loaded->header)
+                   != DocumentDeleteCheck::Allowed)
+            return;
+        count("order_delete_tried");
+        const SaveResult deleted =
+            m_store.deleteDocument(DocumentKind::Order, loaded->header, m_user, now());
+        switch (deleted.outcome) {
+        case SaveOutcome::Saved:
+            count("order_deleted");
+            report("deleted_order", rid->toInt());
+            break;
+        case SaveOutcome::Failed:
+            count("order_delete_failed");
+            report("error", deleted.error.message);
+            break;
+        default:
+            count("order_delete_refused");
+            break;
+        }
     }
 
     std::optional<LoadedDocument> loadShared(int rid)
@@ -298,6 +445,7 @@ private:
             break;
         case SaveOutcome::Conflict:
         case SaveOutcome::Vanished:
+        case SaveOutcome::Refused:
             count("edit_refused");
             break;
         case SaveOutcome::Failed:
@@ -312,6 +460,7 @@ private:
     QString m_name, m_other;
     int m_user;
     QList<int> m_shared;
+    std::optional<LoadedDocument> m_held;
     QMap<QString, int> m_counts;
 };
 

@@ -1,8 +1,11 @@
 // PDF through Qt: A4, the list's title over the first page, the heading row
-// on every page, one line per row (longer texts end in "…"), and the footer
-// "Page n of m". The margins are those of the list export: 1.17 in left,
+// on every page, one line per row, and the footer "Page n of m". Nothing is
+// cut: a heading wraps in its cell (the heading row is as tall as the longest
+// needs), a value too wide for its cell is set smaller or wraps within it. The margins are those of the list export: 1.17 in left,
 // 0.57 in right, 0.78 in top and bottom.
 #include "main/ui/export/ExportFormats.h"
+
+#include "shared/ui/TextFit.h"
 
 #include <QFile>
 #include <QFont>
@@ -36,6 +39,23 @@ QList<qreal> columnWidths(const ExportTable &table, qreal printable)
     return widths;
 }
 
+qreal toMm(qreal dots)
+{
+    return dots / kResolution * 25.4;
+}
+
+// Draws the whole text in the cell: at the font's size when it fits, else
+// smaller or wrapped (headings wrap first).
+void drawFitted(QPainter &painter, const QRectF &cell, const QFont &font, const QString &text,
+                Qt::Alignment align, bool heading)
+{
+    const TextFit fit = fitText(font, text, QSizeF(toMm(cell.width()), toMm(cell.height())),
+                                kPrintFloorPt, heading);
+    painter.setFont(printFont(font, fit.pointSize));
+    const int flags = int(align | Qt::AlignVCenter) | (fit.wrapped ? Qt::TextWordWrap : 0);
+    painter.drawText(cell, flags, text);
+}
+
 qreal totalChars(const ExportTable &table)
 {
     qreal total = 0;
@@ -61,13 +81,10 @@ ExportOutcome writePdf(const ExportTable &table, const QString &path, const Expo
     QPainter painter;
     if (!painter.begin(&writer))
         return failed(QStringLiteral("PDF dosyası açılamadı."));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8);
+    const QFont font = printFont(QFont(QStringLiteral("Arial")), 8);
     QFont bold = font;
     bold.setBold(true);
-    QFont heading = font;
-    heading.setPointSizeF(12);
-    heading.setBold(true);
+    QFont heading = printFont(bold, 12);
 
     const QRectF page = painter.viewport();  // the printable area, in dots
     const qreal rowHeight = QFontMetricsF(font, &writer).height() * 1.5;
@@ -75,9 +92,18 @@ ExportOutcome writePdf(const ExportTable &table, const QString &path, const Expo
     const qreal titleHeight = table.title.isEmpty() ? 0 : QFontMetricsF(heading, &writer).height() * 1.8;
     const QList<qreal> widths = columnWidths(table, page.width());
     const qreal padding = kResolution * 0.03;
+    QStringList titles;
+    for (const ExportColumn &column : table.columns)
+        titles << column.title;
+    // The heading row holds every heading wrapped at its own size.
+    qreal headingHeight = rowHeight;
+    for (qsizetype c = 0; c < widths.size(); ++c) {
+        const qreal lines = wrappedHeightMm(bold, titles.at(c), toMm(widths.at(c) - 2 * padding));
+        headingHeight = qMax(headingHeight, lines / 25.4 * kResolution + rowHeight / 3);
+    }
 
     const auto rowsFitting = [&](qreal top) {
-        return qMax(1, int((page.height() - footerHeight - top - rowHeight) / rowHeight));
+        return qMax(1, int((page.height() - footerHeight - top - headingHeight) / rowHeight));
     };
     const int firstPageRows = rowsFitting(titleHeight);
     const int pageRows = rowsFitting(0);
@@ -88,28 +114,23 @@ ExportOutcome writePdf(const ExportTable &table, const QString &path, const Expo
     const QPen rule(QColor(0x9a, 0x97, 0x88), kResolution * 0.75 / 72);
     const auto drawCells = [&](qreal y, const QStringList &texts, bool headingRow, bool shaded) {
         qreal x = 0;
-        const QRectF line(0, y, page.width(), rowHeight);
+        const qreal height = headingRow ? headingHeight : rowHeight;
+        const QRectF line(0, y, page.width(), height);
         if (headingRow)
             painter.fillRect(line, QColor(0xd8, 0xd4, 0xc0));
         else if (shaded)
             painter.fillRect(line, QColor(235, 232, 214));
-        painter.setFont(headingRow ? bold : font);
         for (qsizetype c = 0; c < widths.size(); ++c) {
-            const QRectF cell(x + padding, y, widths.at(c) - 2 * padding, rowHeight);
-            const QString text =
-                painter.fontMetrics().elidedText(texts.value(c), Qt::ElideRight, int(cell.width()));
+            const QRectF cell(x + padding, y, widths.at(c) - 2 * padding, height);
             const Qt::Alignment align =
                 table.columns.at(c).alignRight ? Qt::AlignRight : Qt::AlignLeft;
-            painter.drawText(cell, int(align | Qt::AlignVCenter), text);
+            drawFitted(painter, cell, headingRow ? bold : font, texts.value(c), align, headingRow);
             x += widths.at(c);
         }
         painter.setPen(rule);
-        painter.drawLine(QLineF(0, y + rowHeight, page.width(), y + rowHeight));
+        painter.drawLine(QLineF(0, y + height, page.width(), y + height));
         painter.setPen(Qt::black);
     };
-    QStringList titles;
-    for (const ExportColumn &column : table.columns)
-        titles << column.title;
 
     ProgressTicker ticker(progress, rows);
     qsizetype next = 0;
@@ -124,7 +145,7 @@ ExportOutcome writePdf(const ExportTable &table, const QString &path, const Expo
             y = titleHeight;
         }
         drawCells(y, titles, true, false);
-        y += rowHeight;
+        y += headingHeight;
         const qsizetype last = qMin(rows, next + (number == 1 ? firstPageRows : pageRows));
         for (; next < last; ++next) {
             QStringList texts;

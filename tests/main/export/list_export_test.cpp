@@ -169,6 +169,37 @@ TEST_F(ListExportTest, PdfRunsOverPagesWithTheirNumbersInTheFooter)
     EXPECT_TRUE(text.contains("SATIR 150"));
 }
 
+// Headings wrap in their cells and values too wide for theirs are set smaller:
+// every word and number of the list reaches the PDF whole.
+TEST_F(ListExportTest, PdfPrintsHeadingsAndValuesWhole)
+{
+    ExportTable table;
+    table.title = QStringLiteral("Kayıtlı Teklifler");
+    table.columns = {{QStringLiteral("Teklif Numarası"), 6, false},
+                     {QStringLiteral("Kayıt Tarihi"), 6, false},
+                     {QStringLiteral("Siparişe Dönüştürüldü"), 7, false},
+                     {QStringLiteral("Firma"), 30, false},
+                     {QStringLiteral("Genel Toplam"), 7, true}};
+    table.rows = {
+        {QStringLiteral("2026/000123"), QDate(2026, 11, 2), QStringLiteral("Dönüştürüldü"),
+         QStringLiteral("ÇUKUROVA İNŞAAT TAAHHÜT MÜHENDİSLİK SANAYİ VE TİCARET LİMİTED ŞİRKETİ."),
+         1234567.8912},
+        {QStringLiteral("7"), QDate(2026, 11, 3), QString(), QStringLiteral("AKDENİZ YAPI"), 999999999.9999},
+    };
+    write(table, ExportFormat::Pdf, file("liste.pdf"));
+    const QString text = outputOf("pdftotext", {file("liste.pdf"), "-"});
+    const QString words = QString(text).replace(QRegularExpression("\\s+"), " ");
+    EXPECT_FALSE(text.contains(QChar(0x2026))) << "nothing elided: " << str(text);
+    for (const ExportColumn &column : table.columns)
+        for (const QString &word : column.title.split(' '))
+            EXPECT_TRUE(words.contains(word)) << str(word) << "\n" << str(text);
+    const QStringList values = {"2026/000123", "02.11.2026", "Dönüştürüldü", "1.234.567,8912",
+                                "999.999.999,9999", "AKDENİZ YAPI",
+                                "ÇUKUROVA İNŞAAT TAAHHÜT MÜHENDİSLİK SANAYİ VE TİCARET LİMİTED ŞİRKETİ."};
+    for (const QString &value : values)
+        EXPECT_TRUE(words.contains(value)) << str(value) << "\n" << str(text);
+}
+
 TEST_F(ListExportTest, SqliteFileHoldsExportTableWithTypedColumns)
 {
     write(sample(), ExportFormat::Sqlite, file("liste.sqlite"));
