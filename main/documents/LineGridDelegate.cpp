@@ -3,8 +3,9 @@
 #include "main/documents/WorkingSetModel.h"
 #include "main/ui/ColumnLimits.h"
 
+#include "shared/ui/AmountEdit.h"
+
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QLineEdit>
 
 namespace ostrivo {
@@ -21,7 +22,20 @@ QComboBox *freeTextCombo(QWidget *parent, const char *name, const QStringList &i
     return box;
 }
 
+std::optional<ui::AmountDelegate::Cell> amountCell(const QModelIndex &index)
+{
+    using M = WorkingSetModel;
+    const auto column = static_cast<M::Column>(index.column());
+    if (index.column() < 0 || index.column() >= M::ColumnCount || !M::amountRule(column))
+        return std::nullopt;
+    static const char *const names[M::ColumnCount] = {"", "", "", "", "xAmbalaj__", "xMiktar__",
+                                                      "", "xBirimFiyat__", "xIskOrani__"};
+    return ui::AmountDelegate::Cell{*M::amountRule(column), QLatin1String(names[column])};
+}
+
 } // namespace
+
+LineGridDelegate::LineGridDelegate(QObject *parent) : ui::AmountDelegate(amountCell, parent) {}
 
 void LineGridDelegate::setSuggestions(const QStringList &brands, const QStringList &colours)
 {
@@ -46,22 +60,8 @@ QWidget *LineGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                        "BIRIM");
     case M::Cinsi:
         return limited(QStyledItemDelegate::createEditor(parent, option, index), "CINSI");
-    case M::Miktar:
-    case M::BirimFiyat:
-    case M::IskOrani:
-    case M::Ambalaj: {
-        static const char *names[] = {"", "", "", "", "xAmbalaj__", "xMiktar__", "",
-                                      "xBirimFiyat__", "xIskOrani__"};
-        auto *edit = new QLineEdit(parent);
-        edit->setObjectName(QLatin1String(names[index.column()]));
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *numbers = new QDoubleValidator(edit);
-        numbers->setDecimals(4);
-        edit->setValidator(numbers);
-        return edit;
-    }
     default:
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        return ui::AmountDelegate::createEditor(parent, option, index);
     }
 }
 
@@ -71,24 +71,23 @@ void LineGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         box->setEditText(index.data(Qt::EditRole).toString());
         return;
     }
-    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-        edit->setText(index.data(Qt::EditRole).toString());
+    ui::AmountDelegate::setEditorData(editor, index);
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
         edit->selectAll();
-        return;
-    }
-    QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void LineGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                     const QModelIndex &index) const
 {
     QString text;
+    if (qobject_cast<ui::AmountEdit *>(editor))
+        return ui::AmountDelegate::setModelData(editor, model, index);
     if (auto *box = qobject_cast<QComboBox *>(editor))
         text = box->currentText();
     else if (auto *edit = qobject_cast<QLineEdit *>(editor))
         text = edit->text();
     else
-        return QStyledItemDelegate::setModelData(editor, model, index);
+        return ui::AmountDelegate::setModelData(editor, model, index);
     // Leaving a cell unchanged is no edit: the row is not posted again.
     if (text != index.data(Qt::EditRole).toString())
         model->setData(index, text, Qt::EditRole);

@@ -4,8 +4,6 @@
 #include "shared/text/Currency.h"
 #include "shared/text/TrText.h"
 
-#include <cmath>
-
 namespace ostrivo::masterdata {
 
 namespace {
@@ -60,6 +58,13 @@ const CatalogMember &catalogMember(CatalogKind kind)
     return kMembers[static_cast<int>(kind)];
 }
 
+AmountRule priceListRule()
+{
+    AmountRule rule = AmountRule::amount(QStringLiteral("Liste"));
+    rule.minimum = Currency();
+    return rule;
+}
+
 QString priceListInvalidText()
 {
     return QStringLiteral("\r\nListe geçerli bir değer içermiyor.");
@@ -80,17 +85,6 @@ QString CatalogService::valueText(const QVariant &value) const
     return m_member.numeric ? plainNumberText(value, m_locale) : value.toString();
 }
 
-double CatalogService::priceListNumber(const QString &text) const
-{
-    // Only the decimal separator: a group separator makes no number, so that
-    // "1.234" is not taken for a thousand on a workstation that writes 1,5.
-    QLocale strict = m_locale;
-    strict.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double number = strict.toDouble(text, &ok);
-    return ok && std::isfinite(number) ? number : -99.0;
-}
-
 SaveResult CatalogService::save(int mode, int rid, const QString &typed)
 {
     const QString entry = normalised(typed);
@@ -100,15 +94,11 @@ SaveResult CatalogService::save(int mode, int rid, const QString &typed)
     QVariant stored = entry;
     UniqueValue unique{m_member.table, m_member.column, {entry}};
     if (m_member.numeric) {
-        const double number = priceListNumber(entry);
-        if (number == -99.0)
+        const std::optional<Currency> number = readAmount(entry, priceListRule()).value;
+        if (!number)
             return {SaveOutcome::NotANumber, rid, {}};
-        stored = number;
-        // The same list at four decimals, and the same number as stored.
-        const double fourDecimals = Currency::fromDouble(number).toDouble();
-        unique.sameValues = {number};
-        if (fourDecimals != number)
-            unique.sameValues << fourDecimals;
+        stored = number->toDouble();
+        unique.sameValues = {stored};
     }
     if (mode == 0)
         return insertUnique(m_db, unique, std::nullopt, {stored}, {m_member.column});

@@ -2,11 +2,13 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/AmountDelegate.h"
 #include "main/ui/ColumnLimits.h"
 #include "main/ui/ListGrid.h"
 #include "shared/db/ErrorLog.h"
 #include "shared/db/Refusal.h"
 #include "shared/sheet/Workbook.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
@@ -52,6 +54,16 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
 
     QTableView *grid = m_ui->wwDBGrid1;
     grid->setModel(m_model);
+    // Prices and the discount are typed through the amount box.
+    grid->setItemDelegate(new ui::AmountDelegate(
+        [](const QModelIndex &index) -> std::optional<ui::AmountDelegate::Cell> {
+            if (const auto rule = StockImportModel::amountRule(index.column()))
+                return ui::AmountDelegate::Cell{
+                    *rule, index.column() == StockImportModel::Discount ? QStringLiteral("xIskonto__")
+                                                                        : QStringLiteral("xFiyat__")};
+            return std::nullopt;
+        },
+        grid));
     // The text cells hold what the Stoklar columns hold.
     auto *texts = new ui::ColumnLimitDelegate(
         QStringLiteral("Stoklar"),
@@ -321,6 +333,9 @@ void Tininex::closeEditor(bool keepEdits)
 {
     QWidget *editor = openEditor();
     if (!editor)
+        return;
+    // A refused number keeps its cell open with the message shown.
+    if (auto *amount = qobject_cast<ui::AmountEdit *>(editor); keepEdits && amount && !amount->commit())
         return;
     // The view's own slots, as its delegate would call them.
     if (keepEdits)
