@@ -34,6 +34,8 @@ const QString kStepTest = QStringLiteral(
 const QString kStepSave = QStringLiteral("Bağlantı sınandı: \"Ayarları Kaydet\" ile kaydedin.");
 const QString kStepCommands = QStringLiteral(
     "Ayarlar kaydedildi. Veri tabanını \"Veri Tabanı İşlemleri\" altında oluşturun.");
+const QString kStepDone = QStringLiteral(
+    "Veri tabanı oluşturuldu: Ostrivo ile ilk kullanıcıyı tanımlayıp giriş yapın.");
 const QString kStepMenu = QStringLiteral(
     "Yetkili girişi yapıldı: menü için \"Veri Tabanı İşlemleri\" düğmesine yeniden basın.");
 
@@ -263,7 +265,9 @@ void Tconform::openDatabaseCommands()
     // The menu opens on the next press.
     if (m_login->signIn(m_supervisor)) {
         m_signedIn = true;
-        m_status->setText(kStepMenu);
+        // The commands need a tested connection as well.
+        m_status->setText(m_connection.isOpen() ? kStepMenu
+                                                : QStringLiteral("Yetkili girişi yapıldı. ") + kStepTest);
     }
 }
 
@@ -300,8 +304,10 @@ void Tconform::createDatabase()
         ui::WaitCursor wait;
         created = db::createDatabase(request);
     }
-    if (created)
+    if (created) {
+        m_status->setText(kStepDone);
         ui::Msg::info(ui::lineBreakFirst(creation::kDone));
+    }
     else
         ui::Msg::error(failureText(created.message()));
 }

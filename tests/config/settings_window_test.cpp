@@ -81,8 +81,9 @@ TEST_F(SettingsWindowTest, StartsWithoutSettingsFileOnDefaultsAndTheShippedSuper
               "Yetkili adı veya parolası hatalı.");
     EXPECT_TRUE(w.signIn(QStringLiteral("toruk"), QStringLiteral("toruk")));
     EXPECT_TRUE(w.window.signedIn());
-    EXPECT_EQ(str(status->text()),
-              "Yetkili girişi yapıldı: menü için \"Veri Tabanı İşlemleri\" düğmesine yeniden basın.");
+    // Signed in without a tested connection: the test comes first.
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Yetkili girişi yapıldı. Önce \"Bağlantı Sına\"")))
+        << str(status->text());
     EXPECT_TRUE(responder.messages.isEmpty());
     EXPECT_FALSE(settings().exists()) << "showing and signing in write nothing";
 
@@ -244,6 +245,11 @@ TEST_P(SettingsWindowEngineTest, SavesOnlyAfterASuccessfulTestOfTheValuesSaved)
     w.click("Button3");
     expectMessage(responder.messages.last(), ui::MsgIcon::Information, "Bilgi",
                   "\r\nAyarlarınız kayıt edilmiştir.");
+    EXPECT_EQ(str(status->text()),
+              "Ayarlar kaydedildi. Veri tabanını \"Veri Tabanı İşlemleri\" altında oluşturun.");
+    EXPECT_TRUE(w.signIn(QStringLiteral("toruk"), QStringLiteral("toruk")));
+    EXPECT_EQ(str(status->text()),
+              "Yetkili girişi yapıldı: menü için \"Veri Tabanı İşlemleri\" düğmesine yeniden basın.");
 
     // What the main program reads back is what was tested.
     const db::SqlConf read = db::readSqlConf(settings(), home.path() + QLatin1Char('/'));
