@@ -4,6 +4,7 @@
 #include "shared/ui/Placement.h"
 #include "ui_Tvtsize.h"
 
+#include <QLabel>
 #include <QShowEvent>
 
 #include <limits>
@@ -37,6 +38,13 @@ Tvtsize::Tvtsize(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::Tvt
         edit->setRule(rule);
         edit->setPattern(QStringLiteral("0"));
     }
+    // The sizes are checked as they always were, but neither engine takes them.
+    auto *note = new QLabel(QStringLiteral(
+        "SQLite ve PostgreSQL dosya boyutunu kendileri yönetir: boyutlar (MB) yalnızca "
+        "denetlenir. Başlangıç numaraları ilk Teklif ve Sipariş numarasıdır (0: 1'den)."), this);
+    note->setObjectName(QStringLiteral("sizeNote"));
+    note->setWordWrap(true);
+    ui->mainLayout->insertWidget(1, note);
     ui::makeFixedDialog(this);
     connect(ui->Button1, &QPushButton::clicked, this, &Tvtsize::confirm);
     connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);

@@ -75,6 +75,8 @@ public:
     // application database when it exists there, then opens Users.
     ConnectResult connect();
     bool connected() const;
+    // True when the last readSettings() found usable connection settings.
+    bool configured() const { return m_configured; }
 
     // Checks the name (exact match of its normalised form) and the digest of the
     // password (exact match of the stored text). On success sets the session's

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 using namespace ostrivo;
 using db::Engine;
@@ -220,6 +221,8 @@ TEST_P(CreationWindowTest, CreatesWithTheStartNumbersOfTheFirstDocuments)
     ASSERT_EQ(responder.messages.size(), 2) << str(responder.lastText());
     EXPECT_EQ(responder.messages.last().icon, ui::MsgIcon::Information);
     EXPECT_EQ(str(responder.lastText()), "\r\nVeri Tabanı Başarıyla Oluşturuldu.");
+    EXPECT_EQ(str(w.window.findChild<QLabel *>(QStringLiteral("status"))->text()),
+              "Veri tabanı oluşturuldu: Ostrivo ile ilk kullanıcıyı tanımlayıp giriş yapın.");
 
     db::Database database(created);
     ASSERT_TRUE(database.openApplication().ok());
