@@ -241,12 +241,31 @@ BandDesign summary1()
     return band;
 }
 
-// The delivery note's summary: the two signature fields.
-BandDesign deliveryNoteSummary()
+// The delivery note's header adds the order's number under the page number,
+// beside its own number and dispatch date.
+void addOrderNumber(BandDesign &header, const ReportDocument &d)
 {
-    BandDesign band{30.0, {}};
+    auto &e = header.elements;
+    e.push_back(text(QStringLiteral("dnOrderCaption"), 134.7, 49.5, 24.0, 4.0, kBold9,
+                     QStringLiteral("Sipariş No")));
+    e.push_back(text(QStringLiteral("dnOrderColon"), 159.0, 49.5, 1.6, 4.0, kBold9,
+                     QStringLiteral(":")));
+    e.push_back(growing(QStringLiteral("dnOrderNumber"), 161.4, 49.5, 4.0, kBold9));
+    e.back().text = d.orderNumber;
+}
+
+// The delivery note's summary: where the goods go, then the two signature fields.
+BandDesign deliveryNoteSummary(const ReportDocument &d)
+{
+    BandDesign band{38.0, {}};
     auto &e = band.elements;
     e.push_back(rule(QStringLiteral("dnLine1"), 0.0, 0.5, 196.6, 0.3));
+    e.push_back(text(QStringLiteral("dnPlaceCaption"), 1.1, 2.5, 24.1, 4.0, kBold9,
+                     QStringLiteral("Teslim Yeri")));
+    e.push_back(text(QStringLiteral("dnPlaceColon"), 25.4, 2.5, 1.6, 4.0, kBold9,
+                     QStringLiteral(":")));
+    e.push_back(growing(QStringLiteral("dnPlace"), 27.8, 2.5, 8.0, kBold9));
+    e.back().text = d.teslimYeri;
     const struct {
         const char *caption;
         double left;
@@ -254,11 +273,11 @@ BandDesign deliveryNoteSummary()
     int n = 0;
     for (const auto &f : fields) {
         ++n;
-        e.push_back(text(QStringLiteral("dnLabel%1").arg(n), f.left, 6.0, 56.9, 4.0,
+        e.push_back(text(QStringLiteral("dnLabel%1").arg(n), f.left, 14.0, 56.9, 4.0,
                          aligned(kBold9, TextAlign::Centre), QString::fromUtf8(f.caption)));
-        e.push_back(text(QStringLiteral("dnSign%1").arg(n), f.left, 11.0, 56.9, 4.0,
+        e.push_back(text(QStringLiteral("dnSign%1").arg(n), f.left, 19.0, 56.9, 4.0,
                          aligned(kPlain9, TextAlign::Centre), QStringLiteral("Adı Soyadı / İmza")));
-        e.push_back(rule(QStringLiteral("dnLine%1").arg(n + 1), f.left, 26.0, 56.9, 0.3));
+        e.push_back(rule(QStringLiteral("dnLine%1").arg(n + 1), f.left, 34.0, 56.9, 0.3));
     }
     return band;
 }
@@ -279,6 +298,7 @@ QHash<QString, QString> valuesOf(const ReportDocument &d)
 {
     QHash<QString, QString> v{
         {label(1), d.documentCaption}, {label(63), d.numberCaption},
+        {label(62), d.dateCaption},
         {label(57), d.firma},          {label(58), d.ilgili},
         {label(59), d.adres},          {label(60), d.telefon},
         {label(61), d.faks},           {label(66), d.recordDate},
@@ -430,7 +450,8 @@ ReportDesign designFor(const ReportDocument &document)
     fill(design.summary.elements, values);
     if (document.deliveryNote) {
         dropPrices(design);
-        design.summary = deliveryNoteSummary();
+        addOrderNumber(design.header, document);
+        design.summary = deliveryNoteSummary(document);
     }
 
     if (document.layout == LayoutChoice::One) {
