@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace ostrivo;
 using db::Engine;
@@ -200,9 +201,8 @@ TEST_P(CreationWindowTest, CreatesWithTheStartNumbersOfTheFirstDocuments)
         ASSERT_TRUE(server.openMaintenance().ok());
         EXPECT_FALSE(server.applicationDatabaseExists().value());
     }
-    QFile written(QDir(folder).filePath(QStringLiteral("rwok.txt")));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().startsWith("RW_OK."));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("rwok.txt"))))
+        << "the write test leaves nothing behind";
 
     responder.clear();
     responder.answers = {ui::MsgAnswer::Yes};
