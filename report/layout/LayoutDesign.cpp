@@ -241,17 +241,24 @@ BandDesign summary1()
     return band;
 }
 
+// A caption, its colon 2.4 mm before the value, and the value, which grows.
+void captionedValue(std::vector<Element> &e, const QString &name, double left, double width,
+                    double colonLeft, double top, double valueHeight, const QString &caption,
+                    const QString &value)
+{
+    e.push_back(text(name + QStringLiteral("Caption"), left, top, width, 4.0, kBold9, caption));
+    e.push_back(text(name + QStringLiteral("Colon"), colonLeft, top, 1.6, 4.0, kBold9,
+                     QStringLiteral(":")));
+    e.push_back(growing(name, colonLeft + 2.4, top, valueHeight, kBold9));
+    e.back().text = value;
+}
+
 // The delivery note's header adds the order's number under the page number,
 // beside its own number and dispatch date.
 void addOrderNumber(BandDesign &header, const ReportDocument &d)
 {
-    auto &e = header.elements;
-    e.push_back(text(QStringLiteral("dnOrderCaption"), 134.7, 49.5, 24.0, 4.0, kBold9,
-                     QStringLiteral("Sipariş No")));
-    e.push_back(text(QStringLiteral("dnOrderColon"), 159.0, 49.5, 1.6, 4.0, kBold9,
-                     QStringLiteral(":")));
-    e.push_back(growing(QStringLiteral("dnOrderNumber"), 161.4, 49.5, 4.0, kBold9));
-    e.back().text = d.orderNumber;
+    captionedValue(header.elements, QStringLiteral("dnOrder"), 134.7, 24.0, 159.0, 49.5, 4.0,
+                   QStringLiteral("Sipariş No"), d.orderNumber);
 }
 
 // The delivery note's summary: where the goods go, then the two signature fields.
@@ -260,12 +267,8 @@ BandDesign deliveryNoteSummary(const ReportDocument &d)
     BandDesign band{38.0, {}};
     auto &e = band.elements;
     e.push_back(rule(QStringLiteral("dnLine1"), 0.0, 0.5, 196.6, 0.3));
-    e.push_back(text(QStringLiteral("dnPlaceCaption"), 1.1, 2.5, 24.1, 4.0, kBold9,
-                     QStringLiteral("Teslim Yeri")));
-    e.push_back(text(QStringLiteral("dnPlaceColon"), 25.4, 2.5, 1.6, 4.0, kBold9,
-                     QStringLiteral(":")));
-    e.push_back(growing(QStringLiteral("dnPlace"), 27.8, 2.5, 8.0, kBold9));
-    e.back().text = d.teslimYeri;
+    captionedValue(e, QStringLiteral("dnPlace"), 1.1, 24.1, 25.4, 2.5, 8.0,
+                   QStringLiteral("Teslim Yeri"), d.teslimYeri);
     const struct {
         const char *caption;
         double left;
