@@ -53,7 +53,7 @@ install: programs
 uninstall:
 	@manifest=$(BUILD)/make-install-manifest.txt; \
 	[ -f "$$manifest" ] || { echo "$$manifest not found: nothing installed from $(BUILD)" >&2; exit 1; }; \
-	while IFS= read -r file; do \
+	while IFS= read -r file || [ -n "$$file" ]; do \
 	  [ -e "$$file" ] || [ -L "$$file" ] || continue; \
 	  echo "Removing: $$file"; rm -f -- "$$file"; \
 	done < "$$manifest"; \
