@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 SHELL := /bin/bash
 
-.PHONY: deps build run test bench install fuzz clean
+.PHONY: deps build programs run test bench install uninstall fuzz clean
 
 deps:
 	@scripts/deps
@@ -12,10 +12,17 @@ deps:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Everything: the programs, the tests, the fuzz targets and the benchmarks.
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the programs and the files they keep beside themselves: what `make run`
+# starts and `make install` installs.
+PROGRAMS = Ostrivo Rapor KZVConfig ostrivo-xls-reader program_files
+programs: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
+
+run: programs
 	scripts/demo $(BUILD)
 
 test: build
@@ -33,8 +40,25 @@ bench: build
 	$(BUILD)/bin/report_bench
 
 # The program folder goes to PREFIX/lib/ostrivo, menu entries and icons to PREFIX/share.
-install: build
+# The manifest is kept under a name of its own: the install tests install the
+# same build into temporary folders, and CMake's manifest names the last one.
+install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+	cp $(BUILD)/install_manifest.txt $(BUILD)/make-install-manifest.txt
+
+# Removes what the last `make install` from this build put in place (its
+# manifest lists every file; `make install PREFIX=…` then `make uninstall`). What the programs wrote into their folder
+# (ayarlar.ini, the SQLite database, ReportLog.txt) stays, and so do the
+# folders that hold it.
+uninstall:
+	@manifest=$(BUILD)/make-install-manifest.txt; \
+	[ -f "$$manifest" ] || { echo "$$manifest not found: nothing installed from $(BUILD)" >&2; exit 1; }; \
+	while IFS= read -r file || [ -n "$$file" ]; do \
+	  [ -e "$$file" ] || [ -L "$$file" ] || continue; \
+	  echo "Removing: $$file"; rm -f -- "$$file"; \
+	done < "$$manifest"; \
+	folder=$$(grep -m1 '/Rapor$$' "$$manifest" | xargs -r -d '\n' dirname); \
+	[ -z "$$folder" ] || [ ! -d "$$folder" ] || find "$$folder" -depth -type d -empty -delete
 
 # The fuzz targets with libFuzzer and the sanitizers (clang), in a build folder
 # of their own, each run for FUZZ_SECONDS; `make test` runs them briefly.

@@ -8,6 +8,7 @@
 #                      sql/ data/ fonts/ "örnek dosya.xls"
 #   PREFIX/share/applications/          ostrivo*.desktop
 #   PREFIX/share/icons/hicolor/scalable/apps/ostrivo*.svg
+#   PREFIX/share/metainfo/tr.ostrivo.Ostrivo.metainfo.xml
 #
 # The programs write ayarlar.ini, ReportLog.txt and (SQLite) the database into
 # the program folder: its users need write access there.
@@ -65,3 +66,7 @@ install(CODE "
 foreach(entry ${OSTRIVO_DESKTOP_ENTRIES})
   install(FILES desktop/${entry}.svg DESTINATION share/icons/hicolor/scalable/apps)
 endforeach()
+
+# AppStream metadata: software centres describe the main program from it.
+configure_file(desktop/ostrivo.metainfo.xml ${CMAKE_BINARY_DIR}/tr.ostrivo.Ostrivo.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/tr.ostrivo.Ostrivo.metainfo.xml DESTINATION share/metainfo)

@@ -5,12 +5,11 @@
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/SqlConf.h"
+#include "shared/ini/WriteProbe.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace ostrivo::config {
 
@@ -21,16 +20,11 @@ db::Status fail(const QString &message)
     return db::Status::failure(message);
 }
 
-// Proves the folder takes a file: rwok.txt with the time of the test.
+// Proves the folder takes a file (see probeWritable).
 db::Status writeTest(const QString &folder)
 {
-    QFile file(QDir(folder).filePath(QStringLiteral("rwok.txt")));
-    const QString line = QStringLiteral("RW_OK.")
-                         + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
-                         + QLatin1Char('\n');
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
-        || file.write(line.toUtf8()) < 0 || !file.flush())
-        return fail(failureText(file.errorString()));
+    if (const std::optional<QString> refused = probeWritable(folder))
+        return fail(failureText(*refused));
     return {};
 }
 

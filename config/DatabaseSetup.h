@@ -58,7 +58,7 @@ QString creationFolder(const CreationTarget &target);
 
 // The steps before the sizes are asked, in this order: the data folder exists
 // (the program's own data folder is made when missing), the engine's creation
-// script is shipped, the folder takes a file (rwok.txt, left there), the name
+// script is shipped, the folder takes a file (rwok.txt, removed again), the name
 // is a valid database name, no database of that name exists. The script's
 // text, or the message to show.
 db::Result<QString> checkCreation(const CreationTarget &target);

@@ -4,15 +4,29 @@
 #include "config/Tconform.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/ProgramFonts.h"
+#include "shared/ui/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QTextStream>
 
+namespace {
+
+const ostrivo::ProgramIdentity kKZVConfig{
+    QStringLiteral("KZVConfig"), QStringLiteral("ostrivo-kzvconfig"),
+    QStringLiteral("Veri tabanı bağlantısını ayarlar ve veri tabanını oluşturur."),
+    QStringLiteral(
+        "  --create-database [--demo-data] [--start-quotation N] [--start-order N]\n"
+        "               ayarlar.ini'deki veri tabanını pencere açmadan oluşturur\n"
+        "  --restore DOSYA --as AD\n"
+        "               bir yedeği pencere açmadan yeni bir veri tabanına geri yükler")};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = ostrivo::commandArguments(argc, argv);
+    if (const auto answered = ostrivo::answerInformationRequest(kKZVConfig, arguments))
+        return *answered;
 
     const bool create = ostrivo::config::isCreateDatabaseCommand(arguments);
     if (create || ostrivo::config::isRestoreCommand(arguments)) {
@@ -25,6 +39,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KZVConfig"));
+    ostrivo::presentProgram(kKZVConfig);
     ostrivo::useProgramLocale();
     ostrivo::useProgramFonts();
     ostrivo::config::Tconform window;

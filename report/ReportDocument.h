@@ -51,8 +51,10 @@ struct ReportDocument {
     // A delivery note: the lines are what was delivered on one day, without
     // prices; the summary holds the signature fields instead of the totals.
     bool deliveryNote = false;
-    QString documentCaption;  // "Teklif Fişi" / "Sipariş Fişi"
-    QString numberCaption;    // "Teklif No" / "Sipariş No"
+    QString documentCaption;  // "Teklif Fişi" / "Sipariş Fişi" / "İrsaliye"
+    QString numberCaption;    // "Teklif No" / "Sipariş No" / "İrsaliye No"
+    QString kindName;         // "Teklif" / "Sipariş" / "İrsaliye", in the preview's title
+    QString dateCaption = QStringLiteral("Tarih");  // a delivery note: "Sevk Tarihi"
     Letterhead letterheadA;
     Letterhead letterheadB;   // layout 2 only
 
@@ -61,8 +63,9 @@ struct ReportDocument {
     QString adres;
     QString telefon;
     QString faks;
-    QString recordDate;       // KAYIT_TARIHI, or "--"
-    QString documentNumber;
+    QString recordDate;       // KAYIT_TARIHI, or "--"; a delivery note: the dispatch day
+    QString documentNumber;   // a delivery note: the order's RID, "-", the day's sequence
+    QString orderNumber;      // a delivery note: the order's number as its own print shows it
     QString vade;
     QString teslimYeri;
     QString deadline;         // TARMIN_TARIHI, or "--"
@@ -78,5 +81,14 @@ struct ReportDocument {
     // More lines than one page block holds: the page footer is adjusted per line.
     bool longDocument = false;
 };
+
+// "Teklif 12.40 – FİRMA": what the preview's title and a PDF's title say.
+inline QString documentTitle(const ReportDocument &document)
+{
+    QString title = document.kindName + QLatin1Char(' ') + document.documentNumber;
+    if (!document.firma.isEmpty())
+        title += QStringLiteral(" – ") + document.firma;
+    return title;
+}
 
 } // namespace ostrivo::report

@@ -2,8 +2,10 @@
 
 #include "report/ReportValues.h"
 #include "shared/ini/ProgramFolder.h"
+#include "shared/ui/Dates.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlRecord>
 
 namespace ostrivo::report {
@@ -157,6 +159,21 @@ db::Status loadDeliveredLines(db::Database &database, int orderRid, const QDate 
         document);
 }
 
+// Which of the order's delivery days `day` is, counted from 1: the note's
+// number goes with it, so the notes of one order are told apart.
+db::Result<int> deliveryDaySequence(db::Database &database, int orderRid, const QDate &day)
+{
+    auto rows = database.rows(
+        QStringLiteral("SELECT DISTINCT TARIH FROM DTeslim WHERE S_MRID = ? AND TARIH < ?"),
+        {orderRid, QDateTime(day.addDays(1), QTime(0, 0))});
+    if (!rows)
+        return rows.status();
+    QSet<QDate> days{day};
+    for (const QSqlRecord &row : *rows)
+        days.insert(ui::dateFromDb(row.value(0)));
+    return static_cast<int>(days.size());
+}
+
 db::Result<ReportDocument> loadDeliveryNote(db::Database &database, const ReportRequest &request)
 {
     const QDate day = request.deliveryDay();
@@ -166,11 +183,18 @@ db::Result<ReportDocument> loadDeliveryNote(db::Database &database, const Report
     document.deliveryNote = true;
     document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
     document.documentCaption = QStringLiteral("İrsaliye");
-    document.numberCaption = QStringLiteral("Sipariş No");
+    document.numberCaption = QStringLiteral("İrsaliye No");
+    document.kindName = QStringLiteral("İrsaliye");
+    document.dateCaption = QStringLiteral("Sevk Tarihi");
     if (db::Status done = loadLetterheads(database, request, document); !done)
         return done;
     if (db::Status done = loadHeader(database, DocumentKind::Order, request.mrid, document); !done)
         return done;
+    const db::Result<int> sequence = deliveryDaySequence(database, request.mrid, day);
+    if (!sequence)
+        return sequence.status();
+    document.orderNumber = document.documentNumber;
+    document.documentNumber = QStringLiteral("%1-%2").arg(request.mrid).arg(sequence.value());
     document.recordDate = shortDateOrDashes(QDateTime(day, QTime(0, 0)));
     if (db::Status done = loadDeliveredLines(database, request.mrid, day, document); !done)
         return done;
@@ -200,6 +224,7 @@ db::Result<ReportDocument> loadReport(db::Database &database, const ReportReques
         kind->isQuotation() ? QStringLiteral("Teklif Fişi") : QStringLiteral("Sipariş Fişi");
     document.numberCaption =
         kind->isQuotation() ? QStringLiteral("Teklif No") : QStringLiteral("Sipariş No");
+    document.kindName = kind->isQuotation() ? QStringLiteral("Teklif") : QStringLiteral("Sipariş");
     document.totals = request.totals;
     document.approver = request.v9;
 

@@ -1,9 +1,10 @@
 #pragma once
 // Loads the document of a report request: its letterhead (or the first two
 // letterheads for layout 2), its header and its lines, and turns them into the
-// values the page shows. A delivery note request gives the order's header and
-// the quantities delivered on its day, line by line. Reads only; failures come back as values, with the
-// text that goes into the report log.
+// values the page shows. A delivery note request gives the order's header, the
+// quantities delivered on its day, line by line, and the note's own number (the
+// order's RID and which of its delivery days this is). Reads only; failures
+// come back as values, with the text that goes into the report log.
 #include "report/ReportDocument.h"
 #include "shared/db/Database.h"
 #include "shared/ini/ReportRequest.h"

@@ -14,12 +14,13 @@ namespace ostrivo::report {
 
 namespace {
 
-PreparedReport failed(const QString &message)
+PreparedReport failed(const QString &message, bool requested = false)
 {
     WriteReportLog(message);
     PreparedReport report;
     report.outcome = PreparedReport::Outcome::Failed;
     report.failure = message;
+    report.requested = requested;
     return report;
 }
 
@@ -60,21 +61,23 @@ PreparedReport prepareReport()
     if (!request)
         return failed(negativeIdMessage());
 
+    const auto requestFailed = [](const QString &message) { return failed(message, true); };
     db::Database database(conf.connection);
     if (db::Status server = database.openMaintenance(); !server)
-        return failed(server.message());
+        return requestFailed(server.message());
     const db::Result<bool> exists = database.applicationDatabaseExists();
     if (!exists)
-        return failed(exists.message());
+        return requestFailed(exists.message());
     if (!exists.value())
-        return failed(databaseMissingMessage());
+        return requestFailed(databaseMissingMessage());
     if (db::Status opened = database.openApplication(); !opened)
-        return failed(opened.message());
+        return requestFailed(opened.message());
 
     db::Result<ReportDocument> document = loadReport(database, *request);
     if (!document)
-        return failed(document.message());
+        return requestFailed(document.message());
     PreparedReport report;
+    report.requested = true;
     report.outcome = PreparedReport::Outcome::Ready;
     report.document = std::move(document.value());
     return report;

@@ -2,7 +2,7 @@
 // One report run up to the preview: the program files, the connection values,
 // the request (read and cleared before any database work), the database check
 // and the document. Every failure is written to ReportLog.txt as one line;
-// nothing is shown.
+// showing it is the caller's part.
 #include "report/ReportDocument.h"
 
 #include <QString>
@@ -17,6 +17,9 @@ struct PreparedReport {
     };
     Outcome outcome = Outcome::Silent;
     QString failure;
+    // A request was found: a person asked for this document, so a failure
+    // from here on is theirs to see.
+    bool requested = false;
     ReportDocument document;
 
     bool ready() const { return outcome == Outcome::Ready; }

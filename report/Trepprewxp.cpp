@@ -20,9 +20,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace ostrivo::report {
 
@@ -74,6 +76,20 @@ std::optional<int> numberIn(const QString &text)
     return digits.toInt();
 }
 
+// Wide enough for a whole A4 page width at 100 %, as tall as the page, both
+// within the screen's work area. The extra room is the viewer's page margins,
+// its scroll bar, the tool and status bars.
+QSize openingSize(const QWidget *window)
+{
+    constexpr double kPageWidthInches = 210.0 / 25.4;
+    constexpr double kPageHeightInches = 297.0 / 25.4;
+    QSize size(qCeil(kPageWidthInches * window->logicalDpiX()) + 120,
+               qCeil(kPageHeightInches * window->logicalDpiY()) + 110);
+    if (const QScreen *screen = window->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    return size;
+}
+
 bool dialogChoosesPrinter(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
@@ -88,7 +104,7 @@ Trepprewxp::Trepprewxp(QWidget *parent)
       m_previewPrinter(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("repprewxp"));
-    setWindowTitle(QStringLiteral("%?"));
+    setWindowTitle(QStringLiteral("Rapor"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 
@@ -119,7 +135,7 @@ Trepprewxp::Trepprewxp(QWidget *parent)
     // before they reach the controls.
     qApp->installEventFilter(this);
 
-    resize(600, 564);
+    resize(openingSize(this));
     ui::centreOnScreen(this);
 }
 
@@ -278,6 +294,8 @@ void Trepprewxp::bindReport(LaidOutReport report)
 void Trepprewxp::showPages(LaidOutReport report)
 {
     m_report = std::move(report);
+    if (!m_report.title.isEmpty())
+        setWindowTitle(m_report.title);
     preparePrinter(*m_previewPrinter, m_report);
     m_viewer->updatePreview();
     zoomActualSize();

@@ -3,16 +3,27 @@
 #include "report/Trapor_formu.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/ProgramFonts.h"
+#include "shared/ui/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
+namespace {
+
+const ostrivo::ProgramIdentity kRapor{
+    QStringLiteral("Rapor"), QStringLiteral("ostrivo-rapor"),
+    QStringLiteral("Ostrivo'nun istediği belgeyi önizler ve yazdırır; Ostrivo'nun yazdır "
+                   "komutu onu başlatır."),
+    QStringLiteral("  --pdf DOSYA  istenen belgeyi pencere açmadan PDF olarak DOSYA'ya yazar")};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = ostrivo::commandArguments(argc, argv);
+    if (const auto answered = ostrivo::answerInformationRequest(kRapor, arguments))
+        return *answered;
 
     if (ostrivo::report::isPdfCommand(arguments)) {
         // No window: fonts and painting only, with or without a display.
@@ -29,9 +40,12 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
+    // The run ends the program itself, also after its last message box.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ostrivo::presentProgram(kRapor);
     ostrivo::useProgramLocale();
     ostrivo::useProgramFonts();
-    ostrivo::report::Trapor_formu window;
-    window.show();
+    ostrivo::report::Trapor_formu run;
+    run.start();
     return app.exec();
 }

@@ -53,10 +53,20 @@ protected:
 
 } // namespace
 
+const ProgramIdentity &mainProgramIdentity()
+{
+    static const ProgramIdentity identity{
+        QStringLiteral("Ostrivo"), QStringLiteral("ostrivo"),
+        QStringLiteral("Teklif, sipariş, teslimat ve ana veriler; bağlantıyı KZVConfig ayarlar."),
+        QString()};
+    return identity;
+}
+
 int runMainProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrivo"));
+    presentProgram(mainProgramIdentity());
     useProgramLocale();
     useProgramFonts();
     QApplication::setStyle(new HintTimingStyle);

@@ -4,6 +4,7 @@
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/Maintenance.h"
+#include "shared/ini/WriteProbe.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -72,19 +73,13 @@ BackupResult BackupService::run(const QString &folderText, const std::function<v
         return result;
     }
 
-    // Proves that this workstation can write there; the file stays.
-    QFile probe(folder + QStringLiteral("rwok.txt"));
-    const QByteArray line =
-        (QStringLiteral("RW_OK.") + ui::displayDateTime(QDateTime::currentDateTime()) + QStringLiteral("\n"))
-            .toUtf8();
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate) || probe.write(line) != line.size()
-        || !probe.flush()) {
+    // Proves that this workstation can write there.
+    if (const std::optional<QString> refused = probeWritable(folder)) {
         m_db.close();
         result.outcome = Outcome::WriteFailed;
-        result.message = QStringLiteral("Hata Oluştu : ") + probe.errorString();
+        result.message = QStringLiteral("Hata Oluştu : ") + *refused;
         return result;
     }
-    probe.close();
 
     const int number = currentNumber();
     result.file = folder + fileName(number);

@@ -3,6 +3,7 @@
 #include "shared/ui/Placement.h"
 
 #include "shared/ui/Desktop.h"
+#include "shared/ui/ProgramIdentity.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -105,6 +106,13 @@ Tmrvle::Tmrvle(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     stamp->setGeometry(16, 166, 439, 14);
     stamp->setAlignment(Qt::AlignCenter);
     stamp->installEventFilter(this);
+
+    auto *version = new QLabel(QStringLiteral("Sürüm ") + programVersion(), m_panel);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setFont(small);
+    version->setGeometry(335, 166, 120, 14);
+    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    version->installEventFilter(this);
 
     ui::centreOnScreen(this);
 }

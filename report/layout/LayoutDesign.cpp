@@ -241,12 +241,34 @@ BandDesign summary1()
     return band;
 }
 
-// The delivery note's summary: the two signature fields.
-BandDesign deliveryNoteSummary()
+// A caption, its colon 2.4 mm before the value, and the value, which grows.
+void captionedValue(std::vector<Element> &e, const QString &name, double left, double width,
+                    double colonLeft, double top, double valueHeight, const QString &caption,
+                    const QString &value)
 {
-    BandDesign band{30.0, {}};
+    e.push_back(text(name + QStringLiteral("Caption"), left, top, width, 4.0, kBold9, caption));
+    e.push_back(text(name + QStringLiteral("Colon"), colonLeft, top, 1.6, 4.0, kBold9,
+                     QStringLiteral(":")));
+    e.push_back(growing(name, colonLeft + 2.4, top, valueHeight, kBold9));
+    e.back().text = value;
+}
+
+// The delivery note's header adds the order's number under the page number,
+// beside its own number and dispatch date.
+void addOrderNumber(BandDesign &header, const ReportDocument &d)
+{
+    captionedValue(header.elements, QStringLiteral("dnOrder"), 134.7, 24.0, 159.0, 49.5, 4.0,
+                   QStringLiteral("Sipariş No"), d.orderNumber);
+}
+
+// The delivery note's summary: where the goods go, then the two signature fields.
+BandDesign deliveryNoteSummary(const ReportDocument &d)
+{
+    BandDesign band{38.0, {}};
     auto &e = band.elements;
     e.push_back(rule(QStringLiteral("dnLine1"), 0.0, 0.5, 196.6, 0.3));
+    captionedValue(e, QStringLiteral("dnPlace"), 1.1, 24.1, 25.4, 2.5, 8.0,
+                   QStringLiteral("Teslim Yeri"), d.teslimYeri);
     const struct {
         const char *caption;
         double left;
@@ -254,11 +276,11 @@ BandDesign deliveryNoteSummary()
     int n = 0;
     for (const auto &f : fields) {
         ++n;
-        e.push_back(text(QStringLiteral("dnLabel%1").arg(n), f.left, 6.0, 56.9, 4.0,
+        e.push_back(text(QStringLiteral("dnLabel%1").arg(n), f.left, 14.0, 56.9, 4.0,
                          aligned(kBold9, TextAlign::Centre), QString::fromUtf8(f.caption)));
-        e.push_back(text(QStringLiteral("dnSign%1").arg(n), f.left, 11.0, 56.9, 4.0,
+        e.push_back(text(QStringLiteral("dnSign%1").arg(n), f.left, 19.0, 56.9, 4.0,
                          aligned(kPlain9, TextAlign::Centre), QStringLiteral("Adı Soyadı / İmza")));
-        e.push_back(rule(QStringLiteral("dnLine%1").arg(n + 1), f.left, 26.0, 56.9, 0.3));
+        e.push_back(rule(QStringLiteral("dnLine%1").arg(n + 1), f.left, 34.0, 56.9, 0.3));
     }
     return band;
 }
@@ -279,6 +301,7 @@ QHash<QString, QString> valuesOf(const ReportDocument &d)
 {
     QHash<QString, QString> v{
         {label(1), d.documentCaption}, {label(63), d.numberCaption},
+        {label(62), d.dateCaption},
         {label(57), d.firma},          {label(58), d.ilgili},
         {label(59), d.adres},          {label(60), d.telefon},
         {label(61), d.faks},           {label(66), d.recordDate},
@@ -430,7 +453,8 @@ ReportDesign designFor(const ReportDocument &document)
     fill(design.summary.elements, values);
     if (document.deliveryNote) {
         dropPrices(design);
-        design.summary = deliveryNoteSummary();
+        addOrderNumber(design.header, document);
+        design.summary = deliveryNoteSummary(document);
     }
 
     if (document.layout == LayoutChoice::One) {

@@ -51,7 +51,7 @@ struct Page {
 struct LaidOutReport {
     QSizeF paperMm{210.0, 297.0};  // A4 portrait
     QString jobName = QStringLiteral("Report");
-    QString title;                 // document caption and number, for the PDF
+    QString title;                 // documentTitle(): the preview's title, the PDF's
     std::vector<Page> pages;
 };
 

@@ -160,7 +160,7 @@ private:
 LaidOutReport layoutReport(const ReportDocument &document, const QLocale &locale)
 {
     LaidOutReport report = Paginator(document, locale).run();
-    report.title = document.documentCaption + QLatin1Char(' ') + document.documentNumber;
+    report.title = documentTitle(document);
     return report;
 }
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 using namespace ostrivo;
@@ -211,9 +212,8 @@ TEST_P(CreationWindowTest, CreatesWithTheStartNumbersOfTheFirstDocuments)
         ASSERT_TRUE(server.openMaintenance().ok());
         EXPECT_FALSE(server.applicationDatabaseExists().value());
     }
-    QFile written(QDir(folder).filePath(QStringLiteral("rwok.txt")));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().startsWith("RW_OK."));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("rwok.txt"))))
+        << "the write test leaves nothing behind";
 
     responder.clear();
     responder.answers = {ui::MsgAnswer::Yes};

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -124,9 +125,11 @@ TEST_F(InstalledPrograms, FolderHoldsTheProgramsTheirFilesAndMenuEntries)
     // names an installed icon.
     const struct {
         const char *entry;
-        const char *program;
-    } entries[] = {
-        {"ostrivo", "Ostrivo"}, {"ostrivo-rapor", "Rapor"}, {"ostrivo-kzvconfig", "KZVConfig"}};
+        QLatin1String program;
+        const char *windowClass;
+    } entries[] = {{"ostrivo", QLatin1String("Ostrivo"), "Ostrivo"},
+                   {"ostrivo-rapor", QLatin1String("Rapor"), "ZQT"},
+                   {"ostrivo-kzvconfig", QLatin1String("KZVConfig"), "KZVConfig"}};
     for (const auto &e : entries) {
         SCOPED_TRACE(e.entry);
         QFile file(installed(QStringLiteral("share/applications/%1.desktop").arg(e.entry)));
@@ -134,9 +137,13 @@ TEST_F(InstalledPrograms, FolderHoldsTheProgramsTheirFilesAndMenuEntries)
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         EXPECT_EQ(lines.first(), QStringLiteral("[Desktop Entry]"));
         const QString folder = QDir::cleanPath(program(QString()));
-        EXPECT_TRUE(lines.contains(QStringLiteral("Exec=\"%1/%2\"").arg(folder, e.program)));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Exec=\"%1/%2\"").arg(folder, QString(e.program))));
         EXPECT_TRUE(lines.contains(QStringLiteral("Path=") + folder));
         EXPECT_TRUE(lines.contains(QStringLiteral("Icon=") + e.entry));
+        // The window class the program's windows carry (Rapor's application title).
+        EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + e.windowClass));
+        // Rapor prints what Ostrivo asks for: nothing to start from a menu.
+        EXPECT_EQ(lines.contains(QStringLiteral("NoDisplay=true")), e.program == QLatin1String("Rapor"));
         EXPECT_TRUE(QFileInfo::exists(
             installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(e.entry))));
     }
@@ -216,6 +223,78 @@ TEST_F(InstalledPrograms, ReadmeCommandsForOneSQLiteWorkstationAndRestoreWorkAsW
     EXPECT_EQ(IniFile(program(QStringLiteral("ayarlar.ini")))
                   .readString(QStringLiteral("SQLConf"), QStringLiteral("udb")),
               QStringLiteral("Teklif_eski"));
+}
+
+// The installed menu entries and AppStream metadata as the desktop's own
+// validators see them; skipped where a validator is not installed
+// (scripts/deps installs both).
+TEST_F(InstalledPrograms, MenuEntriesAndMetadataValidate)
+{
+    const struct {
+        const char *validator;
+        QStringList arguments;
+        QString glob;
+    } checks[] = {
+        {"desktop-file-validate", {}, QStringLiteral("share/applications/*.desktop")},
+        {"appstreamcli", {QStringLiteral("validate"), QStringLiteral("--no-net")},
+         QStringLiteral("share/metainfo/*.metainfo.xml")},
+    };
+    QStringList missing;
+    for (const auto &check : checks) {
+        SCOPED_TRACE(check.validator);
+        const QString validator = QStandardPaths::findExecutable(QLatin1String(check.validator));
+        if (validator.isEmpty()) {
+            missing << QLatin1String(check.validator);
+            continue;
+        }
+        const QFileInfo pattern(installed(check.glob));
+        const QFileInfoList files =
+            QDir(pattern.path()).entryInfoList({pattern.fileName()}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << check.glob.toStdString();
+        for (const QFileInfo &file : files) {
+            const ProgramRun checked = run(validator, check.arguments + QStringList{file.filePath()},
+                                           elsewhere.path(), QProcessEnvironment::systemEnvironment());
+            EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString();
+            // desktop-file-validate reports hints with a zero exit: none either.
+            if (check.arguments.isEmpty()) {
+                EXPECT_TRUE(checked.output.trimmed().isEmpty()) << checked.output.toStdString();
+            }
+        }
+    }
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "not installed: " << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+// --help and --version answer on standard output without starting the
+// windows: no display is needed for them.
+TEST_F(InstalledPrograms, HelpAndVersionNeedNoDisplay)
+{
+    QProcessEnvironment noDisplay = userEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        noDisplay.remove(QLatin1String(variable));
+    for (const char *name : {"Ostrivo", "Rapor", "KZVConfig"}) {
+        SCOPED_TRACE(name);
+        const QString programName = QLatin1String(name);
+        const ProgramRun help =
+            run(program(programName), {QStringLiteral("--help")}, elsewhere.path(), noDisplay);
+        EXPECT_EQ(help.exitCode, 0) << help.output.toStdString();
+        EXPECT_TRUE(help.output.startsWith(QStringLiteral("Kullanım: %1").arg(programName)))
+            << help.output.toStdString();
+        EXPECT_TRUE(help.output.contains(QLatin1String("--version")));
+        const ProgramRun version =
+            run(program(programName), {QStringLiteral("--version")}, elsewhere.path(), noDisplay);
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.output, QStringLiteral("%1 %2\n").arg(programName, QStringLiteral(OSTRIVO_VERSION)));
+    }
+    const ProgramRun rapor = run(program(QStringLiteral("Rapor")), {QStringLiteral("--help")},
+                                 elsewhere.path(), noDisplay);
+    EXPECT_TRUE(rapor.output.contains(QLatin1String("--pdf DOSYA")));
+    const ProgramRun config = run(program(QStringLiteral("KZVConfig")), {QStringLiteral("--help")},
+                                  elsewhere.path(), noDisplay);
+    EXPECT_TRUE(config.output.contains(QLatin1String("--create-database")));
+    // Nothing was written where they were started, nor beside them.
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("ayarlar.ini"))));
 }
 
 } // namespace

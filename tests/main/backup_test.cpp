@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -114,7 +115,7 @@ TEST_P(BackupTest, WritesTheNumberedCopyAndAdvancesTheRotation)
         EXPECT_EQ(settings.readInteger("AutoBackup", "numarator_", 0), c.next);
         EXPECT_EQ(settings.readString("Ayarlar", "SONYEDEKLEME"),
                   QDate::currentDate().toString("dd.MM.yyyy"));
-        EXPECT_TRUE(head(folder + "rwok.txt", 6) == "RW_OK.");
+        EXPECT_FALSE(QFileInfo::exists(folder + "rwok.txt")) << "the write test leaves nothing behind";
         EXPECT_FALSE(data->database().isOpen()) << "the connection is closed after the backup";
     }
 }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -311,6 +312,9 @@ TEST(AboutWindow, LinksOpenTheirPagesAndAKeyCloses)
     test::RecordingResponder responder;
     Tmrvle about;
     EXPECT_EQ(about.size(), QSize(471, 185));
+    auto *version = about.findChild<QLabel *>("lblVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("Sürüm " OSTRIVO_VERSION));
     about.show();
     for (const char *name : {"lblWeb", "lblForum", "lblMail"})
         QTest::mouseClick(about.findChild<QWidget *>(name), Qt::LeftButton);

@@ -24,7 +24,9 @@ ReportDocument document(int lineCount)
 {
     ReportDocument d;
     d.documentCaption = QStringLiteral("Teklif Fişi");
+    d.kindName = QStringLiteral("Teklif");
     d.documentNumber = QStringLiteral("7");
+    d.firma = QStringLiteral("FİRMA");
     for (int i = 1; i <= lineCount; ++i) {
         ReportLine line;
         line.rrnb = i;
@@ -70,7 +72,7 @@ protected:
 
 TEST_F(PreviewWindowTest, ToolBarHasEveryControlWithItsHint)
 {
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("%?"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Teklif 7 – FİRMA"));
     const struct {
         const char *name;
         const char *hint;
@@ -220,7 +222,7 @@ TEST_F(PreviewWindowTest, SavesAPdfThroughTheFileChooser)
     child<QToolButton>("PdfKaydet")->click();
     ASSERT_EQ(responder.fileRequests.size(), 1);
     EXPECT_EQ(responder.fileRequests.first().kind, ui::FileRequest::Kind::SaveFile);
-    EXPECT_TRUE(responder.fileRequests.first().startFolder.endsWith(QStringLiteral("Teklif Fişi 7.pdf")))
+    EXPECT_TRUE(responder.fileRequests.first().startFolder.endsWith(QStringLiteral("Teklif 7 – FİRMA.pdf")))
         << responder.fileRequests.first().startFolder.toStdString();
     QFile written(pdf + QStringLiteral(".pdf"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

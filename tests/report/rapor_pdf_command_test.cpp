@@ -92,7 +92,9 @@ TEST_P(RaporPdfCommandTest, WritesTheDemoDocumentsWithTheirTextsInEmbeddedFonts)
 }
 
 // The demo order 1 delivered 40 and 6 on 18.11.2026; here 5 more of its first
-// line that day and 7 the next day, which the note of the 18th leaves out.
+// line that day and 7 the next day, which the note of the 18th leaves out. Each
+// note carries its own number (the order's RID and which of its delivery days
+// it is), the dispatch date and the order's place of delivery.
 TEST_P(RaporPdfCommandTest, DeliveryNoteListsOneDaysDeliveriesWithoutPrices)
 {
     for (const auto &[day, quantity] : {std::pair{18, 5}, std::pair{19, 7}})
@@ -100,18 +102,23 @@ TEST_P(RaporPdfCommandTest, DeliveryNoteListsOneDaysDeliveriesWithoutPrices)
                                             "NET_FIYAT, TUTAR) VALUES (1, 1, ?, ?, 36.9, ?)"),
                              {QDateTime(QDate(2026, 11, day), QTime(0, 0)), quantity, 36.9 * quantity})
                         .ok());
-    const QStringList everyLayout = {"İrsaliye", "Sipariş No", "2.1", "18.11.2026",
-                                     "BOĞAZİÇİ ELEKTRİK LTD.", "MEHMET ÖZ", "OTOMAT SİGORTA 16A",
-                                     "45", "KAÇAK AKIM RÖLESİ 40A", "BEYAZ", "ADET", "Teslim Eden",
-                                     "Teslim Alan", "ÖRNEK TİCARET LTD. ŞTİ."};
+    const QStringList everyNote = {"İrsaliye", "İrsaliye No", "Sevk Tarihi", "Sipariş No", "2.1",
+                                   "BOĞAZİÇİ ELEKTRİK LTD.", "MEHMET ÖZ", "OTOMAT SİGORTA 16A",
+                                   "BEYAZ", "ADET", "Teslim Yeri", "DEPO", "Teslim Eden",
+                                   "Teslim Alan", "ÖRNEK TİCARET LTD. ŞTİ."};
     const struct {
-        int v0;
+        int day, v0;
         QStringList expected;
-    } cases[] = {{1, {}}, {2, {"ÖRNEK TİCARET İZMİR ŞUBESİ"}}};
+        QStringList absent;
+    } cases[] = {
+        {18, 1, {": 1-1", "18.11.2026", "45", "KAÇAK AKIM RÖLESİ 40A"}, {"1-2", "19.11.2026"}},
+        {18, 2, {": 1-1", "18.11.2026", "ÖRNEK TİCARET İZMİR ŞUBESİ"}, {"1-2"}},
+        {19, 1, {": 1-2", "19.11.2026", "7"}, {"1-1", "KAÇAK AKIM"}},
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.v0);
+        SCOPED_TRACE(testing::Message() << c.day << "." << c.v0);
         IniFile settings = ini();
-        ASSERT_TRUE(writeReportRequest(settings, ReportRequest::forDeliveryNote(1, 1, QDate(2026, 11, 18))));
+        ASSERT_TRUE(writeReportRequest(settings, ReportRequest::forDeliveryNote(1, 1, QDate(2026, 11, c.day))));
         ASSERT_TRUE(writeTitleChoice(settings, {c.v0 != 1, QString()}));
         const QString pdf = file(QStringLiteral("irsaliye.pdf"));
         const ProgramRun run = rapor({QStringLiteral("--pdf"), pdf});
@@ -120,12 +127,14 @@ TEST_P(RaporPdfCommandTest, DeliveryNoteListsOneDaysDeliveriesWithoutPrices)
         cleared.v0 = c.v0;
         EXPECT_EQ(readReportRequest(ini()), cleared) << "taken, day and all";
 
-        const ProgramRun text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const ProgramRun text =
+            runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         ASSERT_EQ(text.exitCode, 0);
-        for (const QString &expected : everyLayout + c.expected)
+        for (const QString &expected : everyNote + c.expected)
             EXPECT_TRUE(text.output.contains(expected)) << expected.toStdString();
-        for (const char *absent : {"52", "36,9", "603", "Tutar", "Fiyat", "Toplam", "Vade", "Onaylayan"})
-            EXPECT_FALSE(text.output.contains(QString::fromUtf8(absent))) << absent;
+        for (const QString &absent : c.absent + QStringList{"52", "36,9", "603", "Tutar", "Fiyat",
+                                                            "Toplam", "Vade", "Onaylayan"})
+            EXPECT_FALSE(text.output.contains(absent)) << absent.toStdString();
         ASSERT_TRUE(QFile::remove(pdf));
     }
 }
