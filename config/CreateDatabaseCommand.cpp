@@ -66,6 +66,8 @@ CommandOutcome runCreateDatabaseCommand(const QStringList &arguments)
     if (!ini.exists())
         return failure(QStringLiteral("Ayar dosyası bulunamadı [%1]").arg(ini.path()));
     const db::SqlConfEntries entries = db::readSqlConfEntries(ini);
+    if (!entries.refusal.isEmpty())
+        return failure(entries.refusal);
     const QString database =
         entries.database.isEmpty() ? QStringLiteral("Teklif") : entries.database;
     const CreationTarget target = configuredTarget(entries, database, programFolder());
@@ -87,8 +89,11 @@ CommandOutcome runCreateDatabaseCommand(const QStringList &arguments)
     // written is reported but does not undo the creation.
     const QString section = QStringLiteral("SQLConf");
     const QString folder = creationFolder(target);
-    const bool recorded = ini.writeString(section, QStringLiteral("udb"), target.settings.database)
-                          && (folder.isEmpty() || ini.writeString(section, QStringLiteral("dbpath"), folder));
+    IniBatch names;
+    names.setString(section, QStringLiteral("udb"), target.settings.database);
+    if (!folder.isEmpty())
+        names.setString(section, QStringLiteral("dbpath"), folder);
+    const bool recorded = ini.write(names);
 
     if (demo) {
         const QString demoFile = shippedFile(QStringLiteral("data/demo.sql"));

@@ -7,9 +7,10 @@
 
 namespace ostrivo::config {
 
-db::Result<std::vector<db::TableRows>> restoreBackup(const CreationTarget &target, const QString &file)
+db::Result<std::vector<db::TableRows>> restoreBackup(const CreationTarget &target, const QString &file,
+                                                    const db::LongWork &work)
 {
-    if (db::Status restored = db::restoreDatabase(target.settings, file); !restored)
+    if (db::Status restored = db::restoreDatabase(target.settings, file, work); !restored)
         return db::Status::failure(failureText(restored.message()));
     db::Database restoredDb(target.settings);
     db::Status opened = restoredDb.openApplication();
@@ -44,7 +45,10 @@ CommandOutcome runRestoreCommand(const QStringList &arguments)
     const IniFile ini(settingsFilePath());
     if (!ini.exists())
         return {QStringLiteral("Ayar dosyası bulunamadı [%1]").arg(ini.path()), 1};
-    const CreationTarget target = configuredTarget(db::readSqlConfEntries(ini), name, programFolder());
+    const db::SqlConfEntries entries = db::readSqlConfEntries(ini);
+    if (!entries.refusal.isEmpty())
+        return {entries.refusal, 1};
+    const CreationTarget target = configuredTarget(entries, name, programFolder());
     auto tables = restoreBackup(target, file);
     if (!tables)
         return {tables.message(), 1};

@@ -19,7 +19,8 @@ inline const QString kUsage = QStringLiteral("Kullanım: KZVConfig --restore YED
 
 // Restores `file` into the new database named in `target`, then opens it and
 // counts the rows of its tables. The message to show on failure.
-db::Result<std::vector<db::TableRows>> restoreBackup(const CreationTarget &target, const QString &file);
+db::Result<std::vector<db::TableRows>> restoreBackup(const CreationTarget &target, const QString &file,
+                                                    const db::LongWork &work = {});
 
 bool isRestoreCommand(const QStringList &arguments);
 // The restore for the database server of the program folder's ayarlar.ini:

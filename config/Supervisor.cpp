@@ -49,8 +49,9 @@ std::optional<Credentials> readSupervisor(const IniFile &settings,
 
 bool writeSupervisor(IniFile &settings, const Credentials &credentials)
 {
-    return settings.writeString(kSection, kName, EnCrypt(credentials.name))
-           && settings.writeString(kSection, kPassword, EnCrypt(credentials.password));
+    return settings.write(IniBatch()
+                              .setString(kSection, kName, EnCrypt(credentials.name))
+                              .setString(kSection, kPassword, EnCrypt(credentials.password)));
 }
 
 } // namespace ostrivo::config

@@ -16,7 +16,9 @@
 #include "ui_Tconform.h"
 
 #include <QCloseEvent>
+#include <QBoxLayout>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QSysInfo>
 
@@ -25,6 +27,17 @@ namespace ostrivo::config {
 namespace {
 
 const QString kDefaultDatabase = QStringLiteral("Teklif");
+
+// The status line under the buttons: what comes next.
+const QString kStepTest = QStringLiteral(
+    "Önce \"Bağlantı Sına\": ayarlar ve veri tabanı işlemleri sınanmış bir bağlantı ister.");
+const QString kStepSave = QStringLiteral("Bağlantı sınandı: \"Ayarları Kaydet\" ile kaydedin.");
+const QString kStepCommands = QStringLiteral(
+    "Ayarlar kaydedildi. Veri tabanını \"Veri Tabanı İşlemleri\" altında oluşturun.");
+const QString kStepDone = QStringLiteral(
+    "Veri tabanı oluşturuldu: Ostrivo ile ilk kullanıcıyı tanımlayıp giriş yapın.");
+const QString kStepMenu = QStringLiteral(
+    "Yetkili girişi yapıldı: menü için \"Veri Tabanı İşlemleri\" düğmesine yeniden basın.");
 
 } // namespace
 
@@ -64,7 +77,16 @@ Tconform::Tconform(QWidget *parent)
 
     // Values other than those tested are never saved: changing one of them
     // asks for a new test.
-    auto untested = [this] { m_connection.close(); };
+    m_status = new QLabel(kStepTest, this);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    m_status->setContentsMargins(14, 0, 14, 10);
+    static_cast<QBoxLayout *>(layout())->addWidget(m_status);
+
+    auto untested = [this] {
+        m_connection.close();
+        m_status->setText(kStepTest);
+    };
     for (QLineEdit *edit : {ui->uname, ui->upass, ui->usql, ui->udb})
         connect(edit, &QLineEdit::textChanged, this, untested);
     connect(ui->dbpath, &QComboBox::currentTextChanged, this, untested);
@@ -112,6 +134,8 @@ void Tconform::loadSettings()
     const IniFile settings(settingsFilePath());
     if (settings.exists()) {
         const db::SqlConfEntries e = db::readSqlConfEntries(settings);
+        if (!e.refusal.isEmpty())
+            ui::Msg::warn(e.refusal);
         ui->dbengine->setCurrentIndex(e.engine == db::Engine::PostgreSQL ? 1 : 0);
         ui->dformat->setCurrentText(e.datePattern);
         ui->uname->setText(e.user);
@@ -187,6 +211,7 @@ void Tconform::testConnection()
     }
     IniFile settings(settingsFilePath());
     const bool recorded = db::writeConnectionTested(settings, opened.ok());
+    m_status->setText(opened ? kStepSave : kStepTest);
     if (opened)
         ui::Msg::info(ui::lineBreakFirst(QStringLiteral("Sınama Başarılı.")));
     else
@@ -206,6 +231,7 @@ void Tconform::saveSettings()
         ui::Msg::error(settingsWriteFailure(settings.path()));
         return;
     }
+    m_status->setText(kStepCommands);
     ui::Msg::info(ui::lineBreakFirst(QStringLiteral("Ayarlarınız kayıt edilmiştir.")));
 }
 
@@ -239,8 +265,12 @@ void Tconform::openDatabaseCommands()
         return;
     }
     // The menu opens on the next press.
-    if (m_login->signIn(m_supervisor))
+    if (m_login->signIn(m_supervisor)) {
         m_signedIn = true;
+        // The commands need a tested connection as well.
+        m_status->setText(m_connection.isOpen() ? kStepMenu
+                                                : QStringLiteral("Yetkili girişi yapıldı. ") + kStepTest);
+    }
 }
 
 void Tconform::createDatabase()
@@ -276,8 +306,10 @@ void Tconform::createDatabase()
         ui::WaitCursor wait;
         created = db::createDatabase(request);
     }
-    if (created)
+    if (created) {
+        m_status->setText(kStepDone);
         ui::Msg::info(ui::lineBreakFirst(creation::kDone));
+    }
     else
         ui::Msg::error(failureText(created.message()));
 }
@@ -285,7 +317,8 @@ void Tconform::createDatabase()
 void Tconform::restoreBackup()
 {
     if (!m_connection.isOpen()) {
-        ui::Msg::error(kNotConnected);
+        // The restore goes to the tested server, so a new session tests first.
+        ui::Msg::error(kNotConnected + QStringLiteral("\r\nÖnce \"Bağlantı Sına\" ile bağlantıyı sınayın."));
         return;
     }
     const QString backupFolder = AppSettings(settingsFilePath()).backupDir();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QMenu;
 
 namespace Ui {
@@ -59,6 +60,7 @@ private:
     bool m_loaded = false;
     TestConnection m_connection;              // open after a successful test
     QMenu *m_commands;                        // mndbx
+    QLabel *m_status;                         // the next step, under the buttons
     Tdbloginx *m_login;
     Tchgup *m_changeSupervisor;
     Tvtsize *m_sizes;

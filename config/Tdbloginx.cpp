@@ -26,6 +26,11 @@ Tdbloginx::Tdbloginx(QWidget *parent) : QDialog(parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_name->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
 
+    // Stays empty until a wrong entry: the window says so instead of a message box.
+    m_wrong = new QLabel(this);
+    m_wrong->setObjectName(QStringLiteral("Label4"));
+    m_wrong->setStyleSheet(QStringLiteral("color: #b00020;"));
+
     auto *connect = new QPushButton(QStringLiteral("Bağlan"), this);
     connect->setObjectName(QStringLiteral("Button1"));
     auto *cancel = new QPushButton(QStringLiteral("Vazgeç"), this);
@@ -45,6 +50,7 @@ Tdbloginx::Tdbloginx(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_note);
     layout->addLayout(fields);
+    layout->addWidget(m_wrong);
     layout->addLayout(buttons);
     ui::makeFixedDialog(this);
 
@@ -65,15 +71,20 @@ void Tdbloginx::setDefaults(const std::optional<Credentials> &defaults)
 bool Tdbloginx::signIn(const std::optional<Credentials> &supervisor)
 {
     m_expected = supervisor;
+    m_wrong->clear();
     m_name->setFocus();
     return exec() == QDialog::Accepted;
 }
 
 void Tdbloginx::tryConnect()
 {
-    // A wrong entry leaves the window open with what was typed, without a message.
-    if (m_expected && m_expected->matches(m_name->text(), m_password->text()))
+    // A wrong entry leaves the window open with what was typed, without a message
+    // box; the line under the entries says it.
+    if (m_expected && m_expected->matches(m_name->text(), m_password->text())) {
         accept();
+        return;
+    }
+    m_wrong->setText(QStringLiteral("Yetkili adı veya parolası hatalı."));
 }
 
 } // namespace ostrivo::config

@@ -25,6 +25,7 @@ private:
     void tryConnect();
 
     QLabel *m_note;
+    QLabel *m_wrong;  // "hatalı" after a wrong entry
     QLineEdit *m_name;
     QLineEdit *m_password;
     std::optional<Credentials> m_expected;

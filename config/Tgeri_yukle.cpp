@@ -5,12 +5,14 @@
 #include "shared/ui/Placement.h"
 #include "shared/ui/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,8 +78,19 @@ void Tgeri_yukle::restore()
     const QString name = m_name->text().trimmed();
     db::Result<std::vector<db::TableRows>> tables = db::Status::failure(QString());
     {
+        // pg_restore runs as a program of its own: this window stays painted
+        // meanwhile, and "İptal" stops it (the new database is then dropped).
+        QProgressDialog progress(QStringLiteral("Yedek geri yükleniyor... Lütfen bekleyin..."),
+                                 QStringLiteral("İptal"), 0, 0, this);
+        progress.setObjectName(QStringLiteral("geri_yukleme_durumu"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.show();
+        db::LongWork work;
+        work.tick = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 40); };
+        work.cancelled = [&progress] { return progress.wasCanceled(); };
         ui::WaitCursor wait;
-        tables = restoreBackup(m_targetFor(name), m_file);
+        tables = restoreBackup(m_targetFor(name), m_file, work);
     }
     if (!tables) {
         ui::Msg::error(tables.message());

@@ -153,7 +153,7 @@ db::Status loadDeliveredLines(db::Database &database, int orderRid, const QDate 
                            "WHERE T.S_MRID = ? AND T.TARIH >= ? AND T.TARIH < ? "
                            "GROUP BY D.RID, D.MID, D.MARKA, D.CINSI, D.RENK, D.AMB_UZUNLUGU, D.BIRIM "
                            "ORDER BY D.RID"),
-            {orderRid, QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))}),
+            {orderRid, day, day.addDays(1)}),
         document);
 }
 

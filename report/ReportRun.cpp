@@ -49,6 +49,8 @@ PreparedReport prepareReport()
 
     IniFile ini(settingsFilePath());
     const db::SqlConf conf = db::readSqlConf(ini, programFolder());
+    if (!conf.refusal.isEmpty())
+        return failed(conf.refusal);
     if (!conf.configured())
         return failed(notConfiguredMessage());
 

@@ -214,7 +214,7 @@ db::Result<int> drawKey(db::Database &db, const QString &procedureName)
         return db::DbError{QStringLiteral("Bilinmeyen numara yordamı."), procedureName};
     auto drawn = db::GetRefKey(db, *series);
     if (!drawn)
-        return db::DbError{drawn.message(), procedureName};
+        return db::DbError{drawn.message(), procedureName, drawn.error().code};
     return drawn;
 }
 

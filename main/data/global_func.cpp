@@ -1,5 +1,7 @@
 #include "main/data/global_func.h"
 
+#include "shared/db/ErrorLog.h"
+#include "shared/db/Refusal.h"
 #include "shared/ui/Msg.h"
 
 namespace ostrivo {
@@ -26,17 +28,18 @@ bool succeeded(const QString &tag, const db::Result<T> &result)
 
 } // namespace
 
-// The error window's text: the engine's message, "\r\r\n", the statement.
+// The window tells what was refused in Turkish; the engine's message and the
+// statement go to the error log only.
 void ReportHelperFailure(const QString &tag, const db::DbError &error)
 {
-    ui::ReportError(tag, error.statement.isEmpty()
-                             ? error.message
-                             : error.message + QStringLiteral("\r\r\n") + error.statement);
+    db::logFailure(tag, error);
+    ui::ReportError(tag, db::refusalText(error));
 }
 
 void ReportDeleteFailure(const db::DbError &error)
 {
-    ui::Msg::error(QStringLiteral("Hata Oluştu [DELETE_RECORD_] :\r\n\r\n") + error.message);
+    db::logFailure(QStringLiteral("DELETE_RECORD_"), error);
+    ui::Msg::error(QStringLiteral("Hata Oluştu [DELETE_RECORD_] :\r\n\r\n") + db::refusalText(error));
 }
 
 Currency GetFieldValueR(db::Database &db, const QString &table, const QString &keyColumn,

@@ -39,7 +39,10 @@ FirmaRecord GetFirmaFieldsAllOf(db::Database &db, const QString &keyColumn,
                                 const QString &keyText, qint64 keyNumber);
 
 // The reports above, for a window whose service handed a failure back: the
-// error window under a helper's name, and the error box of DELETE_RECORD_.
+// error window under a helper's (or window step's) name, and the error box of
+// DELETE_RECORD_. Both show the refusal in Turkish, naming the field where the
+// engine tells it (db::refusalText), and write the failure with its statement
+// to the error log (db::logFailure).
 void ReportHelperFailure(const QString &tag, const db::DbError &error);
 void ReportDeleteFailure(const db::DbError &error);
 

@@ -173,7 +173,7 @@ auto DocumentListModel::readPage(const std::optional<PageKey> &after) const -> d
         page.rows << row;
     }
     if (rows.lastError().isValid())
-        return db::DbError{rows.lastError().text(), query.sql};
+        return db::DbError{rows.lastError().text(), query.sql, rows.lastError().nativeErrorCode()};
     page.more = page.rows.size() == kPageSize;
     if (!page.rows.isEmpty()) {
         const QVariantList &last = page.rows.last();

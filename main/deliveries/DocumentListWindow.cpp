@@ -215,8 +215,8 @@ void DocumentListWindow::closeEvent(QCloseEvent *event)
     if (Tarabirimdrm *banner = m_windows.find<Tarabirimdrm>())
         banner->close();
     AppSettings settings = m_data.settings();
-    settings.setListLoadsAll(m_list, ui->loadAllrec->isChecked());
-    settings.setListMatchKind(m_list, int(matchKind()));
+    if (!settings.setListOptions(m_list, ui->loadAllrec->isChecked(), int(matchKind())))
+        ui::Msg::warn(settings.file().notWrittenMessage());
     m_model->close();
     QWidget::closeEvent(event);
 }

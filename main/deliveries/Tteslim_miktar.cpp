@@ -1,8 +1,8 @@
 #include "main/deliveries/Tteslim_miktar.h"
 
 #include "main/ui/Controls.h"
-#include "main/ui/NumberEdit.h"
 #include "shared/text/DisplayFormat.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/ui/Dates.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Placement.h"
@@ -35,11 +35,13 @@ Tteslim_miktar::Tteslim_miktar(const QString &itemName, Currency netPrice, Curre
     m_item->setFocusPolicy(Qt::NoFocus);
     m_item->setText(itemName);
     m_item->setCursorPosition(0);
-    m_price = new ui::NumberEdit(QStringLiteral("#,###0.###0"), this);
+    m_price = new ui::AmountEdit(AmountRule::amount(QStringLiteral("Net Fiyat")),
+                                 QStringLiteral("#,###0.###0"), this);
     m_price->setObjectName(QStringLiteral("CurrencyEdit2"));
     m_price->setAmount(netPrice);
     // Decimals stay visible: a part remainder (1,75) is offered and written as it is.
-    m_quantity = new ui::NumberEdit(QStringLiteral("#,###0.####"), this);
+    m_quantity = new ui::AmountEdit(AmountRule::amount(QStringLiteral("Miktarı")),
+                                    QStringLiteral("#,###0.####"), this);
     m_quantity->setObjectName(QStringLiteral("CurrencyEdit4"));
     m_quantity->setAmount(quantity);
     m_amount = ui::textBox(this, "CurrencyEdit1", 16);
@@ -63,8 +65,8 @@ Tteslim_miktar::Tteslim_miktar(const QString &itemName, Currency netPrice, Curre
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &Tteslim_miktar::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (ui::NumberEdit *edit : {m_price, m_quantity})
-        connect(edit, &QDoubleSpinBox::valueChanged, this, &Tteslim_miktar::showAmount);
+    for (ui::AmountEdit *edit : {m_price, m_quantity})
+        connect(edit, &QLineEdit::textChanged, this, &Tteslim_miktar::showAmount);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Ürün Adı"), m_item);
@@ -96,10 +98,10 @@ void Tteslim_miktar::showAmount()
 
 void Tteslim_miktar::confirm()
 {
-    // A number still being typed counts as typed.
-    for (ui::NumberEdit *edit : {m_price, m_quantity})
-        if (edit->hasFocus())
-            edit->interpretText();
+    // A number still being typed is taken, or refused and nothing more done.
+    for (ui::AmountEdit *edit : {m_price, m_quantity})
+        if (!edit->commit())
+            return;
     if (m_quantity->amount() == Currency())
         return;
     showAmount();

@@ -13,7 +13,7 @@ class QLineEdit;
 namespace ostrivo {
 
 namespace ui {
-class NumberEdit;
+class AmountEdit;
 }
 
 struct DeliveryAmount {
@@ -43,8 +43,8 @@ private:
     void showAmount();
 
     QLineEdit *m_item;
-    ui::NumberEdit *m_price;
-    ui::NumberEdit *m_quantity;
+    ui::AmountEdit *m_price;
+    ui::AmountEdit *m_quantity;
     QLineEdit *m_amount;
     QDateEdit *m_date;
     bool m_accepted = false;

@@ -1,32 +1,23 @@
 #include "main/documents/EditorHeaderForm.h"
 
+#include "main/ui/ColumnLimits.h"
+#include "main/ui/OneLineMemo.h"
 #include "shared/ui/EnterAsTab.h"
-#include "shared/text/DisplayFormat.h"
 #include "shared/text/TrText.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/ui/Dates.h"
 #include "ui_Tyeni_teklif_2.h"
 
 #include <QLocale>
 #include <QMenu>
 
+#include <limits>
+
 namespace ostrivo {
 
 namespace {
 
 const QColor kFocusColour(234, 231, 213);
-constexpr int kRemarksLength = 200;
-
-Currency parseShown(const QString &text)
-{
-    bool ok = false;
-    const double value = QLocale().toDouble(text.trimmed(), &ok);
-    return ok ? Currency::fromDouble(value) : Currency();
-}
-
-QString shownAmount(Currency value)
-{
-    return FormatDisplay(QStringLiteral(",0.00;-,0.00"), value);
-}
 
 } // namespace
 
@@ -58,16 +49,29 @@ EditorHeaderForm::EditorHeaderForm(Ui::Tyeni_teklif_2 &form, QObject *parent)
                 [series, owner](const QPoint &at) { series->popup(owner->mapToGlobal(at)); });
     }
 
-    for (QPlainTextEdit *memo : {ui.Edit4, ui.Memo1}) {
-        memo->setProperty(ui::kSingleParagraph, true);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    // The texts of the header hold what their MTeklif/MSparis columns hold; the
+    // series keeps the form's own shorter limit.
+    for (QPlainTextEdit *memo : {ui.Edit4, ui.Memo1})
+        ui::keepOnOneLine(memo);
+    ui::limitToColumns(QStringLiteral("MTeklif"),
+                       {{ui.Edit1, "FIRMA"}, {ui.Edit2, "ILGILI"}, {ui.Edit3, "UNVAN"},
+                        {ui.Edit4, "ADRES"}, {ui.Edit5, "TELEFON"}, {ui.Edit6, "FAKS"},
+                        {ui.Edit8, "TOLERANS"}, {ui.ComboBox1, "VADE"}, {ui.ComboBox2, "EVRAKNO"},
+                        {ui.Edit9x, "TESLIM_YERI"}, {ui.Edit9, "KISMI_SEVKIYAT"},
+                        {ui.Memo1, "ACIKLAMA"}});
     ui.edtSeri->setMaximumWidth(ui.edtSeri->fontMetrics().averageCharWidth() * 6 + 12);
-    connect(ui.Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = ui.Memo1->toPlainText();
-        if (text.size() > kRemarksLength)
-            ui.Memo1->setPlainText(text.left(kRemarksLength));
-    });
+
+    // The columns are integers: days and VAT percent whole, within their type.
+    ui.CurrentEditx->setRule(AmountRule::wholeNumber(QStringLiteral("Opsiyon Gün"), 0,
+                                                     std::numeric_limits<int>::max()));
+    ui.CurrentEditx->setPattern(QStringLiteral(",0;-,0"));
+    ui.Edit11->setRule(AmountRule::wholeNumber(QStringLiteral("KDV %"), 0, 100));
+    ui.Edit11->setPattern(QStringLiteral(",0;-,0"));
+    // The payment shows and is kept in cents.
+    AmountRule payment = AmountRule::amount(QStringLiteral("Alınan Ödeme"));
+    payment.decimals = 2;
+    ui.CurrencyEdit3->setRule(payment);
+    ui.CurrencyEdit3->setPattern(QStringLiteral(",0.00;-,0.00"));
 
     const QList<QWidget *> coloured = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit5, ui.Edit6, ui.Edit9x, ui.Edit8,
                   ui.Edit9, ui.ComboBox2, ui.Edit4, ui.Memo1, ui.DateTimePicker1,
@@ -114,9 +118,8 @@ void EditorHeaderForm::reset()
     for (QCheckBox *box : {ui.chk1, ui.chk2, ui.chk3})
         box->setChecked(false);
     ui.Edit10->setCurrentIndex(0);
-    ui.Edit11->setText(QStringLiteral("0"));
-    ui.CurrencyEdit3->setText(shownAmount(Currency()));
-    ui.CurrentEditx->setText(QStringLiteral("0"));
+    for (ui::AmountEdit *edit : {ui.Edit11, ui.CurrencyEdit3, ui.CurrentEditx})
+        edit->setAmount(Currency());
 }
 
 void EditorHeaderForm::setCompany(const CompanyTexts &c)
@@ -150,7 +153,7 @@ void EditorHeaderForm::show(const DocumentHeader &h, DocumentKind kind)
     setDate(ui.DateTimePicker1, ui.chk1, h.KAYIT_TARIHI);
     setDate(ui.DateTimePicker2, ui.chk2, h.BITIS_TARIHI);
     setDate(ui.DateTimePicker3, ui.chk3, h.TARMIN_TARIHI);
-    ui.CurrentEditx->setText(QLocale().toString(h.OPSIYON_GUN));
+    ui.CurrentEditx->setAmount(Currency::fromInt(h.OPSIYON_GUN));
     ui.Memo1->setPlainText(h.ACIKLAMA);
     putListFirst(QLocale().toString(h.LISTE.toDouble(), 'g', 15));
     ui.Edit8->setText(h.TOLERANS);
@@ -159,8 +162,8 @@ void EditorHeaderForm::show(const DocumentHeader &h, DocumentKind kind)
     ui.Edit10->setCurrentIndex(Freight::fromCode(h.NAKLIYE_BEDELI) ? h.NAKLIYE_BEDELI : 0);
     ui.Edit9x->setText(h.TESLIM_YERI);
     ui.Edit9->setText(h.KISMI_SEVKIYAT);
-    ui.Edit11->setText(FormatDisplay(QStringLiteral(",0;-,0"), Currency::fromInt(h.KDV_OR)));
-    ui.CurrencyEdit3->setText(shownAmount(h.ALINAN_ODEME));
+    ui.Edit11->setAmount(Currency::fromInt(h.KDV_OR));
+    ui.CurrencyEdit3->setAmount(h.ALINAN_ODEME);
     ui.edtSeri->setText(h.FSERI);
 }
 
@@ -184,7 +187,7 @@ std::optional<DocumentHeader> EditorHeaderForm::read() const
     h.KAYIT_TARIHI = dateOf(ui.DateTimePicker1, ui.chk1);
     h.BITIS_TARIHI = dateOf(ui.DateTimePicker2, ui.chk2);
     h.TARMIN_TARIHI = dateOf(ui.DateTimePicker3, ui.chk3);
-    h.OPSIYON_GUN = int(parseShown(ui.CurrentEditx->text()).toDouble());
+    h.OPSIYON_GUN = ui.CurrentEditx->wholeNumber();
     h.LISTE = Currency::fromDouble(list);
     h.TESLIM_YERI = ui.Edit9x->text();
     h.TOLERANS = ui.Edit8->text();
@@ -206,14 +209,22 @@ void EditorHeaderForm::normalise()
     ui.Edit4->setPlainText(TrUpperCase(ui.Edit4->toPlainText().trimmed()));
 }
 
+bool EditorHeaderForm::commitNumbers()
+{
+    for (ui::AmountEdit *edit : {ui.CurrentEditx, ui.Edit11, ui.CurrencyEdit3})
+        if (!edit->commit())
+            return false;
+    return true;
+}
+
 int EditorHeaderForm::vatPercent() const
 {
-    return int(parseShown(ui.Edit11->text()).toDouble());
+    return ui.Edit11->wholeNumber();
 }
 
 Currency EditorHeaderForm::payment() const
 {
-    return parseShown(ui.CurrencyEdit3->text());
+    return ui.CurrencyEdit3->amount();
 }
 
 QStringList EditorHeaderForm::snapshot() const
@@ -227,7 +238,7 @@ QStringList EditorHeaderForm::snapshot() const
         values << edit->date().toString(Qt::ISODate);
     for (const QCheckBox *box : {ui.chk1, ui.chk2, ui.chk3})
         values << QString::number(box->isChecked());
-    values << parseShown(ui.CurrentEditx->text()).toDecimalText()
+    values << ui.CurrentEditx->amount().toDecimalText()
            << QString::number(vatPercent()) << payment().toDecimalText()
            << QString::number(ui.Liste__->currentIndex()) << QString::number(ui.Edit10->currentIndex());
     return values;
@@ -237,7 +248,7 @@ void EditorHeaderForm::setEditable(bool editable)
 {
     ui.GroupBox1->setEnabled(editable);
     ui.GroupBox3->setEnabled(editable);
-    for (QLineEdit *edit : {ui.edtSeri, ui.Edit11, ui.CurrencyEdit3})
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{ui.edtSeri, ui.Edit11, ui.CurrencyEdit3})
         edit->setReadOnly(!editable);
 }
 

@@ -39,6 +39,9 @@ public:
     std::optional<DocumentHeader> read() const;
     // Trims and upper-cases the texts that are stored that way, in the controls.
     void normalise();
+    // Takes the numbers still being typed in "Opsiyon Gün", "KDV %" and
+    // "Alınan Ödeme"; false after one was refused (its box keeps the focus).
+    bool commitNumbers();
 
     // Read back as the totals block shows them.
     int vatPercent() const;

@@ -10,6 +10,7 @@
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/ui/Msg.h"
 #include "ui_Tyeni_teklif_2.h"
 
@@ -25,9 +26,12 @@ QWidget *Tyeni_teklif_2::cellEditor() const
     return focused && ui->wwDBGrid1->viewport()->isAncestorOf(focused) ? focused : nullptr;
 }
 
-void Tyeni_teklif_2::commitGrid()
+bool Tyeni_teklif_2::commitGrid()
 {
     if (QWidget *editor = cellEditor()) {
+        // A number that is refused keeps its cell open: nothing goes on.
+        if (auto *amount = qobject_cast<ui::AmountEdit *>(editor); amount && !amount->commit())
+            return false;
         QMetaObject::invokeMethod(ui->wwDBGrid1, "commitData", Q_ARG(QWidget *, editor));
         QMetaObject::invokeMethod(ui->wwDBGrid1, "closeEditor", Q_ARG(QWidget *, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint,
@@ -35,11 +39,13 @@ void Tyeni_teklif_2::commitGrid()
     }
     // A row started at the end but never typed into is not a line.
     m_model->discardPendingRow();
+    return true;
 }
 
 std::optional<DocumentHeader> Tyeni_teklif_2::prepareSave(std::optional<EditorMode> needed)
 {
-    commitGrid();
+    if (!commitGrid() || !m_header->commitNumbers())
+        return std::nullopt;
     if (ui->Edit1->text().trimmed().isEmpty()) {
         ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Ticari Unvan boş geçilemez.")));
         ui->Edit1->setFocus();

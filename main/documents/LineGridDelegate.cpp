@@ -1,9 +1,11 @@
 #include "main/documents/LineGridDelegate.h"
 
 #include "main/documents/WorkingSetModel.h"
+#include "main/ui/ColumnLimits.h"
+
+#include "shared/ui/AmountEdit.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QLineEdit>
 
 namespace ostrivo {
@@ -20,7 +22,20 @@ QComboBox *freeTextCombo(QWidget *parent, const char *name, const QStringList &i
     return box;
 }
 
+std::optional<ui::AmountDelegate::Cell> amountCell(const QModelIndex &index)
+{
+    using M = WorkingSetModel;
+    const auto column = static_cast<M::Column>(index.column());
+    if (index.column() < 0 || index.column() >= M::ColumnCount || !M::amountRule(column))
+        return std::nullopt;
+    static const char *const names[M::ColumnCount] = {"", "", "", "", "xAmbalaj__", "xMiktar__",
+                                                      "", "xBirimFiyat__", "xIskOrani__"};
+    return ui::AmountDelegate::Cell{*M::amountRule(column), QLatin1String(names[column])};
+}
+
 } // namespace
+
+LineGridDelegate::LineGridDelegate(QObject *parent) : ui::AmountDelegate(amountCell, parent) {}
 
 void LineGridDelegate::setSuggestions(const QStringList &brands, const QStringList &colours)
 {
@@ -32,27 +47,21 @@ QWidget *LineGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &index) const
 {
     using M = WorkingSetModel;
+    // The text cells hold what the line table's columns hold.
+    const auto limited = [](QWidget *editor, const char *column) {
+        ui::limitToColumn(editor, QStringLiteral("DTeklif"), QLatin1String(column));
+        return editor;
+    };
     switch (index.column()) {
-    case M::Marka: return freeTextCombo(parent, "Marka__", m_brands);
-    case M::Renk: return freeTextCombo(parent, "Renk__", m_colours);
+    case M::Marka: return limited(freeTextCombo(parent, "Marka__", m_brands), "MARKA");
+    case M::Renk: return limited(freeTextCombo(parent, "Renk__", m_colours), "RENK");
     case M::Birim:
-        return freeTextCombo(parent, "Birim__", {QString(), "MT", "AD", "TK", "PK"});
-    case M::Miktar:
-    case M::BirimFiyat:
-    case M::IskOrani:
-    case M::Ambalaj: {
-        static const char *names[] = {"", "", "", "", "xAmbalaj__", "xMiktar__", "",
-                                      "xBirimFiyat__", "xIskOrani__"};
-        auto *edit = new QLineEdit(parent);
-        edit->setObjectName(QLatin1String(names[index.column()]));
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *numbers = new QDoubleValidator(edit);
-        numbers->setDecimals(4);
-        edit->setValidator(numbers);
-        return edit;
-    }
+        return limited(freeTextCombo(parent, "Birim__", {QString(), "MT", "AD", "TK", "PK"}),
+                       "BIRIM");
+    case M::Cinsi:
+        return limited(QStyledItemDelegate::createEditor(parent, option, index), "CINSI");
     default:
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        return ui::AmountDelegate::createEditor(parent, option, index);
     }
 }
 
@@ -62,24 +71,23 @@ void LineGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         box->setEditText(index.data(Qt::EditRole).toString());
         return;
     }
-    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-        edit->setText(index.data(Qt::EditRole).toString());
+    ui::AmountDelegate::setEditorData(editor, index);
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
         edit->selectAll();
-        return;
-    }
-    QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void LineGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                     const QModelIndex &index) const
 {
     QString text;
+    if (qobject_cast<ui::AmountEdit *>(editor))
+        return ui::AmountDelegate::setModelData(editor, model, index);
     if (auto *box = qobject_cast<QComboBox *>(editor))
         text = box->currentText();
     else if (auto *edit = qobject_cast<QLineEdit *>(editor))
         text = edit->text();
     else
-        return QStyledItemDelegate::setModelData(editor, model, index);
+        return ui::AmountDelegate::setModelData(editor, model, index);
     // Leaving a cell unchanged is no edit: the row is not posted again.
     if (text != index.data(Qt::EditRole).toString())
         model->setData(index, text, Qt::EditRole);

@@ -1,17 +1,19 @@
 #pragma once
 // In-place editors of the line grid: drop-down combos that accept free text
-// for brand (`Marka__`), colour (`Renk__`) and unit (`Birim__`), and number
-// boxes for quantity, unit price and discount (`xMiktar__`, `xBirimFiyat__`,
-// `xIskOrani__`) that take the workstation's decimal separator.
+// for brand (`Marka__`), colour (`Renk__`) and unit (`Birim__`), and the
+// amount box for packing length, quantity, unit price and discount
+// (`xAmbalaj__`, `xMiktar__`, `xBirimFiyat__`, `xIskOrani__`) under the rules
+// of WorkingSetModel::amountRule.
+#include "main/ui/AmountDelegate.h"
+
 #include <QStringList>
-#include <QStyledItemDelegate>
 
 namespace ostrivo {
 
-class LineGridDelegate : public QStyledItemDelegate {
+class LineGridDelegate : public ui::AmountDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LineGridDelegate(QObject *parent = nullptr);
 
     void setSuggestions(const QStringList &brands, const QStringList &colours);
 

@@ -1,8 +1,9 @@
 #include "main/documents/Tmarka_miktar.h"
 
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/Controls.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/ui/EnterAsTab.h"
-#include "main/ui/NumberEdit.h"
 #include "shared/ui/Placement.h"
 
 #include <QComboBox>
@@ -28,15 +29,17 @@ Tmarka_miktar::Tmarka_miktar(QWidget *parent) : QDialog(parent)
     m_brand->setEditable(true);
     m_brand->setInsertPolicy(QComboBox::NoInsert);
     m_brand->setMaxVisibleItems(25);
-    m_brand->lineEdit()->setMaxLength(30);
-    m_quantity = new ui::NumberEdit(QStringLiteral(",0.####;-,0.####"), this);
+    ui::limitToColumn(m_brand, QStringLiteral("DTeklif"), QStringLiteral("MARKA"));
+    m_quantity = new ui::AmountEdit(AmountRule::amount(QStringLiteral("Miktar")),
+                                    QStringLiteral(",0.####;-,0.####"), this);
     m_quantity->setObjectName(QStringLiteral("xMiktar_"));
 
     QPushButton *ok = ui::keyButton(this, "Button1", QStringLiteral("Tamam [F1]"), Qt::Key_F1);
     QPushButton *cancel =
         ui::keyButton(this, "Button2", QStringLiteral("Vazgeç [F12]"), Qt::Key_F12);
     connect(ok, &QPushButton::clicked, this, [this] {
-        m_quantity->interpretText();
+        if (!m_quantity->commit())
+            return;
         m_confirmed = true;
         close();
     });

@@ -13,7 +13,7 @@ class QLineEdit;
 namespace ostrivo {
 
 namespace ui {
-class NumberEdit;
+class AmountEdit;
 }
 
 class Tmarka_miktar : public QDialog {
@@ -35,7 +35,7 @@ protected:
 private:
     QLineEdit *m_item;
     QComboBox *m_brand;
-    ui::NumberEdit *m_quantity;
+    ui::AmountEdit *m_quantity;
     bool m_confirmed = false;
 };
 

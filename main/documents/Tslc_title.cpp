@@ -5,6 +5,7 @@
 #include "main/ui/Controls.h"
 #include "main/ui/RowTableModel.h"
 #include "shared/ini/ReportRequest.h"
+#include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 
 #include <QCheckBox>
@@ -94,7 +95,8 @@ void Tslc_title::done(int result)
 {
     // Confirmed or not, the approver and the two-titles choice are kept.
     IniFile settings(m_data.settingsFile());
-    writeTitleChoice(settings, {m_twoTitles->isChecked(), m_approver->text()});
+    if (!writeTitleChoice(settings, {m_twoTitles->isChecked(), m_approver->text()}))
+        ui::Msg::warn(settings.notWrittenMessage());
     QDialog::done(result);
 }
 

@@ -7,6 +7,7 @@
 #include "main/documents/OpenTeklifForm.h"
 #include "shared/ui/EnterAsTab.h"
 #include "main/ui/ListGrid.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/OneLineMemo.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
@@ -28,7 +29,11 @@ Tyeni_teklif_1::Tyeni_teklif_1(TDATALAR &data, WindowRegistry &windows, QWidget 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    ui::keepOnOneLine(m_ui->Edit4, 100);
+    ui::keepOnOneLine(m_ui->Edit4);
+    // A company typed here is stored in Firmalar and on the new document.
+    ui::limitToColumns(QStringLiteral("Firmalar"),
+                       {{m_ui->Edit1, "FIRMA"}, {m_ui->Edit2, "ILGILI"}, {m_ui->Edit3, "UNVAN"},
+                        {m_ui->Edit4, "ADRES"}, {m_ui->Edit5, "TELEFON"}, {m_ui->Edit6, "FAKS"}});
 
     m_model = new ui::RowTableModel<CompanyRow>(
         {{QStringLiteral("Ticari Unvan"), [](const CompanyRow &c) { return QVariant(c.texts.FIRMA); }},

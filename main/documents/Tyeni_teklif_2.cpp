@@ -325,12 +325,11 @@ void Tyeni_teklif_2::updateTotals()
     const DocumentTotals t = computeTotals(m_lines.lines(), m_header->vatPercent(), m_header->payment());
     const std::pair<QLineEdit *, Currency> shown[] = {
         {ui->CurrencyEdit4, t.gross}, {ui->CurrencyEdit5, t.discount}, {ui->CurrencyEdit6, t.vat},
-        {ui->CurrencyEdit7, t.net},   {ui->CurrencyEdit8, t.grand},    {ui->CurrencyEdit3, t.payment},
-        {ui->CurrencyEdit9, t.balance}};
+        {ui->CurrencyEdit7, t.net},   {ui->CurrencyEdit8, t.grand},    {ui->CurrencyEdit9, t.balance}};
     for (const auto &[edit, value] : shown)
         edit->setText(FormatDisplay(kAmount, value));
-    ui->Edit11->setText(FormatDisplay(QStringLiteral(",0;-,0"),
-                                      Currency::fromInt(m_header->vatPercent())));
+    ui->CurrencyEdit3->setAmount(t.payment);
+    ui->Edit11->setAmount(Currency::fromInt(m_header->vatPercent()));
 }
 
 void Tyeni_teklif_2::trackDeliveries()
@@ -437,8 +436,8 @@ void Tyeni_teklif_2::showEvent(QShowEvent *event)
 
 void Tyeni_teklif_2::closeEvent(QCloseEvent *event)
 {
-    if (editable())
-        m_picker->writeOptions();
+    if (editable() && !m_picker->writeOptions())
+        ui::Msg::warn(m_data.settings().file().notWrittenMessage());
     if (m_mode != EditorMode::View && !m_locked && isChanged()
         && !ui::Msg::ask(ui::lineBreakFirst(QStringLiteral(
                              "Aktif Formda değişiklikler yapılmış. Değişiklikler İPTAL EDİLECEKTİR !"

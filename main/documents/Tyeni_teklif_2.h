@@ -79,7 +79,7 @@ private:
     void takeSnapshot();
     void updateTotals();
     QWidget *cellEditor() const;
-    void commitGrid();
+    bool commitGrid();
     // Checks and normalisation shared by both saves; the header to write.
     std::optional<DocumentHeader> prepareSave(std::optional<EditorMode> needed);
     void convertToOrder();

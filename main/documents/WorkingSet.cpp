@@ -6,17 +6,26 @@ namespace ostrivo {
 
 namespace {
 
-// numerator / denominator rounded half away from zero (denominator > 0).
-qint64 divideHalfAway(qint64 numerator, qint64 denominator)
+__extension__ typedef __int128 Wide;
+
+// numerator / denominator rounded half away from zero (denominator > 0), in
+// 128 bits so that no product of a total can overflow.
+Wide divideHalfAway(Wide numerator, Wide denominator)
 {
-    const qint64 magnitude = numerator < 0 ? -numerator : numerator;
-    const qint64 rounded = (magnitude + denominator / 2) / denominator;
+    const Wide magnitude = numerator < 0 ? -numerator : numerator;
+    const Wide rounded = (magnitude + denominator / 2) / denominator;
     return numerator < 0 ? -rounded : rounded;
 }
 
-Currency fromCents(qint64 cents)
+// Cents as Currency, saturating at the ends of its range like its arithmetic.
+Currency fromCents(Wide cents)
 {
-    return Currency::fromRaw(cents * 100);
+    const Wide raw = cents * 100;
+    if (raw > Currency::highest().raw())
+        return Currency::highest();
+    if (raw < Currency::lowest().raw())
+        return Currency::lowest();
+    return Currency::fromRaw(qint64(raw));
 }
 
 } // namespace
@@ -38,7 +47,7 @@ DocumentTotals computeTotals(const QList<DocumentLine> &lines, int vatPercent, C
     t.gross = displayedCents(net + discount);
     t.discount = displayedCents(discount);
     // net × percent / 100, taken straight to cents: no four-decimal step between.
-    t.vat = fromCents(divideHalfAway(net.raw() * vatPercent, 10000));
+    t.vat = fromCents(divideHalfAway(Wide(net.raw()) * vatPercent, 10000));
     t.net = displayedCents(net);
     t.grand = t.vat + t.net;
     t.payment = displayedCents(payment);

@@ -2,7 +2,6 @@
 
 #include "shared/text/DisplayFormat.h"
 
-#include <QLocale>
 
 namespace ostrivo {
 
@@ -54,17 +53,13 @@ QString textOf(const DocumentLine &l, WorkingSetModel::Column column)
     }
 }
 
-// A number typed with the workstation's separators ("1.234,5"); 0 when empty.
-Currency parseAmount(const QVariant &value)
+// A number column's value: a typed text under the column's rule, or a
+// number the program set. Nothing for text that is no number under the rule.
+std::optional<Currency> typedAmount(const QVariant &value, const AmountRule &rule)
 {
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
         return Currency::fromDouble(value.toDouble());
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return {};
-    bool ok = false;
-    const double parsed = QLocale().toDouble(text, &ok);
-    return ok ? Currency::fromDouble(parsed) : Currency::fromDouble(QLocale::c().toDouble(text));
+    return readAmount(value.toString(), rule).value;
 }
 
 } // namespace
@@ -87,6 +82,18 @@ int WorkingSetModel::widthChars(Column column)
 bool WorkingSetModel::isNumber(Column column)
 {
     return kColumns[column].pattern != nullptr;
+}
+
+std::optional<AmountRule> WorkingSetModel::amountRule(Column column)
+{
+    const QString name = title(column).replace(u'\n', u' ');
+    switch (column) {
+    case Ambalaj:
+    case Miktar:
+    case BirimFiyat: return AmountRule::amount(name);
+    case IskOrani: return AmountRule::percent(name);
+    default: return std::nullopt;
+    }
 }
 
 int WorkingSetModel::rowCount(const QModelIndex &parent) const
@@ -119,8 +126,7 @@ QVariant WorkingSetModel::data(const QModelIndex &index, int role) const
                                    amountOf(line, column))
                    : textOf(line, column);
     case Qt::EditRole:
-        return isNumber(column) ? QLocale().toString(amountOf(line, column).toDouble(), 'f', -1)
-                                : textOf(line, column);
+        return isNumber(column) ? amountEditText(amountOf(line, column)) : textOf(line, column);
     case Qt::TextAlignmentRole:
         return isNumber(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -149,17 +155,18 @@ Qt::ItemFlags WorkingSetModel::flags(const QModelIndex &index) const
     return result;
 }
 
-void WorkingSetModel::setField(DocumentLine &line, Column column, const QVariant &value)
+void WorkingSetModel::setField(DocumentLine &line, Column column, const QVariant &value,
+                               Currency amount)
 {
     switch (column) {
     case Marka: line.MARKA = value.toString(); break;
     case Cinsi: line.CINSI = value.toString(); break;
     case Renk: line.RENK = value.toString(); break;
     case Birim: line.BIRIM = value.toString(); break;
-    case Ambalaj: line.AMB_UZUNLUGU = parseAmount(value); break;
-    case Miktar: line.MIKTAR = parseAmount(value); break;
-    case BirimFiyat: line.BIRIM_FIY = parseAmount(value); break;
-    case IskOrani: line.ISK_OR = parseAmount(value); break;
+    case Ambalaj: line.AMB_UZUNLUGU = amount; break;
+    case Miktar: line.MIKTAR = amount; break;
+    case BirimFiyat: line.BIRIM_FIY = amount; break;
+    case IskOrani: line.ISK_OR = amount; break;
     default: break;
     }
     if (column == Miktar || column == BirimFiyat || column == IskOrani)
@@ -172,14 +179,22 @@ bool WorkingSetModel::setData(const QModelIndex &index, const QVariant &value, i
         return false;
     const int row = index.row();
     const auto column = static_cast<Column>(index.column());
+    // A number that is none under the column's rule changes nothing.
+    Currency amount;
+    if (const std::optional<AmountRule> rule = amountRule(column)) {
+        const std::optional<Currency> read = typedAmount(value, *rule);
+        if (!read)
+            return false;
+        amount = *read;
+    }
     if (isPendingRow(row)) {
         DocumentLine line = *m_pending;
-        setField(line, column, value);
+        setField(line, column, value, amount);
         m_pending.reset();
         m_lines.append(line);  // posted as a new line; the row stays where it was
     } else {
         DocumentLine line = m_lines.at(row);
-        setField(line, column, value);
+        setField(line, column, value, amount);
         m_lines.update(row, line);
     }
     emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));

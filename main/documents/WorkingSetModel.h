@@ -4,6 +4,7 @@
 // and the line arithmetic, and one pending row for the line being typed at the
 // end, which becomes a line only when something is entered into it.
 #include "main/documents/WorkingSet.h"
+#include "shared/text/AmountEntry.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -23,6 +24,8 @@ public:
     static QString title(Column column);
     static int widthChars(Column column);
     static bool isNumber(Column column);
+    // What a typed number column takes; nothing for texts and computed columns.
+    static std::optional<AmountRule> amountRule(Column column);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -53,7 +56,9 @@ signals:
 
 private:
     bool isPendingRow(int row) const;
-    static void setField(DocumentLine &line, Column column, const QVariant &value);
+    // `amount` is the value of a number column, already read.
+    static void setField(DocumentLine &line, Column column, const QVariant &value,
+                         Currency amount);
 
     WorkingSet &m_lines;
     std::optional<DocumentLine> m_pending;

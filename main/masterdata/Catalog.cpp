@@ -1,9 +1,8 @@
 #include "main/masterdata/Catalog.h"
 
+#include "shared/db/TableLayouts.h"
 #include "shared/text/Currency.h"
 #include "shared/text/TrText.h"
-
-#include <cmath>
 
 namespace ostrivo::masterdata {
 
@@ -21,14 +20,24 @@ QString duplicate(const QString &what)
         + QStringLiteral(" Adını değiştiriniz.");
 }
 
+// A brand is copied onto document lines (DTeklif.MARKA), which hold fewer
+// characters than Markalar.MARKA: the entry takes the smaller size, so every
+// brand of the catalog can be chosen for a line whole.
+int brandLength()
+{
+    return qMin(db::columnSize(QStringLiteral("Markalar"), QStringLiteral("MARKA")),
+                db::columnSize(QStringLiteral("DTeklif"), QStringLiteral("MARKA")));
+}
+
 const CatalogMember kMembers[] = {
-    {CatalogKind::Brands, QStringLiteral("Markalar"), QStringLiteral("MARKA"), false, 50,
+    {CatalogKind::Brands, QStringLiteral("Markalar"), QStringLiteral("MARKA"), false, brandLength(),
      QStringLiteral("mark_list"), QStringLiteral("Tanımlı Markalar"), QStringLiteral("mark_x"),
      QStringLiteral("Marka"), QStringLiteral("Marka :"), QStringLiteral("Marka"), 77,
      QStringLiteral("Marka"), QStringLiteral("\r\nMarka adı boş geçilemez."), duplicate("Marka"),
      question("Marka"), QStringLiteral("NewMark"), QStringLiteral("EditMark"),
      QStringLiteral("markList"), QStringLiteral("markList_refresh")},
-    {CatalogKind::Colours, QStringLiteral("Renkler"), QStringLiteral("RENK"), false, 20,
+    {CatalogKind::Colours, QStringLiteral("Renkler"), QStringLiteral("RENK"), false,
+     db::columnSize(QStringLiteral("Renkler"), QStringLiteral("RENK")),
      QStringLiteral("colors_"), QStringLiteral("Tanımlı Renkler"), QStringLiteral("color_x"),
      QStringLiteral("Renk"), QStringLiteral("Renk :"), QStringLiteral("Renk"), 77,
      QStringLiteral("Renk"), QStringLiteral("\r\nRenk adı boş geçilemez."), duplicate("Renk"),
@@ -47,6 +56,13 @@ const CatalogMember kMembers[] = {
 const CatalogMember &catalogMember(CatalogKind kind)
 {
     return kMembers[static_cast<int>(kind)];
+}
+
+AmountRule priceListRule()
+{
+    AmountRule rule = AmountRule::amount(QStringLiteral("Liste"));
+    rule.minimum = Currency();
+    return rule;
 }
 
 QString priceListInvalidText()
@@ -69,17 +85,6 @@ QString CatalogService::valueText(const QVariant &value) const
     return m_member.numeric ? plainNumberText(value, m_locale) : value.toString();
 }
 
-double CatalogService::priceListNumber(const QString &text) const
-{
-    // Only the decimal separator: a group separator makes no number, so that
-    // "1.234" is not taken for a thousand on a workstation that writes 1,5.
-    QLocale strict = m_locale;
-    strict.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double number = strict.toDouble(text, &ok);
-    return ok && std::isfinite(number) ? number : -99.0;
-}
-
 SaveResult CatalogService::save(int mode, int rid, const QString &typed)
 {
     const QString entry = normalised(typed);
@@ -89,15 +94,11 @@ SaveResult CatalogService::save(int mode, int rid, const QString &typed)
     QVariant stored = entry;
     UniqueValue unique{m_member.table, m_member.column, {entry}};
     if (m_member.numeric) {
-        const double number = priceListNumber(entry);
-        if (number == -99.0)
+        const std::optional<Currency> number = readAmount(entry, priceListRule()).value;
+        if (!number)
             return {SaveOutcome::NotANumber, rid, {}};
-        stored = number;
-        // The same list at four decimals, and the same number as stored.
-        const double fourDecimals = Currency::fromDouble(number).toDouble();
-        unique.sameValues = {number};
-        if (fourDecimals != number)
-            unique.sameValues << fourDecimals;
+        stored = number->toDouble();
+        unique.sameValues = {stored};
     }
     if (mode == 0)
         return insertUnique(m_db, unique, std::nullopt, {stored}, {m_member.column});

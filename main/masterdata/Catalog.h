@@ -7,6 +7,7 @@
 // separator.
 #include "main/masterdata/ListRows.h"
 #include "main/masterdata/UniqueRecords.h"
+#include "shared/text/AmountEntry.h"
 
 #include <QLocale>
 #include <QString>
@@ -20,7 +21,7 @@ struct CatalogMember {
     QString table;        // "Markalar"
     QString column;       // "MARKA"
     bool numeric;         // LST is a number
-    int maxLength;        // of the entry
+    int maxLength;        // of the entry: its column's size for texts
     QString listObjectName, listCaption;  // "mark_list", "Tanımlı Markalar"
     QString editObjectName, editCaption, label;  // "mark_x", "Marka", "Marka :"
     QString columnTitle;  // grid column title
@@ -33,6 +34,8 @@ struct CatalogMember {
 const CatalogMember &catalogMember(CatalogKind kind);
 
 // "\r\nListe geçerli bir değer içermiyor."
+// What a price-list number takes: a number from 0 on, four decimals.
+AmountRule priceListRule();
 QString priceListInvalidText();
 
 class CatalogService {
@@ -52,8 +55,6 @@ public:
     SaveResult save(int mode, int rid, const QString &typed);
 
 private:
-    // The number of a price-list entry, or -99 when it is none.
-    double priceListNumber(const QString &text) const;
 
     db::Database &m_db;
     const CatalogMember &m_member;

@@ -4,6 +4,7 @@
 #include "main/data/global_func.h"
 #include "main/shell/WindowRegistry.h"
 #include "main/ui/Controls.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
@@ -75,7 +76,15 @@ CatalogEdit::CatalogEdit(TDATALAR &data, CatalogKind kind, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_edit = ui::textBox(this, "Edit1", 34, member.maxLength);
+    if (member.numeric) {
+        m_amount = new ui::AmountEdit(priceListRule(), QString(), this);
+        m_amount->setObjectName(QStringLiteral("Edit1"));
+        m_amount->setMinimumWidth(m_amount->fontMetrics().averageCharWidth() * 34);
+        m_amount->setMaxLength(member.maxLength);
+        m_edit = m_amount;
+    } else {
+        m_edit = ui::textBox(this, "Edit1", 34, member.maxLength);
+    }
     auto *label = new QLabel(member.label, this);
     label->setBuddy(m_edit);
     QPushButton *saveButton =
@@ -122,6 +131,8 @@ void CatalogEdit::showEvent(QShowEvent *event)
 void CatalogEdit::save()
 {
     const CatalogMember &member = m_service.member();
+    if (m_amount && !m_amount->commit())
+        return;
     const SaveResult result = m_service.save(m_mode, m_rid, m_edit->text());
     if (result.outcome != SaveOutcome::NameEmpty)
         m_edit->setText(CatalogService::normalised(m_edit->text()));
@@ -151,8 +162,8 @@ void CatalogEdit::save()
     case SaveOutcome::KeyFailed:
     case SaveOutcome::WriteFailed:
     case SaveOutcome::StepFailed:
-        ui::ReportError(m_mode == 0 ? member.newErrorType : member.editErrorType,
-                        result.error.message);
+        ReportHelperFailure(m_mode == 0 ? member.newErrorType : member.editErrorType,
+                            result.error);
         break;
     }
     m_edit->setFocus();

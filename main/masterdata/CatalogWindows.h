@@ -13,6 +13,10 @@ class QLineEdit;
 
 namespace ostrivo {
 
+namespace ui {
+class AmountEdit;
+}
+
 class TDATALAR;
 class WindowRegistry;
 
@@ -41,6 +45,7 @@ private:
 
     CatalogService m_service;
     QLineEdit *m_edit;
+    ui::AmountEdit *m_amount = nullptr;  // m_edit of a numeric member
     int m_mode = 0;
     int m_rid = 0;
     int m_savedRid = 0;

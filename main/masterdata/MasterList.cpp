@@ -152,7 +152,7 @@ void MasterList::reload(const QString &errorType)
     auto rows = loadRows(m_db, m_setup.source, m_filter);
     if (!rows) {
         m_model->clear();
-        ui::ReportError(errorType, rows.message());
+        ReportHelperFailure(errorType, rows.error());
         return;
     }
     m_model->setRows(std::move(rows.value()));
@@ -230,7 +230,7 @@ void MasterList::changeRow()
     // The row as the database now holds it, in place; gone when deleted meanwhile.
     const auto now = loadRow(m_db, m_setup.source, row.rid);
     if (!now) {
-        ui::ReportError(m_setup.refreshErrorType, now.message());
+        ReportHelperFailure(m_setup.refreshErrorType, now.error());
         return;
     }
     if (now->has_value()) {

@@ -72,7 +72,7 @@ bool RecordEdit::finishSave(const SaveResult &result, const SaveTexts &texts)
         disableSave();
         break;
     case SaveOutcome::StepFailed:
-        ui::ReportError(isNew ? texts.newErrorType : texts.editErrorType, result.error.message);
+        ReportHelperFailure(isNew ? texts.newErrorType : texts.editErrorType, result.error);
         break;
     case SaveOutcome::NotANumber:
         break;

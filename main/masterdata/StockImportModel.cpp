@@ -1,6 +1,5 @@
 #include "main/masterdata/StockImportModel.h"
 
-#include "shared/sheet/Workbook.h"
 #include "shared/text/DisplayFormat.h"
 
 #include <QBrush>
@@ -94,6 +93,17 @@ QList<int> StockImportModel::columnWidths()
     return widths;
 }
 
+std::optional<AmountRule> StockImportModel::amountRule(int column)
+{
+    switch (column) {
+    case Price1:
+    case Price2:
+    case Price3: return AmountRule::amount(QString::fromUtf8(kColumns[column].title));
+    case Discount: return AmountRule::percent(QString::fromUtf8(kColumns[column].title));
+    default: return std::nullopt;
+    }
+}
+
 QString StockImportModel::priceText(double value) const
 {
     return FormatDisplay(kPriceFormat, value, m_locale);
@@ -116,7 +126,7 @@ QVariant StockImportModel::data(const QModelIndex &index, int role) const
     if ((role == Qt::EditRole || role == Qt::DisplayRole) && !unread.isEmpty())
         return unread;
     if (role == Qt::EditRole && number)
-        return sheet::numberText(*number, m_locale);
+        return amountEditText(Currency::fromDouble(*number));
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::BackgroundRole)
         return {};
 
@@ -169,16 +179,20 @@ bool StockImportModel::setData(const QModelIndex &index, const QVariant &value, 
     case Name: row.CINSI = text.left(kImportNameSize); break;
     case Colour: row.RENK = text.left(kImportColourSize); break;
     case Section: row.KESIT = text.left(kImportSectionSize); break;
-    default:
-        if (double *number = numberOf(row, index.column())) {
-            const std::optional<double> typed = importNumber(text, m_locale);
-            if (!typed)
-                return false;
-            *number = *typed;
-            row.unread[unreadSlot(index.column())].clear();
-        } else {
+    default: {
+        double *number = numberOf(row, index.column());
+        if (!number)
             return false;
-        }
+        // A typed number is taken under the column's rule or not at all.
+        const std::optional<Currency> typed =
+            value.typeId() == QMetaType::Double
+                ? std::optional(Currency::fromDouble(value.toDouble()))
+                : readAmount(text, *amountRule(index.column())).value;
+        if (!typed)
+            return false;
+        *number = typed->toDouble();
+        row.unread[unreadSlot(index.column())].clear();
+    }
     }
     // The preview columns of the row follow a changed name or price.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));

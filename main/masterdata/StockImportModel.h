@@ -1,14 +1,17 @@
 #pragma once
 // The scratch rows of the stock import as a grid model: the rows as loaded
-// (editable in place: texts cut to their field size, numbers read with the
-// locale's decimal separator; a cell that is not a number keeps its text and
-// marks the row "Fiyat okunamadı" until corrected), the state each row got
+// (editable in place: texts cut to their field size, typed numbers read by
+// readAmount under the column's rule and refused when they are none; a cell
+// the file gave that is not a number keeps its text and marks the row "Fiyat
+// okunamadı" until corrected), the state each row got
 // from the last transfer, and beside them what Stoklar holds for the name
 // (new or known, the stored prices; a price that would change is marked).
 #include "main/masterdata/StockImport.h"
+#include "shared/text/AmountEntry.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
+#include <optional>
 
 namespace ostrivo::masterdata {
 
@@ -32,6 +35,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+
+    // What a typed price or discount cell takes; nothing for other columns.
+    static std::optional<AmountRule> amountRule(int column);
 
     // Width of each column in characters.
     static QList<int> columnWidths();

@@ -4,6 +4,7 @@
 #include "main/data/global_func.h"
 #include "main/shell/Tedit_value.h"
 #include "main/ui/Controls.h"
+#include "shared/db/TableLayouts.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 
@@ -78,7 +79,7 @@ void Tbasliklar_::reload()
     auto rows = m_titles.list();
     if (!rows) {
         m_model->clear();
-        ui::ReportError(QStringLiteral("tList"), rows.message());
+        ReportHelperFailure(QStringLiteral("tList"), rows.error());
         return;
     }
     m_model->setRows(std::move(rows.value()));
@@ -92,9 +93,10 @@ void Tbasliklar_::changeText(LetterheadText which)
     if (!current.isValid())
         return;
     const ListRow row = m_model->row(current.row());
-    const int position = masterdata::Letterheads::listSource().columns.indexOf(
-        masterdata::Letterheads::columnOf(which));
+    const QString column = masterdata::Letterheads::columnOf(which);
+    const int position = masterdata::Letterheads::listSource().columns.indexOf(column);
     Tedit_value prompt(this);
+    prompt.setMaxLength(db::columnSize(QStringLiteral("Titles"), column));
     prompt.setText(row.values.value(position).toString());
     prompt.exec();
     activateWindow();

@@ -2,6 +2,8 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/ColumnLimits.h"
+#include "main/ui/OneLineMemo.h"
 #include "shared/ui/Placement.h"
 #include "ui_Tfirma_x.h"
 
@@ -16,6 +18,11 @@ Tfirma_x::Tfirma_x(TDATALAR &data, QWidget *parent)
       m_ui(std::make_unique<Ui::Tfirma_x>())
 {
     m_ui->setupUi(this);
+    ui::keepOnOneLine(m_ui->Edit4);
+    ui::limitToColumns(QStringLiteral("Firmalar"),
+                       {{m_ui->Edit1, "FIRMA"}, {m_ui->Edit2, "ILGILI"}, {m_ui->Edit3, "UNVAN"},
+                        {m_ui->Edit4, "ADRES"}, {m_ui->Edit5, "TELEFON"}, {m_ui->Edit6, "FAKS"},
+                        {m_ui->Edit7, "EPOSTA"}, {m_ui->Edit8, "WEB"}});
     setupButtons(m_ui->Button1, m_ui->Button2);
 }
 

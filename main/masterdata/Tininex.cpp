@@ -2,8 +2,13 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/AmountDelegate.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/ListGrid.h"
+#include "shared/db/ErrorLog.h"
+#include "shared/db/Refusal.h"
 #include "shared/sheet/Workbook.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
@@ -49,6 +54,25 @@ Tininex::Tininex(TDATALAR &data, QWidget *parent)
 
     QTableView *grid = m_ui->wwDBGrid1;
     grid->setModel(m_model);
+    // Prices and the discount are typed through the amount box.
+    grid->setItemDelegate(new ui::AmountDelegate(
+        [](const QModelIndex &index) -> std::optional<ui::AmountDelegate::Cell> {
+            if (const auto rule = StockImportModel::amountRule(index.column()))
+                return ui::AmountDelegate::Cell{
+                    *rule, index.column() == StockImportModel::Discount ? QStringLiteral("xIskonto__")
+                                                                        : QStringLiteral("xFiyat__")};
+            return std::nullopt;
+        },
+        grid));
+    // The text cells hold what the Stoklar columns hold.
+    auto *texts = new ui::ColumnLimitDelegate(
+        QStringLiteral("Stoklar"),
+        {{StockImportModel::Name, QStringLiteral("CINSI")},
+         {StockImportModel::Colour, QStringLiteral("RENK")},
+         {StockImportModel::Section, QStringLiteral("KESIT")}},
+        grid);
+    for (const int column : {StockImportModel::Name, StockImportModel::Colour, StockImportModel::Section})
+        grid->setItemDelegateForColumn(column, texts);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::AlternateBase, QColor(215, 215, 215));
     grid->setPalette(palette);
@@ -282,8 +306,9 @@ void Tininex::transfer()
     }
     endLongStep();
     if (!outcome.status) {
+        db::logFailure(QStringLiteral("StockImport"), outcome.status.error());
         ui::Msg::error(QStringLiteral("\r\nAktarım yapılamadı; hiçbir kayıt değiştirilmedi.\r\n\r\n")
-                       + outcome.status.message());
+                       + db::refusalText(outcome.status.error()));
         return;
     }
     ui::Msg::info(QStringLiteral("\r\nİşlem tamamlandı.")
@@ -308,6 +333,9 @@ void Tininex::closeEditor(bool keepEdits)
 {
     QWidget *editor = openEditor();
     if (!editor)
+        return;
+    // A refused number keeps its cell open with the message shown.
+    if (auto *amount = qobject_cast<ui::AmountEdit *>(editor); keepEdits && amount && !amount->commit())
         return;
     // The view's own slots, as its delegate would call them.
     if (keepEdits)

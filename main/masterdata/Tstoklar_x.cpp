@@ -3,6 +3,7 @@
 #include "main/data/ComboFill.h"
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/ColumnLimits.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 #include "ui_Tstoklar_x.h"
@@ -19,7 +20,12 @@ Tstoklar_x::Tstoklar_x(TDATALAR &data, QWidget *parent)
       m_ui(std::make_unique<Ui::Tstoklar_x>())
 {
     m_ui->setupUi(this);
-    m_ui->Edit2->lineEdit()->setMaxLength(20);
+    ui::limitToColumns(QStringLiteral("Stoklar"),
+                       {{m_ui->Edit1, "CINSI"}, {m_ui->Edit2, "RENK"}, {m_ui->Edit3, "KESIT"}});
+    m_ui->Edit4->setRule(AmountRule::amount(QStringLiteral("Fiyat 1")));
+    m_ui->Edit5->setRule(AmountRule::amount(QStringLiteral("Fiyat 2")));
+    m_ui->Edit6->setRule(AmountRule::amount(QStringLiteral("Fiyat 3")));
+    m_ui->Edit7->setRule(AmountRule::percent(QStringLiteral("İskonto %")));
     setupButtons(m_ui->Button1, m_ui->Button2);
 }
 
@@ -27,9 +33,13 @@ Tstoklar_x::~Tstoklar_x() = default;
 
 StockInput Tstoklar_x::typed() const
 {
-    return {m_ui->Edit1->text(),   m_ui->Edit2->currentText(), m_ui->Edit3->text(),
-            m_ui->Edit4->value(),  m_ui->Edit5->value(),       m_ui->Edit6->value(),
-            m_ui->Edit7->value()};
+    return {m_ui->Edit1->text(),
+            m_ui->Edit2->currentText(),
+            m_ui->Edit3->text(),
+            m_ui->Edit4->amount().toDouble(),
+            m_ui->Edit5->amount().toDouble(),
+            m_ui->Edit6->amount().toDouble(),
+            m_ui->Edit7->amount().toDouble()};
 }
 
 void Tstoklar_x::fill(const StockInput &item)
@@ -42,8 +52,8 @@ void Tstoklar_x::fill(const StockInput &item)
 void Tstoklar_x::emptyEntries()
 {
     fill({});
-    for (ui::NumberBox *box : {m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
-        box->clearValue();
+    for (ui::AmountEdit *box : {m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+        box->clearAmount();
 }
 
 void Tstoklar_x::showEvent(QShowEvent *event)
@@ -62,10 +72,10 @@ void Tstoklar_x::showEvent(QShowEvent *event)
         if (record.RID == -1)
             disableSave();  // gone meanwhile: the window can only be closed
         fill({record.CINSI, record.RENK, record.KESIT});
-        m_ui->Edit4->setValue(record.FIYAT1.toDouble());
-        m_ui->Edit5->setValue(record.FIYAT2.toDouble());
-        m_ui->Edit6->setValue(record.FIYAT3.toDouble());
-        m_ui->Edit7->setValue(record.ISKONTO.toDouble());
+        m_ui->Edit4->setAmount(Currency::fromDouble(record.FIYAT1.toDouble()));
+        m_ui->Edit5->setAmount(Currency::fromDouble(record.FIYAT2.toDouble()));
+        m_ui->Edit6->setAmount(Currency::fromDouble(record.FIYAT3.toDouble()));
+        m_ui->Edit7->setAmount(Currency::fromDouble(record.ISKONTO.toDouble()));
     } else {
         emptyEntries();
         setRid(0);
@@ -96,6 +106,10 @@ bool Tstoklar_x::checkColour(const QString &colour)
 
 void Tstoklar_x::save()
 {
+    // A number still being typed is taken or refused first.
+    for (ui::AmountEdit *box : {m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+        if (!box->commit())
+            return;
     const StockInput entered = typed();
     const StockInput shown = masterdata::StockItems::normalised(entered);
     if (shown.CINSI.isEmpty()) {

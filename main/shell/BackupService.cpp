@@ -2,6 +2,7 @@
 
 #include "shared/ui/Dates.h"
 #include "shared/db/Database.h"
+#include "shared/db/Dialect.h"
 #include "shared/db/Maintenance.h"
 
 #include <QDateTime>
@@ -37,6 +38,11 @@ QString BackupService::backupFolder() const
     return folder.isEmpty() ? defaultFolder() : withSlash(folder);
 }
 
+bool BackupService::cancellable() const
+{
+    return m_db.dialect().backupCanBeStopped();
+}
+
 int BackupService::currentNumber() const
 {
     return m_settings.backupNumber();
@@ -52,7 +58,8 @@ int BackupService::nextNumber(int number)
     return number <= kFiles - 1 ? number + 1 : 1;
 }
 
-BackupResult BackupService::run(const QString &folderText, const std::function<void(bool)> &progress)
+BackupResult BackupService::run(const QString &folderText, const std::function<void(bool)> &progress,
+                                const db::LongWork &work)
 {
     using Outcome = BackupResult::Outcome;
     const QString folder = withSlash(folderText);
@@ -83,7 +90,7 @@ BackupResult BackupService::run(const QString &folderText, const std::function<v
     result.file = folder + fileName(number);
     if (progress)
         progress(true);
-    const db::Status backup = db::backupDatabase(m_db, result.file);
+    const db::Status backup = db::backupDatabase(m_db, result.file, work);
     if (progress)
         progress(false);
     if (!backup) {
@@ -93,9 +100,13 @@ BackupResult BackupService::run(const QString &folderText, const std::function<v
         return result;
     }
 
-    m_settings.setBackupNumber(nextNumber(number));
-    m_settings.setLastBackupDate(ui::displayDate(QDate::currentDate()));
     m_db.close();
+    if (!m_settings.recordBackup(nextNumber(number), ui::displayDate(QDate::currentDate()))) {
+        result.outcome = Outcome::NotRecorded;
+        result.message = QStringLiteral("Hata Oluştu : Yedek alındı (%1), ancak sıradaki yedek "
+                                        "numarası %2 dosyasına yazılamadı.")
+                             .arg(result.file, m_settings.file().path());
+    }
     return result;
 }
 

@@ -3,6 +3,7 @@
 // the engine's backup and the settings written after it. No windows: the
 // caller shows the progress window through the hook and the message returned.
 #include "shared/db/DbResult.h"
+#include "shared/db/LongWork.h"
 #include "shared/ini/AppSettings.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ struct BackupResult {
         FolderFailed,  // folder could not be made: close accepted without backup
         WriteFailed,   // folder not writable: close accepted without backup
         BackupFailed,  // the engine's backup failed: the program keeps running
+        NotRecorded,   // backup written, but numarator_ could not be advanced:
+                       // the next exit would write over it, so the user is told
     };
     Outcome outcome = Outcome::Done;
     QString message;  // what the user is told; empty when done
@@ -44,10 +47,16 @@ public:
     static QString fileName(int number);  // "kzv00" + number + ".bak"
     static int nextNumber(int number);    // number + 1 up to 51, then 1
 
+    // Whether the engine's copy can be stopped once it runs (PostgreSQL's
+    // pg_dump can; SQLite copies inside this program).
+    bool cancellable() const;
+
     // Runs the whole backup into `folder`. `progress(true)` is called just
-    // before the engine copies the database, `progress(false)` right after it.
-    // The connection is closed unless the backup itself failed.
-    BackupResult run(const QString &folder, const std::function<void(bool)> &progress = {});
+    // before the engine copies the database, `progress(false)` right after it;
+    // `work` serves the window, cancels and limits the engine's copy. The
+    // connection is closed unless the backup itself failed (or was cancelled).
+    BackupResult run(const QString &folder, const std::function<void(bool)> &progress = {},
+                     const db::LongWork &work = {});
 
 private:
     db::Database &m_db;

@@ -60,6 +60,7 @@ SignInSettings SignInService::readSettings()
     if (!ini.exists())
         return result;
     const db::SqlConf conf = db::readSqlConf(ini, programFolder());
+    result.refusal = conf.refusal;
     if (!conf.configured())
         return result;
     m_db.reconfigure(conf.connection);
@@ -108,9 +109,9 @@ SignInResult SignInService::signIn(const QString &typedName, const QString &pass
     db::Database &db = m_db;
     const auto count = db.scalar(kUserCount);
     if (!count)
-        return {SignInOutcome::Failed, QString(), count.message()};
+        return {SignInOutcome::Failed, QString(), count.message(), QString()};
     if (count.value().toInt() == 0)
-        return {SignInOutcome::NoUsers, QString(), QString()};
+        return {SignInOutcome::NoUsers, QString(), QString(), QString()};
 
     result.userName = normalizedUserName(typedName);
     const auto rows = db.rows(
@@ -132,7 +133,9 @@ SignInResult SignInService::signIn(const QString &typedName, const QString &pass
 
     m_session.user = {row.value(QStringLiteral("RID")).toInt(),
                       row.value(QStringLiteral("USERNAME")).toString(), stored};
-    AppSettings(settingsFilePath()).setLastUser(result.userName);
+    AppSettings settings(settingsFilePath());
+    if (!settings.setLastUser(result.userName))
+        result.warning = settings.file().notWrittenMessage();
     result.outcome = SignInOutcome::SignedIn;
     return result;
 }

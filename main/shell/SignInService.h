@@ -16,6 +16,7 @@ struct Session;
 struct SignInSettings {
     bool configured = false;  // ayarlar.ini exists and csts is exactly "1"
     QString lastUser;         // LUsr, for the name box
+    QString refusal;          // settings that cannot be used, naming the setting
 };
 
 enum class ConnectOutcome {
@@ -39,6 +40,7 @@ struct SignInResult {
     SignInOutcome outcome = SignInOutcome::NotConnected;
     QString userName;  // the name as compared (trimmed, upper-cased); empty before that step
     QString message;   // the engine's message when Failed
+    QString warning;   // signed in, but LUsr could not be written
 };
 
 enum class ScriptOutcome {
@@ -73,6 +75,8 @@ public:
     // application database when it exists there, then opens Users.
     ConnectResult connect();
     bool connected() const;
+    // True when the last readSettings() found usable connection settings.
+    bool configured() const { return m_configured; }
 
     // Checks the name (exact match of its normalised form) and the digest of the
     // password (exact match of the stored text). On success sets the session's

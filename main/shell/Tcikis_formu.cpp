@@ -2,7 +2,7 @@
 
 #include "main/data/TDATALAR.h"
 #include "shared/ui/Desktop.h"
-
+#include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 
 #include <QCheckBox>
@@ -138,7 +138,9 @@ void Tcikis_formu::showEvent(QShowEvent *event)
 void Tcikis_formu::done(int result)
 {
     // Closed by either button or otherwise: the check box is remembered.
-    m_data.settings().setAutoBackup(m_backup->isChecked());
+    AppSettings settings = m_data.settings();
+    if (!settings.setAutoBackup(m_backup->isChecked()))
+        ui::Msg::warn(settings.file().notWrittenMessage());
     QDialog::done(result);
 }
 
@@ -150,7 +152,9 @@ void Tcikis_formu::pickFolder()
         return;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    m_data.settings().setBackupDir(folder);
+    AppSettings settings = m_data.settings();
+    if (!settings.setBackupDir(folder))
+        ui::Msg::warn(settings.file().notWrittenMessage());
     setBackupFolder(folder);
 }
 

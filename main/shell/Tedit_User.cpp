@@ -3,6 +3,7 @@
 #include "main/shell/Tnew_user.h"
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/Controls.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
@@ -24,7 +25,8 @@ Tedit_User::Tedit_User(TDATALAR &data, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_userName = ui::textBox(this, "USERNAME", 26, 20);
+    m_userName = ui::textBox(this, "USERNAME", 26);
+    ui::limitToColumn(m_userName, QStringLiteral("Users"), QStringLiteral("USERNAME"));
     m_change = new QCheckBox(QStringLiteral("Kullanıcı Şifresini Değiştir"), this);
     m_change->setObjectName(QStringLiteral("chkx"));
     m_oldPass = ui::passwordBox(this, "old_USERPASS", 26);
@@ -135,7 +137,7 @@ void Tedit_User::save()
         ReportHelperFailure(QStringLiteral("SQLFILTER3"), result.error);  // nothing written
         return;
     case AccountOutcome::WriteFailed:
-        ui::ReportError(QStringLiteral("edit_User"), result.error.message);  // the window stays
+        ReportHelperFailure(QStringLiteral("edit_User"), result.error);  // the window stays
         return;
     }
 }

@@ -1,5 +1,6 @@
 #include "main/shell/Tedit_value.h"
 
+#include "main/ui/OneLineMemo.h"
 #include "shared/ui/Placement.h"
 
 #include <QHBoxLayout>
@@ -19,8 +20,8 @@ Tedit_value::Tedit_value(QWidget *parent) : QDialog(parent)
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
+    ui::keepOnOneLine(m_memo);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo->setTabChangesFocus(true);
     m_memo->installEventFilter(this);
 
     auto *save = new QPushButton(QStringLiteral("Kaydet [F2]"), this);
@@ -45,6 +46,11 @@ Tedit_value::Tedit_value(QWidget *parent) : QDialog(parent)
 void Tedit_value::setText(const QString &text)
 {
     m_memo->setPlainText(text);
+}
+
+void Tedit_value::setMaxLength(int maxLength)
+{
+    ui::limitMemo(m_memo, maxLength);
 }
 
 QString Tedit_value::text() const

@@ -14,6 +14,8 @@ public:
     explicit Tedit_value(QWidget *parent = nullptr);
 
     void setText(const QString &text);
+    // The most characters the value may have (the size of the column it goes to).
+    void setMaxLength(int maxLength);
     QString text() const;
     // Set by "Kaydet [F2]"; false again each time the prompt is shown.
     bool isAccepted() const { return m_accepted; }

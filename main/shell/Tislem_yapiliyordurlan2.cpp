@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ostrivo {
@@ -35,18 +36,44 @@ Tislem_yapiliyordurlan2::Tislem_yapiliyordurlan2(QWidget *parent)
     font.setBold(true);
     m_caption->setFont(font);
 
+    m_cancel = new QPushButton(QStringLiteral("İptal"), frame);
+    m_cancel->setObjectName(QStringLiteral("btn_cancel"));
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_cancelRequested = true;
+        m_cancel->setEnabled(false);
+    });
+
     auto *inner = new QVBoxLayout(frame);
     inner->setContentsMargins(16, 12, 16, 12);
     inner->addWidget(m_caption);
+    inner->addWidget(m_cancel, 0, Qt::AlignHCenter);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 1, 1);
     outer->addWidget(frame);
-    setFixedSize(360, 90);
+    setFixedWidth(360);
+    setFixedHeight(90);
 }
 
 void Tislem_yapiliyordurlan2::showText(const QString &text)
 {
+    showWith(text, false);
+}
+
+void Tislem_yapiliyordurlan2::showCancellable(const QString &text)
+{
+    showWith(text, true);
+}
+
+void Tislem_yapiliyordurlan2::showWith(const QString &text, bool cancellable)
+{
     m_caption->setText(text);
+    m_cancelRequested = false;
+    m_cancel->setEnabled(true);
+    m_cancel->setVisible(cancellable);
+    setFixedHeight(cancellable ? 90 + m_cancel->sizeHint().height() + 8 : 90);
+    hide();  // modality changes only while hidden
+    setWindowModality(cancellable ? Qt::ApplicationModal : Qt::NonModal);
     ui::showCentredNow(this);
 }
 

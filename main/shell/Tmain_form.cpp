@@ -285,12 +285,21 @@ bool Tmain_form::confirmClose()
         return true;
     }
     Tislem_yapiliyordurlan2 &progress = m_windows.single<Tislem_yapiliyordurlan2>();
-    const BackupResult result = backup.run(exitWindow.backupFolder(), [&progress](bool running) {
-        if (running)
-            progress.showText(QStringLiteral("Yedekleme işlemi sürüyor... Lütfen bekleyin..."));
-        else
+    // The engine's copy runs in a program of its own: the window stays painted
+    // and "İptal" stops it (the program then keeps running, with its data).
+    db::LongWork work;
+    work.tick = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 40); };
+    work.cancelled = [&progress] { return progress.cancelRequested(); };
+    const bool cancellable = backup.cancellable();
+    const BackupResult result = backup.run(exitWindow.backupFolder(), [&](bool running) {
+        const QString text = QStringLiteral("Yedekleme işlemi sürüyor... Lütfen bekleyin...");
+        if (!running)
             progress.hide();
-    });
+        else if (cancellable)
+            progress.showCancellable(text);
+        else
+            progress.showText(text);
+    }, work);
     if (!result.message.isEmpty())
         ui::Msg::error(result.message);
     return result.closeAccepted();
@@ -316,7 +325,9 @@ void Tmain_form::chooseToolbarPicture()
         this, QString(), start, QStringLiteral("Bitmaps (*.bmp);;Resimler (*.bmp *.png *.jpg *.jpeg)"));
     if (file.isEmpty() || !loadToolbarPicture(file))
         return;
-    m_data.settings().setPicturePath(QFileInfo(file).absoluteFilePath());
+    AppSettings settings = m_data.settings();
+    if (!settings.setPicturePath(QFileInfo(file).absoluteFilePath()))
+        ui::Msg::warn(settings.file().notWrittenMessage());
 }
 
 void Tmain_form::startDocuments()

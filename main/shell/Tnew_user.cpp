@@ -2,6 +2,7 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/Controls.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
@@ -20,7 +21,8 @@ Tnew_user::Tnew_user(TDATALAR &data, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_userName = ui::textBox(this, "USERNAME", 26, 20);
+    m_userName = ui::textBox(this, "USERNAME", 26);
+    ui::limitToColumn(m_userName, QStringLiteral("Users"), QStringLiteral("USERNAME"));
     m_userPass = ui::passwordBox(this, "USERPASS", 26);
     m_confirm = ui::passwordBox(this, "CUSERPASS", 26);
 
@@ -93,7 +95,7 @@ void Tnew_user::createUser()
     case AccountOutcome::OldPasswordWrong:
     case AccountOutcome::Vanished:
     case AccountOutcome::WriteFailed:
-        ui::ReportError(QStringLiteral("NewUser"), result.error.message);  // the window stays
+        ReportHelperFailure(QStringLiteral("NewUser"), result.error);  // the window stays
         return;
     }
 }

@@ -5,8 +5,11 @@
 #include "main/shell/Tedit_User.h"
 #include "main/shell/Tnew_user.h"
 #include "main/shell/WindowRegistry.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/ListGrid.h"
 #include "main/ui/ListPanel.h"
+#include "shared/db/ErrorLog.h"
+#include "shared/db/Refusal.h"
 #include "shared/text/TrText.h"
 #include "shared/ui/Msg.h"
 
@@ -40,7 +43,7 @@ TuserList::TuserList(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
     connect(m_grid, &QTableView::doubleClicked, this, &TuserList::editUser);
 
     m_panel = new ui::ListPanel(this, {{QStringLiteral("Kullanıcı Adı")}});
-    m_panel->searchBox()->setMaxLength(20);
+    ui::limitToColumn(m_panel->searchBox(), QStringLiteral("Users"), QStringLiteral("USERNAME"));
     connect(m_panel, &ui::ListPanel::searchChanged, this, &TuserList::goRecord);
     connect(m_panel, &ui::ListPanel::newRequested, this, &TuserList::newUser);
     connect(m_panel, &ui::ListPanel::editRequested, this, &TuserList::editUser);
@@ -80,7 +83,8 @@ void TuserList::reload(int keepRid)
     const auto users = m_accounts.list();
     if (!users) {
         m_model->clear();
-        ui::Msg::error(QStringLiteral("Hata Oluştu : ") + users.message());
+        db::logFailure(QStringLiteral("TKULLANICI"), users.error());
+        ui::Msg::error(QStringLiteral("Hata Oluştu : ") + db::refusalText(users.error()));
         return;
     }
     m_model->setRows(users.value());

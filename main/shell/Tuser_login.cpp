@@ -5,10 +5,13 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/ToolbarIcons.h"
 #include "main/shell/WindowRegistry.h"
+#include "main/ui/ColumnLimits.h"
 #include "main/ui/Controls.h"
+#include "shared/ui/Desktop.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +36,8 @@ void showNotConnected()
     ui::Msg::warn(QStringLiteral("Veri tabanı bağlantısı bulunamadı."));
 }
 
+const QString kConfigProgram = QStringLiteral("KZVConfig");
+
 } // namespace
 
 Tuser_login::Tuser_login(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
@@ -48,12 +53,18 @@ Tuser_login::Tuser_login(TDATALAR &data, WindowRegistry &windows, QWidget *paren
     icon->setPixmap(toolbarIcon(ToolbarGlyph::Lock).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    m_userName = ui::textBox(this, "USERNAME", 28, 20);
+    m_userName = ui::textBox(this, "USERNAME", 28);
+    ui::limitToColumn(m_userName, QStringLiteral("Users"), QStringLiteral("USERNAME"));
     m_userPass = ui::passwordBox(this, "USERPASS", 28);
 
     m_signInButton = ui::keyButton(this, "Button1", QStringLiteral("Giriş [F2]"), Qt::Key_F2);
     m_cancelButton = ui::keyButton(this, "Button2", QStringLiteral("Vazgeç [F12]"), Qt::Key_F12);
     m_scriptButton = ui::keyButton(this, "Button3", QStringLiteral("SQL"), {});
+    // Says what comes next once the configuration tool was started from here.
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("hint"));
+    m_hint->setWordWrap(true);
+    m_hint->hide();
     connect(m_signInButton, &QPushButton::clicked, this, &Tuser_login::signIn);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_scriptButton, &QPushButton::clicked, this, &Tuser_login::runUpdateScripts);
@@ -74,6 +85,7 @@ Tuser_login::Tuser_login(TDATALAR &data, WindowRegistry &windows, QWidget *paren
     layout->addLayout(top);
     layout->addSpacing(6);
     layout->addLayout(buttons);
+    layout->addWidget(m_hint);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(m_userName, m_userPass);
@@ -97,6 +109,8 @@ void Tuser_login::prepare()
     m_scriptButton->setVisible(m_service.anyUpdateScript());
     m_signedIn = false;
     const SignInSettings settings = m_service.readSettings();
+    if (!settings.refusal.isEmpty())
+        ui::Msg::error(settings.refusal, kErrorCaption);
     if (settings.configured) {
         m_userName->setText(settings.lastUser);
         Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
@@ -129,6 +143,8 @@ void Tuser_login::signIn()
     switch (result.outcome) {
     case SignInOutcome::NotConnected:
         showNotConnected();
+        if (!m_service.configured())
+            offerConfiguration();
         return;
     case SignInOutcome::NoUsers:
         // After the first user is made, "Giriş [F2]" is pressed again.
@@ -145,10 +161,35 @@ void Tuser_login::signIn()
         showFailure(result.message);
         return;
     case SignInOutcome::SignedIn:
+        if (!result.warning.isEmpty())
+            ui::Msg::warn(result.warning);
         m_signedIn = true;
         accept();
         return;
     }
+}
+
+void Tuser_login::offerConfiguration()
+{
+    // Nothing is lost either way, and on a fresh install the settings are the
+    // only way on: Enter opens the configuration tool.
+    if (!ui::Msg::ask(ui::lineBreakFirst(
+                          QStringLiteral("Bağlantı ayarlarını şimdi yapmak ister misiniz?")),
+                      QStringLiteral("Dikkat"), ui::MsgIcon::Question, ui::MsgAnswer::Yes))
+        return;
+    const QString program = m_data.programFile(kConfigProgram);
+    if (!QFileInfo(program).isFile()
+        || !ui::Desktop::startDetached(program, {}, m_data.programFolder())) {
+        showFailure(kConfigProgram + QStringLiteral(" başlatılamadı: ") + program);
+        return;
+    }
+    // The settings are read when this window opens: the new ones count from
+    // the next start.
+    m_hint->setText(QStringLiteral(
+        "KZVConfig açıldı: bağlantıyı sınayıp ayarları kaydedin ve veri tabanını "
+        "oluşturun, sonra Ostrivo'yu yeniden başlatın."));
+    m_hint->show();
+    adjustSize();
 }
 
 void Tuser_login::runUpdateScripts()

@@ -2,11 +2,13 @@
 // "Sistem Girişi :": connects the data module as the settings file says and
 // signs a user in. The main window shows it modally with exec() and goes on
 // only when signedIn() is true afterwards. The "SQL" button runs the update
-// scripts shipped beside the program.
+// scripts shipped beside the program. Without connection settings it offers
+// to start the configuration tool.
 #include "main/shell/SignInService.h"
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -30,6 +32,7 @@ private:
     void prepare();
     void signIn();
     void runUpdateScripts();
+    void offerConfiguration();
     TDATALAR &m_data;
     WindowRegistry &m_windows;
     SignInService m_service;
@@ -39,6 +42,7 @@ private:
     QPushButton *m_signInButton;
     QPushButton *m_cancelButton;
     QPushButton *m_scriptButton;
+    QLabel *m_hint;
 };
 
 } // namespace ostrivo

@@ -23,6 +23,16 @@ Engine engineFromName(const QString &name)
                : Engine::SQLite;
 }
 
+std::optional<Engine> engineNamed(const QString &name)
+{
+    const QString text = name.trimmed();
+    if (text.isEmpty() || text.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
+        return Engine::SQLite;
+    if (text.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0)
+        return Engine::PostgreSQL;
+    return std::nullopt;
+}
+
 QString ConnectionSettings::host() const
 {
     const int colon = server.lastIndexOf(QLatin1Char(':'));

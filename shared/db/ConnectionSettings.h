@@ -2,6 +2,7 @@
 // Where the application database lives, as read from [SQLConf] of ayarlar.ini.
 #include <QString>
 #include <iosfwd>
+#include <optional>
 
 namespace ostrivo::db {
 
@@ -9,6 +10,9 @@ enum class Engine { SQLite, PostgreSQL };
 
 QString engineName(Engine engine);                 // "SQLite" / "PostgreSQL"
 Engine engineFromName(const QString &name);        // case-blind; anything else is SQLite
+// A dbengine setting: "SQLite" or "PostgreSQL" (case-blind, blank: SQLite);
+// nothing for any other name.
+std::optional<Engine> engineNamed(const QString &name);
 // GoogleTest prints engines by name (test values, failure messages).
 void PrintTo(Engine engine, std::ostream *out);
 

@@ -16,6 +16,10 @@ QString nextConnectionName()
     return QStringLiteral("ostrivo_db_%1").arg(++counter);
 }
 
+const QString kNoConnection = QStringLiteral("Veri tabanı bağlantısı yok.");
+const QString kLostInTransaction =
+    QStringLiteral("Veri tabanı bağlantısı koptu; işlem geri alındı.");
+
 QString errorText(const QSqlError &error)
 {
     QString text = error.databaseText().trimmed();
@@ -24,6 +28,11 @@ QString errorText(const QSqlError &error)
     if (text.isEmpty())
         text = error.text().trimmed();
     return text;
+}
+
+DbError engineError(const QSqlError &error, const QString &sql, const QVariantList &values = {})
+{
+    return DbError{errorText(error), sql, error.nativeErrorCode(), values};
 }
 
 } // namespace
@@ -95,6 +104,7 @@ void Database::close()
             db.close();
     }
     m_onApplication = false;
+    m_wanted = false;
     m_transactionDepth = 0;
     m_aborted.reset();
 }
@@ -117,6 +127,8 @@ Status Database::open(bool application)
     if (!db.open())
         return Status::failure(errorText(db.lastError()), QStringLiteral("connect"));
     m_onApplication = application;
+    m_wanted = true;
+    ++m_generation;
     for (const QString &statement : m_dialect->sessionSetup()) {
         if (auto done = exec(statement); !done) {
             close();
@@ -136,6 +148,28 @@ Status Database::openApplication()
     return open(true);
 }
 
+Status Database::reconnectIfLost()
+{
+    if (isOpen())
+        return {};
+    if (!m_wanted)
+        return Status::failure(kNoConnection, QStringLiteral("connect"));
+    // The statements of an open transaction died with the connection: its
+    // remaining statements must not run in autocommit on a new one.
+    if (m_transactionDepth > 0)
+        return Status::failure(kLostInTransaction, QStringLiteral("connect"));
+    const bool application = m_onApplication;
+    if (Status reopened = open(application); !reopened) {
+        // Still wanted: the next command tries again.
+        m_wanted = true;
+        m_onApplication = application;
+        return Status::failure(
+            QStringLiteral("Veri tabanı sunucusuna bağlanılamıyor: ") + reopened.message(),
+            QStringLiteral("connect"));
+    }
+    return {};
+}
+
 Result<bool> Database::applicationDatabaseExists()
 {
     return m_dialect->databaseExists(*this);
@@ -143,8 +177,8 @@ Result<bool> Database::applicationDatabaseExists()
 
 Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
 {
-    if (!isOpen())
-        return DbError{QStringLiteral("Veri tabanı bağlantısı yok."), sql};
+    if (Status connected = reconnectIfLost(); !connected)
+        return failed(DbError{connected.message(), sql});
     if (auto refused = refusal(sql))
         return failed(*refused);
     QSqlQuery query(connection());
@@ -156,7 +190,7 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
         ran = query.exec(sql);
     } else {
         if (!query.prepare(sql))
-            return failed(DbError{errorText(query.lastError()), sql});
+            return failed(engineError(query.lastError(), sql));
         for (const QVariant &value : params)
             query.addBindValue(m_dialect->bindable(value));
         ran = query.exec();
@@ -164,7 +198,7 @@ Result<QSqlQuery> Database::run(const QString &sql, const QVariantList &params)
     if (m_observer)
         m_observer(sql);
     if (!ran)
-        return failed(DbError{errorText(query.lastError()), sql});
+        return failed(engineError(query.lastError(), sql, params));
     return query;
 }
 
@@ -208,12 +242,20 @@ Status Database::begin()
         m_lastFailure.reset();
     if (m_aborted)
         return *refusal(QStringLiteral("BEGIN"));
-    if (m_transactionDepth++ > 0)
+    if (m_transactionDepth > 0) {
+        ++m_transactionDepth;
         return {};
-    if (auto started = exec(m_dialect->beginTransactionSql()); !started) {
-        m_transactionDepth = 0;
-        return started.status();
     }
+    const bool wasOpen = isOpen();
+    auto started = exec(m_dialect->beginTransactionSql());
+    // A connection the server dropped while idle is noticed by the first
+    // statement sent on it: nothing of the transaction has run yet, so it
+    // starts again on a new connection.
+    if (!started && wasOpen && m_wanted && !isOpen())
+        started = exec(m_dialect->beginTransactionSql());
+    if (!started)
+        return started.status();
+    m_transactionDepth = 1;
     return {};
 }
 
@@ -227,10 +269,15 @@ Status Database::commit()
         if (--m_transactionDepth == 0)
             m_aborted.reset();
         return Status(DbError{QStringLiteral("İşlem geri alındı: ") + reason.message,
-                              reason.statement});
+                              reason.statement, reason.code, reason.values});
     }
     if (--m_transactionDepth > 0)
         return {};
+    // The connection went with the transaction: COMMIT must not reach a new one.
+    if (!isOpen()) {
+        rollbackNow();
+        return Status::failure(kLostInTransaction, QStringLiteral("COMMIT"));
+    }
     if (auto done = exec(QStringLiteral("COMMIT")); !done) {
         rollbackNow();
         return done.status();
@@ -275,16 +322,17 @@ Statement::Statement(Database &db, QString sql) : m_db(db), m_sql(std::move(sql)
 
 Result<int> Statement::exec(const QVariantList &params)
 {
-    if (!m_db.isOpen())
-        return DbError{QStringLiteral("Veri tabanı bağlantısı yok."), m_sql};
+    if (Status connected = m_db.reconnectIfLost(); !connected)
+        return m_db.failed(DbError{connected.message(), m_sql});
     if (auto refused = m_db.refusal(m_sql))
         return m_db.failed(*refused);
-    if (!m_prepared) {
+    if (!m_prepared || m_preparedOn != m_db.connectionGeneration()) {
         m_query = QSqlQuery(m_db.connection());
         m_query.setForwardOnly(true);
         if (!m_query.prepare(m_sql))
-            return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
+            return m_db.failed(engineError(m_query.lastError(), m_sql));
         m_prepared = true;
+        m_preparedOn = m_db.connectionGeneration();
     }
     ++m_db.m_statements;
     for (int i = 0; i < params.size(); ++i)
@@ -293,7 +341,7 @@ Result<int> Statement::exec(const QVariantList &params)
     if (m_db.m_observer)
         m_db.m_observer(m_sql);
     if (!ran)
-        return m_db.failed(DbError{errorText(m_query.lastError()), m_sql});
+        return m_db.failed(engineError(m_query.lastError(), m_sql, params));
     const int affected = m_query.numRowsAffected();
     m_query.finish();
     return affected;

@@ -39,7 +39,13 @@ public:
     Result<bool> applicationDatabaseExists();
     // Connects to the application database (closing any other connection first).
     Status openApplication();
+    // Ends the connection; nothing reconnects it until one of the opens above.
     void close();
+    // Connects again when the engine dropped an opened connection (a server
+    // restart, a network outage) and no transaction was open on it; fails with
+    // the reason while the server cannot be reached. Every statement passes
+    // through here, so the next command after an outage finds the server again.
+    Status reconnectIfLost();
     bool isOpen() const;
     bool isApplicationOpen() const { return isOpen() && m_onApplication; }
 
@@ -70,6 +76,9 @@ public:
 
     qint64 statementCount() const { return m_statements; }
     QSqlDatabase connection() const;
+    // Counts the connects: a statement prepared on an earlier connection is
+    // prepared again.
+    quint64 connectionGeneration() const { return m_generation; }
 
 private:
     friend class Transaction;
@@ -87,6 +96,10 @@ private:
     std::unique_ptr<Dialect> m_dialect;
     QString m_name;
     bool m_onApplication = false;
+    // Opened by the program and not closed by it: a connection that is not open
+    // now was dropped by the engine and may be made again.
+    bool m_wanted = false;
+    quint64 m_generation = 0;
     int m_transactionDepth = 0;
     // Set when an inner scope failed: the transaction is already rolled back
     // and the statement that failed is kept for the outer scopes.
@@ -109,6 +122,7 @@ private:
     QString m_sql;
     QSqlQuery m_query;
     bool m_prepared = false;
+    quint64 m_preparedOn = 0;  // the connection it was prepared on
 };
 
 // Scoped transaction: rolls back on destruction unless commit() succeeded.

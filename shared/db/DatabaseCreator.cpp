@@ -87,8 +87,12 @@ Status createDatabase(const CreationRequest &request)
         return exists.status();
     if (exists.value())
         return Status::failure(kDatabaseExists);
-    if (Status created = runStatements(maintenance, splitSqlStatements(parts->server)); !created)
+    if (Status prepared = maintenance.dialect().prepareCreation(settings); !prepared)
+        return prepared;
+    if (Status created = runStatements(maintenance, splitSqlStatements(parts->server)); !created) {
+        removeDatabase(maintenance, settings);
         return created;
+    }
     maintenance.close();
 
     Status filled;

@@ -2,6 +2,7 @@
 // Outcome of a database operation: success, or the engine's message and the
 // statement that failed. Errors are values; nothing here throws.
 #include <QString>
+#include <QVariantList>
 #include <optional>
 #include <utility>
 
@@ -10,6 +11,11 @@ namespace ostrivo::db {
 struct DbError {
     QString message;    // the engine's own text
     QString statement;  // the statement (or operation) that failed
+    QString code = {};  // the engine's error code (SQLSTATE on PostgreSQL); empty
+                        // for a failure the program found itself
+    // The values bound to the failed statement, so that a refusal can be traced
+    // to its column. Kept in memory only: never logged or shown.
+    QVariantList values = {};
 };
 
 class Status {

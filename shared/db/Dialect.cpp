@@ -5,6 +5,9 @@
 #include "shared/db/PostgresDialect.h"
 #include "shared/db/SqliteDialect.h"
 
+#include <QDate>
+#include <QDateTime>
+
 namespace ostrivo::db {
 
 std::unique_ptr<Dialect> makeDialect(Engine engine)
@@ -31,6 +34,22 @@ Result<int> Dialect::updateRows(Database &db, const QString &table, const QStrin
         updated += done.value();
     }
     return updated;
+}
+
+QVariant Dialect::bindable(const QVariant &value) const
+{
+    // ISO text sorts and compares in SQL on both engines.
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.isNull() ? QVariant()
+                              : QVariant(value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+    case QMetaType::QDateTime:
+        return value.isNull() ? QVariant()
+                              : QVariant(value.toDateTime().toLocalTime().toString(
+                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    default:
+        return value;
+    }
 }
 
 } // namespace ostrivo::db

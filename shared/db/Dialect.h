@@ -3,6 +3,7 @@
 // system lives in the two dialect files.
 #include "shared/db/ConnectionSettings.h"
 #include "shared/db/DbResult.h"
+#include "shared/db/LongWork.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -36,10 +37,15 @@ public:
     // Checks that the server reads `dateText` as a date.
     virtual Status castDate(Database &db, const QString &dateText) const = 0;
     // Writes a full backup into `file`, which exists, empty and owner-only.
-    virtual Status backup(Database &db, const QString &file) const = 0;
+    virtual Status backup(Database &db, const QString &file, const LongWork &work) const = 0;
+    // Whether a backup under way can be stopped (it runs in a program of its own).
+    virtual bool backupCanBeStopped() const = 0;
+    // Runs before the creation script makes a new application database.
+    virtual Status prepareCreation(const ConnectionSettings &) const { return {}; }
     // Restores a backup of this engine into the database named in `target`,
     // which does not exist yet; a failed restore leaves no database behind.
-    virtual Status restore(const ConnectionSettings &target, const QString &file) const = 0;
+    virtual Status restore(const ConnectionSettings &target, const QString &file,
+                           const LongWork &work) const = 0;
     // The names of the application's tables, in name order.
     virtual QString tableNamesSql() const = 0;
 
@@ -61,8 +67,11 @@ public:
     virtual QString codeOrderComparison(const QString &column, const QString &op) const = 0;
     virtual QString codeOrder(const QString &column) const = 0;
 
-    // A value as the engine should receive it when bound.
-    virtual QVariant bindable(const QVariant &value) const { return value; }
+    // A value as the engine should receive it when bound. Dates and times go as
+    // the text of the workstation's calendar and clock: the columns keep no time
+    // zone, and the driver would send a QDateTime as UTC, which the server turns
+    // into its own zone's clock.
+    virtual QVariant bindable(const QVariant &value) const;
     // Folder name of the engine's scripts under sql/.
     virtual QString scriptFolder() const = 0;
 };

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace ostrivo::db {
 
 QString remainingQuantitiesSql(Database &db)
@@ -35,7 +39,7 @@ namespace {
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // An empty file at `path` that only its owner may read, whatever the umask;
-// an earlier backup in that slot is replaced.
+// a copy left there by an earlier backup that did not finish is replaced.
 Status createOwnerOnlyFile(const QString &path)
 {
     if (QFileInfo::exists(path) && !QFile::remove(path))
@@ -51,20 +55,30 @@ Status createOwnerOnlyFile(const QString &path)
 
 } // namespace
 
-Status backupDatabase(Database &db, const QString &file)
+Status backupDatabase(Database &db, const QString &file, const LongWork &work)
 {
+    if (Status connected = db.reconnectIfLost(); !connected)
+        return Status::failure(connected.message(), QStringLiteral("backup"));
     if (!db.isApplicationOpen())
         return Status::failure(QStringLiteral("Veri tabanı bağlantısı yok."), QStringLiteral("backup"));
+    // The new copy is written beside the slot and takes its place only when
+    // it is complete: a full disk or a failing engine leaves the old backup.
+    const QString part = file + QStringLiteral(".yeni");
     // A backup holds the users' password digests: the file is owner-only before
     // the engine writes the first byte into it.
-    if (Status created = createOwnerOnlyFile(file); !created)
+    if (Status created = createOwnerOnlyFile(part); !created)
         return created;
-    Status done = db.dialect().backup(db, file);
-    if (done && !QFile::setPermissions(file, kOwnerOnly))
-        done = Status::failure(QStringLiteral("Yedek dosyasının izinleri ayarlanamadı: %1").arg(file),
+    Status done = db.dialect().backup(db, part, work);
+    if (done && !QFile::setPermissions(part, kOwnerOnly))
+        done = Status::failure(QStringLiteral("Yedek dosyasının izinleri ayarlanamadı: %1").arg(part),
+                               QStringLiteral("backup"));
+    // rename(2) replaces the slot in one step (QFile::rename would refuse an existing file).
+    if (done && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) != 0)
+        done = Status::failure(QStringLiteral("Yedek dosyası yerine konamadı: %1: %2")
+                                   .arg(file, QString::fromLocal8Bit(std::strerror(errno))),
                                QStringLiteral("backup"));
     if (!done)
-        QFile::remove(file);  // no half-written backup is left to be taken for a good one
+        QFile::remove(part);  // no half-written backup is left to be taken for a good one
     return done;
 }
 

@@ -4,6 +4,7 @@
 #include "shared/db/Restore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlRecord>
@@ -158,8 +159,10 @@ enum class Connects { Yes, No };
 // password in the child's environment, never on its command line. The
 // program's own error text on failure.
 Status runClient(const QString &name, const ConnectionSettings &s, QStringList arguments,
-                 Connects connects = Connects::Yes)
+                 const LongWork &work, Connects connects = Connects::Yes)
 {
+    if (work.wasCancelled())
+        return Status::failure(kWorkCancelled, name);
     const QString program = postgresProgram(name);
     if (program.isEmpty())
         return Status::failure(QStringLiteral("%1 bulunamadı.").arg(name), name);
@@ -177,7 +180,26 @@ Status runClient(const QString &name, const ConnectionSettings &s, QStringList a
     process.start(program, arguments);
     if (!process.waitForStarted(10000))
         return Status::failure(process.errorString(), name);
-    process.waitForFinished(-1);
+    // Waits in short steps: the caller's window is served in between, and the
+    // program is stopped at a cancel or at the time limit.
+    QElapsedTimer running;
+    running.start();
+    while (!process.waitForFinished(work.tick ? 50 : 500)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (work.tick)
+            work.tick();
+        const bool cancelled = work.wasCancelled();
+        const bool late = work.timeLimitMs > 0 && running.elapsed() > work.timeLimitMs;
+        if (cancelled || late) {
+            process.kill();
+            process.waitForFinished();
+            return Status::failure(
+                cancelled ? kWorkCancelled
+                          : kWorkTimedOut.arg(std::max(1, work.timeLimitMs / 1000)),
+                name);
+        }
+    }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString message = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         return Status::failure(message.isEmpty() ? process.errorString() : message, name);
@@ -187,35 +209,45 @@ Status runClient(const QString &name, const ConnectionSettings &s, QStringList a
 
 } // namespace
 
-Status PostgresDialect::backup(Database &db, const QString &file) const
+Status PostgresDialect::backup(Database &db, const QString &file, const LongWork &work) const
 {
     const ConnectionSettings &s = db.settings();
     return runClient(QStringLiteral("pg_dump"), s,
                      {QStringLiteral("-Fc"), QStringLiteral("-f"), file, QStringLiteral("--dbname"),
-                      s.database});
+                      s.database},
+                     work);
 }
 
-Status PostgresDialect::restore(const ConnectionSettings &target, const QString &fileName) const
+Status PostgresDialect::restore(const ConnectionSettings &target, const QString &fileName,
+                                const LongWork &work) const
 {
+    // The short steps around the restore itself: not cancelled, a few minutes at most.
+    LongWork step;
+    step.tick = work.tick;
+    step.timeLimitMs = 5 * 60 * 1000;
     // An absolute path: never taken for an option.
     const QString file = QFileInfo(fileName).absoluteFilePath();
     // An archive that pg_restore cannot read is refused before a database is made.
     if (Status readable = runClient(QStringLiteral("pg_restore"), target,
-                                    {QStringLiteral("--list"), file}, Connects::No);
+                                    {QStringLiteral("--list"), file}, step, Connects::No);
         !readable)
         return Status::failure(restore::kDamaged.arg(readable.message()), QStringLiteral("pg_restore"));
     if (Status created = runClient(QStringLiteral("createdb"), target,
                                    {QStringLiteral("--encoding=UTF8"),
-                                    QStringLiteral("--template=template0"), target.database});
+                                    QStringLiteral("--template=template0"), target.database},
+                                   step);
         !created)
         return created;
     // All or nothing: one transaction, stopped at the first error.
     Status restored = runClient(QStringLiteral("pg_restore"), target,
                                 {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"),
                                  QStringLiteral("--single-transaction"), QStringLiteral("--dbname"),
-                                 target.database, file});
+                                 target.database, file},
+                                work);
     if (!restored) {
-        (void)runClient(QStringLiteral("dropdb"), target, {target.database});
+        (void)runClient(QStringLiteral("dropdb"), target, {target.database}, step);
+        if (restored.message() == kWorkCancelled || work.wasCancelled())
+            return restored;
         return Status::failure(restore::kDamaged.arg(restored.message()), QStringLiteral("pg_restore"));
     }
     return {};

@@ -17,8 +17,10 @@ public:
     Result<int> drawKeys(Database &db, const QString &table, int count) const override;
     QString remainingQuantitiesSql() const override;
     Status castDate(Database &db, const QString &dateText) const override;
-    Status backup(Database &db, const QString &file) const override;
-    Status restore(const ConnectionSettings &target, const QString &file) const override;
+    Status backup(Database &db, const QString &file, const LongWork &work) const override;
+    Status restore(const ConnectionSettings &target, const QString &file,
+                   const LongWork &work) const override;
+    bool backupCanBeStopped() const override { return true; }
     QString tableNamesSql() const override;
     int rowsPerInsert(int columns) const override { return qMax(1, 8000 / qMax(1, columns)); }
     // The operators of the varchar_pattern_ops indexes (~<~ …), whatever the

@@ -22,7 +22,7 @@ std::optional<Engine> backupEngine(const QString &file)
     return std::nullopt;
 }
 
-Status restoreDatabase(const ConnectionSettings &target, const QString &file)
+Status restoreDatabase(const ConnectionSettings &target, const QString &file, const LongWork &work)
 {
     QFile backup(file);
     if (!backup.open(QIODevice::ReadOnly))
@@ -47,7 +47,7 @@ Status restoreDatabase(const ConnectionSettings &target, const QString &file)
             return Status::failure(kDatabaseExists,
                                    QStringLiteral("restore"));
     }
-    return makeDialect(target.engine)->restore(target, file);
+    return makeDialect(target.engine)->restore(target, file, work);
 }
 
 Result<std::vector<TableRows>> tableRows(Database &db)

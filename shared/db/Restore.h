@@ -3,6 +3,7 @@
 // database of the same engine, and the table counts that show what came back.
 #include "shared/db/ConnectionSettings.h"
 #include "shared/db/DbResult.h"
+#include "shared/db/LongWork.h"
 
 #include <QString>
 #include <optional>
@@ -32,7 +33,9 @@ std::optional<Engine> backupEngine(const QString &file);
 // database that exists already, a backup of the other engine and a backup
 // that cannot be read; an existing database is never written to, and a
 // restore that fails half-way leaves no database behind.
-Status restoreDatabase(const ConnectionSettings &target, const QString &file);
+// pg_restore is served, stopped and limited in time as `work` says.
+Status restoreDatabase(const ConnectionSettings &target, const QString &file,
+                       const LongWork &work = {});
 
 struct TableRows {
     QString table;

@@ -21,7 +21,13 @@ QString text(const IniFile &ini, const char *key, const QString &fallback = QStr
 SqlConfEntries readSqlConfEntries(const IniFile &ini)
 {
     SqlConfEntries e;
-    e.engine = engineFromName(text(ini, "dbengine"));
+    const QString engine = text(ini, "dbengine");
+    if (const std::optional<Engine> known = engineNamed(engine))
+        e.engine = *known;
+    else
+        e.refusal = QStringLiteral("ayarlar.ini [SQLConf] dbengine ayarı tanınmadı: \"%1\". "
+                                   "SQLite ya da PostgreSQL olmalıdır.")
+                        .arg(engine.trimmed());
     e.datePattern = text(ini, "dformat");
     e.user = text(ini, "uname");
     e.password = DeCrypt(text(ini, "upass"));
@@ -34,14 +40,20 @@ SqlConfEntries readSqlConfEntries(const IniFile &ini)
 
 bool writeSqlConfEntries(IniFile &ini, const SqlConfEntries &e)
 {
-    auto write = [&](const char *key, const QString &value) {
-        return ini.writeString(kSection, QLatin1String(key), value);
+    // One replacement of the file: never some connection values new and some old.
+    IniBatch batch;
+    auto set = [&](const char *key, const QString &value) {
+        batch.setString(kSection, QLatin1String(key), value);
     };
-    return write("dformat", e.datePattern) && write("uname", e.user)
-           && write("upass", EnCrypt(e.password)) && write("udb", e.database)
-           && write("usql", e.server)
-           && ini.writeInteger(kSection, QStringLiteral("uctype"), e.connectionType)
-           && write("dbpath", e.dbpath) && write("dbengine", engineName(e.engine));
+    set("dformat", e.datePattern);
+    set("uname", e.user);
+    set("upass", EnCrypt(e.password));
+    set("udb", e.database);
+    set("usql", e.server);
+    batch.setInteger(kSection, QStringLiteral("uctype"), e.connectionType);
+    set("dbpath", e.dbpath);
+    set("dbengine", engineName(e.engine));
+    return ini.write(batch);
 }
 
 bool writeConnectionTested(IniFile &ini, bool succeeded)
@@ -55,6 +67,7 @@ SqlConf readSqlConf(const IniFile &ini, const QString &programFolder)
     const SqlConfEntries e = readSqlConfEntries(ini);
     SqlConf conf;
     conf.csts = text(ini, "csts", QStringLiteral("0"));
+    conf.refusal = e.refusal;
     conf.datePattern = e.datePattern;
     conf.lastUser = AppSettings(ini).lastUser();
     ConnectionSettings &c = conf.connection;

@@ -16,8 +16,10 @@ struct SqlConf {
     QString datePattern;     // dformat
     QString lastUser;        // LUsr
 
-    // Only the exact text "1" lets a program connect.
-    bool configured() const { return csts == QLatin1String("1"); }
+    QString refusal;         // why the values cannot be used (SqlConfEntries)
+
+    // Only the exact text "1" lets a program connect, and only with values it can use.
+    bool configured() const { return csts == QLatin1String("1") && refusal.isEmpty(); }
 };
 
 // The connection values of [SQLConf] as they are stored: dbpath as written
@@ -32,6 +34,9 @@ struct SqlConfEntries {
     QString server;                  // usql
     int connectionType = 0;          // uctype: 0 "Server", 1 "Windows"; shown, never used
     QString dbpath;                  // dbpath
+    // Why these values cannot be used, naming the setting: a dbengine that is
+    // neither SQLite nor PostgreSQL (never taken as either). Empty when usable.
+    QString refusal;
 };
 
 SqlConfEntries readSqlConfEntries(const IniFile &ini);

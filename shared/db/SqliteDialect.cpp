@@ -4,11 +4,12 @@
 #include "shared/db/DatabaseCreator.h"
 #include "shared/db/Restore.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace ostrivo::db {
 
@@ -79,14 +80,60 @@ Status SqliteDialect::castDate(Database &db, const QString &dateText) const
     return {};
 }
 
-Status SqliteDialect::backup(Database &db, const QString &file) const
+Status SqliteDialect::backup(Database &db, const QString &file, const LongWork &work) const
 {
+    // The copy runs inside this process and is not stopped half-way; a
+    // cancel given before it starts is honoured.
+    if (work.wasCancelled())
+        return Status::failure(kWorkCancelled, QStringLiteral("backup"));
     // VACUUM INTO writes into a missing or empty file only, and keeps the
     // permissions of an existing one.
     return db.exec(QStringLiteral("VACUUM INTO ?"), {file}).status();
 }
 
 namespace {
+
+constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// A new, empty file that only its owner may read or write: SQLite fills an
+// empty file as a new database and keeps its mode, and gives the -wal and
+// -shm it makes beside it the same mode.
+Status createOwnerOnly(const QString &path, const QString &tag)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        return Status::failure(QStringLiteral("%1: %2").arg(path, file.errorString()), tag);
+    return {};
+}
+
+// Copies the database in `source` into the empty file `target` through
+// SQLite itself, read-only: a -wal beside the source is taken in, and no
+// descriptor of a database file is opened and closed behind SQLite's back.
+Status copyThroughSqlite(const QString &source, const QString &target)
+{
+    const QString name = QStringLiteral("ostrivo-copy-%1").arg(quintptr(&source));
+    Status copied;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(source);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            copied = Status::failure(restore::kUnreadable.arg(source), QStringLiteral("restore"));
+        } else {
+            QSqlQuery query(db);
+            if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+                copied = Status::failure(restore::kDamaged.arg(query.lastError().text()),
+                                         QStringLiteral("restore"));
+            query.addBindValue(target);
+            if (copied && !query.exec())
+                copied = Status::failure(restore::kDamaged.arg(query.lastError().text()),
+                                         QStringLiteral("restore"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return copied;
+}
 
 // The copy of a backup is sound: it opens and passes SQLite's integrity check.
 Status checkCopy(const ConnectionSettings &copy)
@@ -111,8 +158,11 @@ void removeDatabaseFile(const QString &file)
 
 } // namespace
 
-Status SqliteDialect::restore(const ConnectionSettings &target, const QString &file) const
+Status SqliteDialect::restore(const ConnectionSettings &target, const QString &file,
+                              const LongWork &work) const
 {
+    if (work.wasCancelled())
+        return Status::failure(kWorkCancelled, QStringLiteral("restore"));
     if (!QDir().mkpath(target.dataDir))
         return Status::failure(kNoDataFolder, QStringLiteral("restore"));
     // The copy is checked under a name no database can have ('.' is not
@@ -121,11 +171,13 @@ Status SqliteDialect::restore(const ConnectionSettings &target, const QString &f
     copy.database = target.database + QStringLiteral(".geri-yukleme");
     const QString part = copy.sqliteFile();
     removeDatabaseFile(part);
-    if (!QFile::copy(file, part))
-        return Status::failure(restore::kUnreadable.arg(file), QStringLiteral("restore"));
     // Like the backup, the database holds the users' password digests.
-    QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (Status sound = checkCopy(copy); !sound) {
+    if (Status created = createOwnerOnly(part, QStringLiteral("restore")); !created)
+        return created;
+    Status sound = copyThroughSqlite(file, part);
+    if (sound)
+        sound = checkCopy(copy);
+    if (!sound) {
         removeDatabaseFile(part);
         return sound;
     }
@@ -138,26 +190,17 @@ Status SqliteDialect::restore(const ConnectionSettings &target, const QString &f
     return {};
 }
 
+Status SqliteDialect::prepareCreation(const ConnectionSettings &settings) const
+{
+    // Without this SQLite would make the file with the umask's mode (0644):
+    // business data and password digests readable by every local user.
+    return createOwnerOnly(settings.sqliteFile(), QStringLiteral("create"));
+}
+
 QString SqliteDialect::tableNamesSql() const
 {
     return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                           "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name");
-}
-
-QVariant SqliteDialect::bindable(const QVariant &value) const
-{
-    // Dates are kept as ISO text so that they sort and compare in SQL.
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.isNull() ? QVariant()
-                              : QVariant(value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
-    case QMetaType::QDateTime:
-        return value.isNull() ? QVariant()
-                              : QVariant(value.toDateTime().toString(
-                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    default:
-        return value;
-    }
 }
 
 } // namespace ostrivo::db

@@ -17,8 +17,11 @@ public:
     Result<int> drawKeys(Database &db, const QString &table, int count) const override;
     QString remainingQuantitiesSql() const override;
     Status castDate(Database &db, const QString &dateText) const override;
-    Status backup(Database &db, const QString &file) const override;
-    Status restore(const ConnectionSettings &target, const QString &file) const override;
+    Status backup(Database &db, const QString &file, const LongWork &work) const override;
+    Status restore(const ConnectionSettings &target, const QString &file,
+                   const LongWork &work) const override;
+    Status prepareCreation(const ConnectionSettings &settings) const override;
+    bool backupCanBeStopped() const override { return false; }
     QString tableNamesSql() const override;
     int rowsPerInsert(int) const override { return 1; }
     // Text columns compare with the BINARY collation: by character code.
@@ -27,7 +30,6 @@ public:
         return column + u' ' + op + QStringLiteral(" ?");
     }
     QString codeOrder(const QString &column) const override { return column; }
-    QVariant bindable(const QVariant &value) const override;
     QString scriptFolder() const override { return QStringLiteral("sqlite"); }
 };
 

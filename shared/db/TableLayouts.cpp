@@ -55,6 +55,93 @@ bool is(const QString &table, const char *name)
     return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+// The text columns' sizes, table by table, as sql/sqlite/cdb.sql and
+// sql/postgresql/cdb.sql create them.
+struct TextTable {
+    const char *table;
+    QList<TextColumn> columns;
+};
+
+const QList<TextColumn> &headerTexts()
+{
+    static const QList<TextColumn> columns = {
+        {QStringLiteral("FIRMA"), 70, QStringLiteral("Firma")},
+        {QStringLiteral("ILGILI"), 50, QStringLiteral("İlgili Adı Soyadı")},
+        {QStringLiteral("UNVAN"), 50, QStringLiteral("Unvanı")},
+        {QStringLiteral("ADRES"), 100, QStringLiteral("Adres")},
+        {QStringLiteral("TELEFON"), 20, QStringLiteral("Telefon")},
+        {QStringLiteral("FAKS"), 20, QStringLiteral("Faks")},
+        {QStringLiteral("TESLIM_YERI"), 75, QStringLiteral("Teslim Yeri")},
+        {QStringLiteral("TOLERANS"), 15, QStringLiteral("Tolerans")},
+        {QStringLiteral("KISMI_SEVKIYAT"), 30, QStringLiteral("Kısmi Sevkiyat")},
+        {QStringLiteral("VADE"), 30, QStringLiteral("Vade")},
+        {QStringLiteral("EVRAKNO"), 50, QStringLiteral("Evrak No")},
+        {QStringLiteral("ACIKLAMA"), 200, QStringLiteral("Açıklama")},
+        {QStringLiteral("INS_DATE"), 25, QStringLiteral("Kayıt Tarihi")},
+        {QStringLiteral("UPDT_DATE"), 25, QStringLiteral("Değiştirme Tarihi")},
+        {QStringLiteral("FSERI"), 5, QStringLiteral("Seri")}};
+    return columns;
+}
+
+const QList<TextColumn> &lineTexts()
+{
+    static const QList<TextColumn> columns = {
+        {QStringLiteral("MARKA"), 30, QStringLiteral("Marka")},
+        {QStringLiteral("CINSI"), 70, QStringLiteral("Cinsi")},
+        {QStringLiteral("RENK"), 20, QStringLiteral("Renk")},
+        {QStringLiteral("BIRIM"), 10, QStringLiteral("Birim")}};
+    return columns;
+}
+
+const QList<TextTable> &textTableList()
+{
+    static const QList<TextTable> tables = {
+        {"MTeklif", headerTexts()},
+        {"DTeklif", lineTexts()},
+        {"MSparis", headerTexts()},
+        {"DSparis", lineTexts()},
+        {"Firmalar",
+         {{QStringLiteral("FIRMA"), 70, QStringLiteral("Ticari Unvanı")},
+          {QStringLiteral("ILGILI"), 50, QStringLiteral("İlgili Adı Soyadı")},
+          {QStringLiteral("UNVAN"), 50, QStringLiteral("Unvanı")},
+          {QStringLiteral("ADRES"), 100, QStringLiteral("Adres")},
+          {QStringLiteral("TELEFON"), 20, QStringLiteral("Telefon")},
+          {QStringLiteral("FAKS"), 20, QStringLiteral("Faks")},
+          {QStringLiteral("EPOSTA"), 100, QStringLiteral("E-Posta")},
+          {QStringLiteral("WEB"), 100, QStringLiteral("Web Adresi")}}},
+        {"Stoklar",
+         {{QStringLiteral("CINSI"), 70, QStringLiteral("Cinsi")},
+          {QStringLiteral("RENK"), 20, QStringLiteral("Renk")},
+          {QStringLiteral("KESIT"), 30, QStringLiteral("Kesit/Ayrıntı")}}},
+        {"Markalar", {{QStringLiteral("MARKA"), 50, QStringLiteral("Marka")}}},
+        {"Renkler", {{QStringLiteral("RENK"), 20, QStringLiteral("Renk")}}},
+        {"Users",
+         {{QStringLiteral("USERNAME"), 20, QStringLiteral("Kullanıcı Adı")},
+          {QStringLiteral("USERPASS"), 40, QStringLiteral("Şifre")}}},
+        {"Titles",
+         {{QStringLiteral("COMPANY"), 150, QStringLiteral("Firma Adı")},
+          {QStringLiteral("COMPL"), 20, QStringLiteral("Logo")},
+          {QStringLiteral("ADRS_TEFX1"), 200, QStringLiteral("Adres 1")},
+          {QStringLiteral("ADRS_TEFX2"), 200, QStringLiteral("Adres 2")},
+          {QStringLiteral("WEBADR"), 200, QStringLiteral("Web Adresi")},
+          {QStringLiteral("EMAIL"), 150, QStringLiteral("E-Posta")}}},
+        {"RefCounters", {{QStringLiteral("NAME"), 30, QStringLiteral("Sayaç")}}},
+    };
+    return tables;
+}
+
+const TextColumn *findText(const QString &table, const QString &column)
+{
+    for (const TextTable &entry : textTableList()) {
+        if (!is(table, entry.table))
+            continue;
+        for (const TextColumn &text : entry.columns)
+            if (text.column.compare(column, Qt::CaseInsensitive) == 0)
+                return &text;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QStringList tableColumns(const QString &table)
@@ -68,6 +155,34 @@ QStringList tableColumns(const QString &table)
     if (is(table, "Stoklar"))
         return stockColumns();
     return {};
+}
+
+QStringList textTables()
+{
+    QStringList names;
+    for (const TextTable &entry : textTableList())
+        names << QLatin1String(entry.table);
+    return names;
+}
+
+QList<TextColumn> textColumns(const QString &table)
+{
+    for (const TextTable &entry : textTableList())
+        if (is(table, entry.table))
+            return entry.columns;
+    return {};
+}
+
+int columnSize(const QString &table, const QString &column)
+{
+    const TextColumn *text = findText(table, column);
+    return text ? text->size : 0;
+}
+
+QString columnLabel(const QString &table, const QString &column)
+{
+    const TextColumn *text = findText(table, column);
+    return text ? text->label : column;
 }
 
 } // namespace ostrivo::db

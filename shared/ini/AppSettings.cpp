@@ -45,19 +45,16 @@ bool AppSettings::setAutoBackup(bool on)
     return m_file.writeBool(kAyarlar, QStringLiteral("OTOYEDEK"), on);
 }
 
-bool AppSettings::setLastBackupDate(const QString &shown)
-{
-    return m_file.writeString(kAyarlar, QStringLiteral("SONYEDEKLEME"), shown);
-}
-
 int AppSettings::backupNumber() const
 {
     return m_file.readInteger(kAutoBackup, QStringLiteral("numarator_"), 1);
 }
 
-bool AppSettings::setBackupNumber(int number)
+bool AppSettings::recordBackup(int nextNumber, const QString &shownDate)
 {
-    return m_file.writeInteger(kAutoBackup, QStringLiteral("numarator_"), number);
+    return m_file.write(IniBatch()
+                            .setInteger(kAutoBackup, QStringLiteral("numarator_"), nextNumber)
+                            .setString(kAyarlar, QStringLiteral("SONYEDEKLEME"), shownDate));
 }
 
 StockPickerOptions AppSettings::stockPickerOptions() const
@@ -75,11 +72,11 @@ StockPickerOptions AppSettings::stockPickerOptions() const
 
 bool AppSettings::setStockPickerOptions(const StockPickerOptions &options)
 {
-    // Every key is written even when one fails, so as much as can be kept is.
-    bool written = m_file.writeBool(kAyarlar, QStringLiteral("ChkQ1"), options.askBrandAndQuantity);
-    written = m_file.writeBool(kAyarlar, QStringLiteral("Like_"), options.searchAnywhere) && written;
-    written = m_file.writeBool(kAyarlar, QStringLiteral("Real_"), options.searchAsTyped) && written;
-    return m_file.writeInteger(kAyarlar, QStringLiteral("Price_"), options.price) && written;
+    return m_file.write(IniBatch()
+                            .setBool(kAyarlar, QStringLiteral("ChkQ1"), options.askBrandAndQuantity)
+                            .setBool(kAyarlar, QStringLiteral("Like_"), options.searchAnywhere)
+                            .setBool(kAyarlar, QStringLiteral("Real_"), options.searchAsTyped)
+                            .setInteger(kAyarlar, QStringLiteral("Price_"), options.price));
 }
 
 QString AppSettings::picturePath() const
@@ -100,6 +97,13 @@ bool AppSettings::listLoadsAll(SavedList list) const
 bool AppSettings::setListLoadsAll(SavedList list, bool on)
 {
     return m_file.writeBool(kAyarlar, listKey("loadAllrec", list), on);
+}
+
+bool AppSettings::setListOptions(SavedList list, bool loadsAll, int matchKind)
+{
+    return m_file.write(IniBatch()
+                            .setBool(kAyarlar, listKey("loadAllrec", list), loadsAll)
+                            .setInteger(kAyarlar, listKey("styp", list), matchKind));
 }
 
 int AppSettings::listMatchKind(SavedList list) const

@@ -39,11 +39,11 @@ public:
     // [AYARLAR] OTOYEDEK: back up at exit (default on).
     bool autoBackup() const;
     bool setAutoBackup(bool on);
-    // [AYARLAR] SONYEDEKLEME: date of the last backup as shown.
-    bool setLastBackupDate(const QString &shown);
     // [AutoBackup] numarator_: number of the next backup file (default 1).
     int backupNumber() const;
-    bool setBackupNumber(int number);
+    // After a backup: numarator_ and [AYARLAR] SONYEDEKLEME (the day as shown)
+    // in one write.
+    bool recordBackup(int nextNumber, const QString &shownDate);
 
     // [Ayarlar] ChkQ1, Like_, Real_, Price_. Without the file: the picker's own
     // values above; a missing key reads as ChkQ1 on, Like_ off, Real_ on,
@@ -60,6 +60,8 @@ public:
     // window opens (default off).
     bool listLoadsAll(SavedList list) const;
     bool setListLoadsAll(SavedList list, bool on);
+    // Both options of a list in one write.
+    bool setListOptions(SavedList list, bool loadsAll, int matchKind);
     // [Ayarlar] styp, styp2, styp3: how the list matches names, 0 equals,
     // 1 starts with, 2 ends with, 3 contains (default 1).
     int listMatchKind(SavedList list) const;

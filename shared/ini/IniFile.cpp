@@ -6,6 +6,7 @@
 
 #include <QByteArrayList>
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <utility>
@@ -140,6 +141,11 @@ bool save(const QString &path, const Content &content)
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
+QString IniFile::notWrittenMessage() const
+{
+    return QStringLiteral("Ayarlar kaydedilemedi: %1").arg(m_path);
+}
+
 bool IniFile::exists() const
 {
     return QFile::exists(m_path);
@@ -172,16 +178,13 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
     return ok ? value != 0 : defaultValue;
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
-{
-    const QString sectionName = section.trimmed();
-    const QString keyName = key.trimmed();
-    if (!storable(sectionName, keyName, value))
-        return false;
-    Content content;
-    if (!load(m_path, &content))
-        return false;
+namespace {
 
+// Sets one key in the loaded lines: changes it in place, or adds it at the end
+// of its section, or adds the section at the end of the file.
+void apply(Content &content, const QString &sectionName, const QString &keyName,
+           const QString &value)
+{
     // New lines follow the file's line ends.
     const QByteArray lineEnd =
         !content.lines.isEmpty() && content.lines.first().endsWith('\r') ? "\r" : "";
@@ -200,7 +203,54 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         content.lines.append(keyLine);
         content.endsWithNewline = true;
     }
+}
+
+// How long a writer waits for another one; and the age after which a lock
+// file left by a program that died is taken over.
+constexpr int kLockWaitMs = 5000;
+constexpr int kStaleLockMs = 10000;
+
+} // namespace
+
+IniBatch &IniBatch::setString(const QString &section, const QString &key, const QString &value)
+{
+    m_entries.append({section.trimmed(), key.trimmed(), value});
+    return *this;
+}
+
+IniBatch &IniBatch::setInteger(const QString &section, const QString &key, int value)
+{
+    return setString(section, key, QString::number(value));
+}
+
+IniBatch &IniBatch::setBool(const QString &section, const QString &key, bool value)
+{
+    return setString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::write(const IniBatch &batch)
+{
+    for (const IniBatch::Entry &entry : batch.entries()) {
+        if (!storable(entry.section, entry.key, entry.value))
+            return false;
+    }
+    // Read, change and replace under the lock: a writer in another program
+    // waits, then reads the file with these keys in it.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs))
+        return false;
+    Content content;
+    if (!load(m_path, &content))
+        return false;
+    for (const IniBatch::Entry &entry : batch.entries())
+        apply(content, entry.section, entry.key, entry.value);
     return save(m_path, content);
+}
+
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    return write(IniBatch().setString(section, key, value));
 }
 
 bool IniFile::writeInteger(const QString &section, const QString &key, int value)

@@ -7,12 +7,34 @@
 // the line (only a trailing '\r' is dropped), so blanks at either end are
 // kept. Lines starting with ';' or '#' are comments.
 //
-// A write changes or adds one key and leaves every other line of the file
-// byte for byte as it was. The file is replaced atomically and left readable
-// and writable by its owner only, since it holds connection credentials.
+// A write changes or adds its keys and leaves every other line of the file
+// byte for byte as it was. All keys of one write go into the file together in
+// one atomic replacement, made under a lock file ("ayarlar.ini.lock") so that
+// two programs writing at once do not lose each other's keys. The file is left
+// readable and writable by its owner only, since it holds connection
+// credentials.
+#include <QList>
 #include <QString>
 
 namespace ostrivo {
+
+// The keys of one change, written by IniFile::write all together or not at all.
+class IniBatch
+{
+public:
+    IniBatch &setString(const QString &section, const QString &key, const QString &value);
+    IniBatch &setInteger(const QString &section, const QString &key, int value);
+    IniBatch &setBool(const QString &section, const QString &key, bool value); // "1" / "0"
+
+    struct Entry
+    {
+        QString section, key, value;
+    };
+    const QList<Entry> &entries() const { return m_entries; }
+
+private:
+    QList<Entry> m_entries;
+};
 
 class IniFile
 {
@@ -20,6 +42,8 @@ public:
     explicit IniFile(QString path);
 
     const QString &path() const { return m_path; }
+    // What the user is told when a write of this file failed.
+    QString notWrittenMessage() const;
     bool exists() const;
 
     QString readString(const QString &section, const QString &key,
@@ -29,9 +53,13 @@ public:
     // A whole number other than 0 is true; absent or not a number: defaultValue.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
-    // False on I/O failure, and for anything a line-based file cannot hold: a
+    // Writes every key of `batch` in one replacement of the file. False, with
+    // the file as it was, on I/O failure, when the lock is not had within a few
+    // seconds, and when any entry is something a line-based file cannot hold: a
     // line break in the value, an empty name, '=' in the key, ']' in the
     // section, a key starting like a comment or a section header.
+    bool write(const IniBatch &batch);
+    // One key: a batch of one.
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);
     bool writeBool(const QString &section, const QString &key, bool value); // "1" / "0"

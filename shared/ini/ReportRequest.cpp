@@ -23,17 +23,13 @@ QString totalKey(std::size_t index)
 
 // The editor's keys and the values it writes, in the order it writes them.
 // Rapor clears the same keys in the same order.
-bool writeDocumentKeys(IniFile &ini, int ts, int mrid, int tid,
-                       const std::array<QString, 8> &totals)
+IniBatch documentKeys(int ts, int mrid, int tid, const std::array<QString, 8> &totals)
 {
-    if (!ini.writeInteger(kSection, kTs, ts) || !ini.writeInteger(kSection, kMrid, mrid)
-        || !ini.writeInteger(kSection, kTid, tid))
-        return false;
-    for (std::size_t i = 0; i < totals.size(); ++i) {
-        if (!ini.writeString(kSection, totalKey(i), totals[i]))
-            return false;
-    }
-    return true;
+    IniBatch batch;
+    batch.setInteger(kSection, kTs, ts).setInteger(kSection, kMrid, mrid).setInteger(kSection, kTid, tid);
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        batch.setString(kSection, totalKey(i), totals[i]);
+    return batch;
 }
 
 } // namespace
@@ -64,9 +60,11 @@ QDate ReportRequest::deliveryDay() const
 
 bool writeReportRequest(IniFile &ini, const ReportRequest &request)
 {
-    if (!writeDocumentKeys(ini, request.ts, request.mrid, request.tid, request.totals))
-        return false;
-    return !request.isDeliveryNote() || ini.writeString(kSection, kDeliveryDay, request.tdt);
+    // One write: Rapor never finds half a request.
+    IniBatch batch = documentKeys(request.ts, request.mrid, request.tid, request.totals);
+    if (request.isDeliveryNote())
+        batch.setString(kSection, kDeliveryDay, request.tdt);
+    return ini.write(batch);
 }
 
 TitleChoice readTitleChoice(const IniFile &ini)
@@ -76,8 +74,9 @@ TitleChoice readTitleChoice(const IniFile &ini)
 
 bool writeTitleChoice(IniFile &ini, const TitleChoice &choice)
 {
-    return ini.writeString(kSection, kApprover, choice.approver)
-           && ini.writeInteger(kSection, kLetterheads, choice.twoLetterheads ? 2 : 1);
+    return ini.write(IniBatch()
+                         .setString(kSection, kApprover, choice.approver)
+                         .setInteger(kSection, kLetterheads, choice.twoLetterheads ? 2 : 1));
 }
 
 ReportRequest readReportRequest(const IniFile &ini)
@@ -99,9 +98,11 @@ std::optional<ReportRequest> takeReportRequest(IniFile &ini)
     const ReportRequest request = readReportRequest(ini);
     if (!request.acceptable())
         return std::nullopt;
-    (void)writeDocumentKeys(ini, -1, -1, -1, {});
+    // Cleared in one write, so no other program finds half a request.
+    IniBatch cleared = documentKeys(-1, -1, -1, {});
     if (!request.tdt.isEmpty())
-        (void)ini.writeString(kSection, kDeliveryDay, QString());
+        cleared.setString(kSection, kDeliveryDay, QString());
+    (void)ini.write(cleared);
     return request;
 }
 

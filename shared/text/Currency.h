@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <limits>
 
 namespace ostrivo {
 
@@ -16,7 +17,17 @@ public:
     constexpr Currency() = default;
 
     static constexpr Currency fromRaw(qint64 raw) { return Currency(raw); }
-    static constexpr Currency fromInt(qint64 whole) { return Currency(whole * kScale); }
+    // Whole amounts beyond the range saturate at its ends.
+    static constexpr Currency fromInt(qint64 whole)
+    {
+        qint64 raw = 0;
+        if (__builtin_mul_overflow(whole, kScale, &raw))
+            return whole < 0 ? lowest() : highest();
+        return Currency(raw);
+    }
+    // The ends of the range: -922.337.203.685.477,5808 and 922.337.203.685.477,5807.
+    static constexpr Currency lowest() { return Currency(std::numeric_limits<qint64>::min()); }
+    static constexpr Currency highest() { return Currency(std::numeric_limits<qint64>::max()); }
     // An amount already multiplied by 10000, rounded to the nearest unit with
     // ties to even (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).
     static Currency fromScaled(double scaled);
@@ -27,18 +38,34 @@ public:
 
     constexpr qint64 raw() const { return m_raw; }
     double toDouble() const { return double(m_raw) / kScale; }
+    // The whole units, the fraction dropped (toward zero).
+    constexpr qint64 wholePart() const { return m_raw / kScale; }
     // Exact value, '.' separator, no trailing zeros: "12.5", "0", "-0.0001".
     QString toDecimalText() const;
 
     constexpr auto operator<=>(const Currency &) const = default;
 
-    constexpr Currency operator+(Currency o) const { return Currency(m_raw + o.m_raw); }
-    constexpr Currency operator-(Currency o) const { return Currency(m_raw - o.m_raw); }
-    constexpr Currency operator-() const { return Currency(-m_raw); }
-    constexpr Currency &operator+=(Currency o) { m_raw += o.m_raw; return *this; }
-    constexpr Currency &operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+    // Sums and differences beyond the range saturate at its ends, as products
+    // do: a total never wraps round to the other sign.
+    constexpr Currency operator+(Currency o) const
+    {
+        qint64 sum = 0;
+        if (__builtin_add_overflow(m_raw, o.m_raw, &sum))
+            return o.m_raw < 0 ? lowest() : highest();
+        return Currency(sum);
+    }
+    constexpr Currency operator-(Currency o) const
+    {
+        qint64 difference = 0;
+        if (__builtin_sub_overflow(m_raw, o.m_raw, &difference))
+            return o.m_raw < 0 ? highest() : lowest();
+        return Currency(difference);
+    }
+    constexpr Currency operator-() const { return Currency() - *this; }
+    constexpr Currency &operator+=(Currency o) { return *this = *this + o; }
+    constexpr Currency &operator-=(Currency o) { return *this = *this - o; }
 
-    // Product rounded to four decimals, ties to even.
+    // Product rounded to four decimals, ties to even; saturates like the sum.
     Currency operator*(Currency o) const;
     // this x rate / 100, rounded to four decimals, ties to even.
     Currency percentOf(Currency rate) const;

@@ -1,10 +1,11 @@
 #include "shared/ui/Desktop.h"
 
+#include "shared/ui/FileChooser.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace ostrivo::ui {
 
@@ -12,40 +13,14 @@ namespace {
 
 DesktopResponder *g_responder = nullptr;
 
-// The first "*.ext" of a filter entry: "MS Excel (*.xlsx)" gives "xlsx".
-QString suffixOf(const QString &filterEntry)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-    return pattern.match(filterEntry).captured(1);
-}
-
-// A name typed without an ending gets the ending of the chosen filter entry.
-QString chooseSaveFile(QWidget *parent, const FileRequest &request)
-{
-    QFileDialog dialog(parent, request.caption, request.startFolder, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString &entry) { dialog.setDefaultSuffix(suffixOf(entry)); });
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
-
 QString choose(QWidget *parent, const FileRequest &request)
 {
     if (g_responder)
         return g_responder->choose(request);
-    switch (request.kind) {
-    case FileRequest::Kind::OpenFile:
-        return QFileDialog::getOpenFileName(parent, request.caption, request.startFolder,
-                                            request.filter);
-    case FileRequest::Kind::SaveFile:
-        return chooseSaveFile(parent, request);
-    case FileRequest::Kind::Folder:
-        return QFileDialog::getExistingDirectory(parent, request.caption, request.startFolder);
-    }
-    return QString();
+    const auto dialog = makeFileDialog(parent, request);
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    return dialog->selectedFiles().value(0);
 }
 
 } // namespace

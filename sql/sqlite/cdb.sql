@@ -178,7 +178,7 @@ CREATE TABLE Titles (
 -- Numbering: the last number handed out per numbered table. Keys are drawn with
 -- one UPDATE ... RETURNING that also skips past any key a row already has.
 CREATE TABLE RefCounters (
-    NAME varchar(30) NOT NULL PRIMARY KEY,
+    NAME varchar(30) NOT NULL PRIMARY KEY CHECK (length(NAME) <= 30),
     LASTNO integer NOT NULL
 );
 

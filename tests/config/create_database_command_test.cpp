@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace ostrivo;
 using db::Engine;
 
@@ -175,6 +177,25 @@ TEST_F(SQLiteCreationTest, RecordsNameAndFolderOfTheFileItCreated)
     ASSERT_TRUE(opened.ok()) << opened.message().toStdString();
     EXPECT_EQ(read.sqliteFile(), QDir(dataFolder).filePath(QStringLiteral("Teklif.sqlite")));
     EXPECT_EQ(database.scalar(QStringLiteral("SELECT COUNT(*) FROM Titles")).value().toInt(), 1);
+}
+
+// The database holds all business data and the password digests: it and the
+// files SQLite makes beside it are its owner's only, under any umask.
+TEST_F(SQLiteCreationTest, DatabaseAndItsSideFilesAreOwnerOnly)
+{
+    const mode_t old = ::umask(022);
+    auto created = config::runCreateDatabaseCommand({"--create-database", "--demo-data"});
+    ::umask(old);
+    ASSERT_EQ(created.exitCode, 0) << created.line.toStdString();
+    db::Database database(settings);  // the first read makes the -wal and -shm
+    ASSERT_TRUE(database.openApplication().ok());
+    ASSERT_TRUE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM Renkler")).ok());
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        const QString file = settings.sqliteFile() + QLatin1String(suffix);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0) << file.toStdString();
+        EXPECT_EQ(int(info.st_mode & 0777), 0600) << file.toStdString();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "config/DatabaseSetup.h"
 #include "config/Tvtsize.h"
 #include "shared/db/Numbering.h"
+#include "shared/text/AmountEntry.h"
 #include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 using namespace ostrivo;
 using db::Engine;
@@ -57,16 +59,24 @@ TEST(Tvtsize, TakesSizesAboveFourMegabytesAndStartNumbersFromZero)
     config::Tvtsize sizes;
     struct Step {
         QStringList entries;  // Edit1 .. Edit4
-        QString refusal;      // empty: accepted
+        QString refusal;      // the message; empty: accepted
+    };
+    // A text that is no number is refused by its box, naming it.
+    const auto notANumber = [](AmountFault fault, const char *field) {
+        return amountRefusalText(fault, AmountRule{QString::fromUtf8(field)});
     };
     const QList<Step> steps = {
-        {{"4", "10", "0", "0"}, config::creation::kSizeTooSmall},
-        {{"5", "4", "0", "0"}, config::creation::kSizeTooSmall},
-        {{"5", "beş", "0", "0"}, config::creation::kSizeTooSmall},
-        {{"5", "5", "-1", "0"}, config::creation::kQuotationStart},
-        {{"5", "5", "yok", "0"}, config::creation::kQuotationStart},
-        {{"5", "5", "0", "-1"}, config::creation::kOrderStart},
-        {{"5", "6", "0", "7"}, QString()},
+        {{"4", "10", "0", "0"}, warning(config::creation::kSizeTooSmall)},
+        {{"5", "4", "0", "0"}, warning(config::creation::kSizeTooSmall)},
+        {{"5", "beş", "0", "0"}, notANumber(AmountFault::Characters, "Veri Tabanı Büyüme Boyutu")},
+        {{"2.5", "10", "0", "0"},
+         notANumber(AmountFault::Separator, "Veri Tabanı Başlangıç Dosya Boyutu")},
+        {{"5", "5", "-1", "0"}, warning(config::creation::kQuotationStart)},
+        {{"5", "5", "yok", "0"},
+         notANumber(AmountFault::Characters, "Teklif Formu Başlangıç Numarası")},
+        {{"5", "5", "", "0"}, notANumber(AmountFault::Empty, "Teklif Formu Başlangıç Numarası")},
+        {{"5", "5", "0", "-1"}, warning(config::creation::kOrderStart)},
+        {{"5", "6", "1.000", "7"}, QString()},
     };
     test::ModalAnswer answer([&](QWidget *dialog) {
         EXPECT_EQ(entry(dialog, "Edit1"), QStringLiteral("20"));
@@ -80,7 +90,7 @@ TEST(Tvtsize, TakesSizesAboveFourMegabytesAndStartNumbersFromZero)
                 EXPECT_TRUE(responder.messages.isEmpty());
                 continue;
             }
-            ASSERT_EQ(responder.texts(), QStringList{warning(step.refusal)});
+            ASSERT_EQ(responder.texts(), QStringList{step.refusal});
             EXPECT_EQ(responder.messages.last().icon, ui::MsgIcon::Warning);
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(entry(dialog, "Edit1"), step.entries.at(0)) << "sizes still in MB";
@@ -91,9 +101,10 @@ TEST(Tvtsize, TakesSizesAboveFourMegabytesAndStartNumbersFromZero)
     EXPECT_FALSE(answer.leftOpen);
     EXPECT_EQ(chosen->initialSizeKb, 5120);
     EXPECT_EQ(chosen->growthKb, 6144);
-    EXPECT_EQ(chosen->quotationStart, 0);
+    EXPECT_EQ(chosen->quotationStart, 1000);
     EXPECT_EQ(chosen->orderStart, 7);
     EXPECT_EQ(entry(&sizes, "Edit1"), QStringLiteral("5120"));
+    EXPECT_EQ(entry(&sizes, "Edit3"), QStringLiteral("1000"));
 
     // Shown again: the sizes start over, the start numbers stay; "Vazgeç" gives nothing.
     test::ModalAnswer again([&](QWidget *dialog) {
@@ -210,6 +221,8 @@ TEST_P(CreationWindowTest, CreatesWithTheStartNumbersOfTheFirstDocuments)
     ASSERT_EQ(responder.messages.size(), 2) << str(responder.lastText());
     EXPECT_EQ(responder.messages.last().icon, ui::MsgIcon::Information);
     EXPECT_EQ(str(responder.lastText()), "\r\nVeri Tabanı Başarıyla Oluşturuldu.");
+    EXPECT_EQ(str(w.window.findChild<QLabel *>(QStringLiteral("status"))->text()),
+              "Veri tabanı oluşturuldu: Ostrivo ile ilk kullanıcıyı tanımlayıp giriş yapın.");
 
     db::Database database(created);
     ASSERT_TRUE(database.openApplication().ok());

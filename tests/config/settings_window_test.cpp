@@ -69,10 +69,21 @@ TEST_F(SettingsWindowTest, StartsWithoutSettingsFileOnDefaultsAndTheShippedSuper
     auto *note = w.window.findChild<QLabel *>(QStringLiteral("Label3"));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(str(note->text()), "Varsayılan Yetkili adı ve parolası: toruk");
+    // The line under the buttons says what comes next.
+    auto *status = w.window.findChild<QLabel *>(QStringLiteral("status"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Önce \"Bağlantı Sına\""))) << str(status->text());
+
     EXPECT_FALSE(w.signIn(QStringLiteral("TORUK"), QStringLiteral("toruk"))) << "case counts";
     EXPECT_FALSE(w.window.signedIn());
+    // No message box, but the sign-in window says the entry was wrong.
+    EXPECT_EQ(str(w.window.findChild<QLabel *>(QStringLiteral("Label4"))->text()),
+              "Yetkili adı veya parolası hatalı.");
     EXPECT_TRUE(w.signIn(QStringLiteral("toruk"), QStringLiteral("toruk")));
     EXPECT_TRUE(w.window.signedIn());
+    // Signed in without a tested connection: the test comes first.
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Yetkili girişi yapıldı. Önce \"Bağlantı Sına\"")))
+        << str(status->text());
     EXPECT_TRUE(responder.messages.isEmpty());
     EXPECT_FALSE(settings().exists()) << "showing and signing in write nothing";
 
@@ -221,9 +232,12 @@ TEST_P(SettingsWindowEngineTest, SavesOnlyAfterASuccessfulTestOfTheValuesSaved)
     expectMessage(responder.messages.last(), ui::MsgIcon::Information, "Bilgi",
                   "\r\nSınama Başarılı.");
     EXPECT_EQ(settings().readString(kSection, "csts"), QStringLiteral("1"));
+    auto *status = w.window.findChild<QLabel *>(QStringLiteral("status"));
+    EXPECT_EQ(str(status->text()), "Bağlantı sınandı: \"Ayarları Kaydet\" ile kaydedin.");
 
     // A value changed after the test needs a new test before it is saved.
     w.edit("upass")->setText(good().password + QStringLiteral("2"));
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Önce \"Bağlantı Sına\""))) << str(status->text());
     w.click("Button3");
     EXPECT_EQ(responder.lastText(), notTested);
     w.edit("upass")->setText(good().password);
@@ -231,6 +245,11 @@ TEST_P(SettingsWindowEngineTest, SavesOnlyAfterASuccessfulTestOfTheValuesSaved)
     w.click("Button3");
     expectMessage(responder.messages.last(), ui::MsgIcon::Information, "Bilgi",
                   "\r\nAyarlarınız kayıt edilmiştir.");
+    EXPECT_EQ(str(status->text()),
+              "Ayarlar kaydedildi. Veri tabanını \"Veri Tabanı İşlemleri\" altında oluşturun.");
+    EXPECT_TRUE(w.signIn(QStringLiteral("toruk"), QStringLiteral("toruk")));
+    EXPECT_EQ(str(status->text()),
+              "Yetkili girişi yapıldı: menü için \"Veri Tabanı İşlemleri\" düğmesine yeniden basın.");
 
     // What the main program reads back is what was tested.
     const db::SqlConf read = db::readSqlConf(settings(), home.path() + QLatin1Char('/'));

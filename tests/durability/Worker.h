@@ -4,10 +4,12 @@
 #include "support/ProgramRun.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QMultiMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <memory>
+#include <optional>
 
 namespace ostrivo::test {
 
@@ -56,6 +58,37 @@ public:
         }
         return outcome;
     }
+
+    // The value of the next "name value" line the worker prints as `name`,
+    // skipping other lines; nothing when it does not come within the time.
+    std::optional<QString> waitFor(const QString &name, int timeoutMs = 30000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < timeoutMs) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.section(u' ', 0, 0) == name)
+                    return line.section(u' ', 1);
+            }
+            if (m_process.state() == QProcess::NotRunning)
+                return std::nullopt;
+            m_process.waitForReadyRead(100);
+        }
+        return std::nullopt;
+    }
+
+    // A line on the worker's standard input.
+    void send(const QByteArray &line) { m_process.write(line + '\n'); m_process.waitForBytesWritten(); }
+
+    // SIGKILL, as a power cut or the task manager would end it.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
 
     static QString program()
     {

@@ -21,7 +21,6 @@
 #include "support/Typing.h"
 #include "main/ModalAnswer.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -175,7 +174,7 @@ protected:
             activate(question);
             test::typeText(question->focusWidget(), brand);
             QTest::keyClick(question->focusWidget(), Qt::Key_Return);
-            auto *amount = child<QAbstractSpinBox>(question, "xMiktar_");
+            auto *amount = child<QLineEdit>(question, "xMiktar_");
             amount->selectAll();
             test::typeText(amount, quantity);
             QTest::keyClick(amount, Qt::Key_F1);
@@ -400,7 +399,7 @@ TEST_P(QuotationRoadTest, FromSignInThroughOrderAndDeliveriesToTheBackup)
     EXPECT_EQ(delivery->orderRid(), order);
 
     test::ModalAnswer part([](QWidget *quantity) {
-        auto *amount = child<QAbstractSpinBox>(quantity, "CurrencyEdit4");
+        auto *amount = child<QLineEdit>(quantity, "CurrencyEdit4");
         amount->selectAll();
         test::typeText(amount, "100");
         QTest::mouseClick(child<QPushButton>(quantity, "Button1"), Qt::LeftButton);

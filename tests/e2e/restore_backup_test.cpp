@@ -161,6 +161,20 @@ TEST_P(RestoreBackupTest, UnusableBackupsAreRefusedAndLeaveNoDatabase)
                     .isEmpty());
 }
 
+// A restore the user cancels stops with that reason and leaves no database.
+TEST_P(RestoreBackupTest, CancelledRestoreLeavesNoDatabase)
+{
+    const QString file = backup();
+    int asked = 0;
+    db::LongWork work;
+    work.cancelled = [&asked] { return ++asked > 0; };
+    auto cancelled = config::restoreBackup(target(QStringLiteral("ostrivo_iptal")), file, work);
+    ASSERT_FALSE(cancelled);
+    EXPECT_TRUE(cancelled.message().endsWith(db::kWorkCancelled)) << str(cancelled.message());
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(exists(QStringLiteral("ostrivo_iptal")));
+}
+
 TEST_P(RestoreBackupTest, WindowShowsTheRestoredTablesWithTheirCounts)
 {
     test::RecordingResponder responder;

@@ -1,7 +1,8 @@
 // `cmake --install` into a temporary prefix: the program folder holds the
 // programs and every file they keep beside themselves, the menu entries start
 // the installed programs, and the programs work from there on their own (no
-// OSTRIVO_HOME, started from another folder).
+// OSTRIVO_HOME, started from another folder), and the README's command blocks
+// do what they say when typed as written.
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ReportRequest.h"
 #include "shared/sheet/Workbook.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,6 +36,31 @@ QProcessEnvironment userEnvironment()
     environment.remove(QStringLiteral("OSTRIVO_BIN_DIR"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
+}
+
+// The indented command block that follows `<!-- checked: NAME -->` in the
+// README, without its indentation; empty when the marker or the block is missing.
+QString readmeBlock(const QString &name)
+{
+    QFile file(QStringLiteral(OSTRIVO_SOURCE_DIR "/README.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QString marker = QStringLiteral("<!-- checked: %1 -->").arg(name);
+    qsizetype i = lines.indexOf(marker);
+    if (i < 0)
+        return {};
+    QStringList block;
+    for (++i; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.startsWith(QLatin1String("    ")))
+            block << line.mid(4);
+        else if (!line.trimmed().isEmpty())
+            break;
+        else if (!block.isEmpty())
+            block << QString();
+    }
+    return block.join(QLatin1Char('\n')).trimmed();
 }
 
 class InstalledPrograms : public ::testing::Test {
@@ -148,6 +175,47 @@ TEST_F(InstalledPrograms, CreateASQLiteDatabaseAndPrintAPdfFromTheProgramFolder)
     // Nothing landed in the folder the programs were started from but the PDF.
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("teklif.pdf")});
+}
+
+TEST_F(InstalledPrograms, ReadmeCommandsForOneSQLiteWorkstationAndRestoreWorkAsWritten)
+{
+    // A user's home of its own: the restore block reads the backup from ~/KZVYedek.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = userEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    const QString folder = program(QString());
+    const auto runBlock = [&](const QString &name) {
+        const QString block = readmeBlock(name);
+        EXPECT_FALSE(block.isEmpty()) << "README.md has no block after <!-- checked: "
+                                      << name.toStdString() << " -->";
+        QString script = block;
+        script.replace(QStringLiteral("PREFIX"), prefix.path());
+        const ProgramRun ran = run(QStringLiteral("bash"),
+                                   {QStringLiteral("-euo"), QStringLiteral("pipefail"),
+                                    QStringLiteral("-c"), script},
+                                   elsewhere.path(), environment);
+        EXPECT_EQ(ran.exitCode, 0) << block.toStdString() << "\n---\n" << ran.output.toStdString();
+        return ran;
+    };
+
+    runBlock(QStringLiteral("one-workstation"));
+    const QString database = QDir(folder).filePath(QStringLiteral("data/Teklif.sqlite"));
+    ASSERT_TRUE(QFileInfo(database).isFile());
+    EXPECT_EQ(QFileInfo(program(QStringLiteral("ayarlar.ini"))).permissions()
+                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions{});
+
+    // A SQLite backup is a complete database file, as the exit backup writes it.
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("KZVYedek")));
+    ASSERT_TRUE(QFile::copy(database, QDir(home.path()).filePath(QStringLiteral("KZVYedek/kzv007.bak"))));
+    const ProgramRun restored = runBlock(QStringLiteral("restore"));
+    EXPECT_TRUE(restored.output.contains(QLatin1String("Users"), Qt::CaseInsensitive))
+        << restored.output.toStdString();
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("data/Teklif_eski.sqlite"))).isFile());
+    EXPECT_EQ(IniFile(program(QStringLiteral("ayarlar.ini")))
+                  .readString(QStringLiteral("SQLConf"), QStringLiteral("udb")),
+              QStringLiteral("Teklif_eski"));
 }
 
 } // namespace

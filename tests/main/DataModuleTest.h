@@ -9,6 +9,21 @@
 
 namespace ostrivo::test {
 
+// The data module connected to the database of `settings`, and a window registry.
+struct ConnectedDataModule {
+    explicit ConnectedDataModule(const db::ConnectionSettings &settings)
+        : data(std::make_unique<TDATALAR>()), windows(std::make_unique<WindowRegistry>())
+    {
+        data->setConnectionSettings(settings);
+        opened = data->database().openApplication();
+    }
+    ~ConnectedDataModule() { windows.reset(); }  // windows hold on to the data module
+
+    std::unique_ptr<TDATALAR> data;
+    std::unique_ptr<WindowRegistry> windows;
+    db::Status opened;
+};
+
 class DataModuleTest : public EngineTest {
 protected:
     void SetUp() override
@@ -16,10 +31,10 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        data = std::make_unique<TDATALAR>();
-        data->setConnectionSettings(testDb->settings());
-        ASSERT_TRUE(data->database().openApplication().ok());
-        windows = std::make_unique<WindowRegistry>();
+        ConnectedDataModule module(testDb->settings());
+        ASSERT_TRUE(module.opened.ok()) << module.opened.message().toStdString();
+        data = std::move(module.data);
+        windows = std::move(module.windows);
     }
     void TearDown() override
     {

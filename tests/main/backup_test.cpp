@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace ostrivo;
@@ -160,6 +161,58 @@ TEST_P(BackupTest, FailedBackupIsReportedAndTheProgramKeepsRunning)
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QFileInfo(blocked).isFile());
     EXPECT_EQ(settings.readInteger("AutoBackup", "numarator_", 0), 4);
+}
+
+// The engine's copy runs while the progress window is served: its "İptal"
+// stops pg_dump, the user is told and the program keeps running with its
+// connection. SQLite's copy runs inside the program: no "İptal" is offered.
+TEST_P(BackupTest, CancelInTheProgressWindowStopsTheCopy)
+{
+    WindowRegistry windows;
+    Tmain_form form(*data, windows);
+    form.show();
+    settings.writeInteger("AutoBackup", "numarator_", 6);
+    QTimer presser;  // presses "İptal" as soon as it can be pressed
+    QObject::connect(&presser, &QTimer::timeout, [&windows] {
+        auto *progress = windows.find<Tislem_yapiliyordurlan2>();
+        auto *cancel = progress ? progress->findChild<QPushButton *>("btn_cancel") : nullptr;
+        if (cancel && cancel->isVisible() && cancel->isEnabled())
+            cancel->click();
+    });
+    presser.start(5);
+    {
+        test::ModalAnswer answer([](QWidget *exit) {
+            QTest::mouseClick(exit->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);  // Evet
+        });
+        form.close();
+    }
+    presser.stop();
+    if (engine() == Engine::PostgreSQL) {
+        ASSERT_EQ(responder.messages.size(), 1);
+        EXPECT_EQ(responder.messages[0].text, "Hata Oluştu : " + db::kWorkCancelled);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(data->database().isApplicationOpen());
+        EXPECT_EQ(settings.readInteger("AutoBackup", "numarator_", 0), 6);
+        EXPECT_FALSE(QFileInfo::exists(folder + "kzv006.bak"));
+    } else {
+        EXPECT_TRUE(responder.messages.isEmpty()) << str(responder.lastText());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(settings.readInteger("AutoBackup", "numarator_", 0), 7);
+    }
+}
+
+// A settings file that cannot be written: the copy is made, but the rotation
+// cannot move on, so every later exit would write over this same slot. The
+// user is told instead of the backup being reported as done.
+TEST_P(BackupTest, BackupWhoseNumberCannotBeRecordedIsNotReportedAsDone)
+{
+    const IniFile unwritable(home.filePath("yok/ayarlar.ini"));
+    BackupService backup(data->database(), unwritable);
+    const BackupResult result = backup.run(folder);
+    EXPECT_EQ(result.outcome, BackupResult::Outcome::NotRecorded);
+    EXPECT_TRUE(result.message.startsWith("Hata Oluştu : ")) << str(result.message);
+    EXPECT_TRUE(result.message.contains(unwritable.path())) << str(result.message);
+    EXPECT_TRUE(QFileInfo(folder + "kzv001.bak").isFile()) << "the copy itself is kept";
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(BackupTest);

@@ -7,7 +7,7 @@
 #include "main/deliveries/Tteslim_miktar.h"
 #include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/Tyeni_teklif_2.h"
-#include "main/ui/NumberEdit.h"
+#include "shared/ui/AmountEdit.h"
 #include "shared/text/DisplayFormat.h"
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ReportRequest.h"
@@ -94,7 +94,7 @@ protected:
     {
         QString offered;
         test::ModalAnswer answer([&](QWidget *modal) {
-            auto *edit = modal->findChild<ui::NumberEdit *>("CurrencyEdit4");
+            auto *edit = modal->findChild<ui::AmountEdit *>("CurrencyEdit4");
             offered = FormatDisplay(QStringLiteral("0.####"), edit->amount());
             if (quantity)
                 edit->setAmount(cur(*quantity));

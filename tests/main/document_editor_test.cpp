@@ -1,8 +1,6 @@
 // The document editor offscreen on both engines: a new quotation typed and
 // saved, reopened, changed, reverted and deleted, with the questions on the
-// way; copies, locked documents and the close question; its keys through the
-// real widgets: Enter in the line grid, F6 after a load or a save, F1 after a
-// search typed in the stock picker.
+// way; copies, locked documents and the close question.
 #include "main/data/TDATALAR.h"
 #include "main/documents/DocumentStore.h"
 #include "main/documents/OpenTeklifForm.h"
@@ -10,19 +8,16 @@
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/WindowRegistry.h"
 #include "ModalAnswer.h"
-#include "StockItems.h"
 #include "shared/ini/IniFile.h"
 #include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
-#include "DataModuleTest.h"
+#include "DocumentEditorTest.h"
 #include "support/TestDatabase.h"
 #include "support/Typing.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -35,6 +30,7 @@
 
 using namespace ostrivo;
 using M = WorkingSetModel;
+using test::DocumentEditorTest;
 
 namespace {
 
@@ -42,83 +38,6 @@ std::string str(const QString &text)
 {
     return text.toStdString();
 }
-
-class DocumentEditorTest : public test::DataModuleTest {
-protected:
-    void SetUp() override
-    {
-        test::DataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(db->exec("INSERT INTO Users (USERNAME, USERPASS) VALUES (?, ?)", {"ALİ", "X"}).ok());
-        data->session.user = {db->scalar("SELECT RID FROM Users").value().toInt(), "ALİ", "X"};
-        ASSERT_TRUE(db->exec("INSERT INTO Liste (LST) VALUES (?)", {2.5}).ok());
-    }
-
-    Tyeni_teklif_2 *open(EditorMode mode, int rid, bool copy = false)
-    {
-        EditorOpening opening;
-        opening.mode = mode;
-        opening.headerRid = rid;
-        opening.copy = copy;
-        opening.company = {"ŞİŞLİ YAPI", "Ayşe Kaya", "Müdür", "Cadde 1", "212", "213"};
-        Tyeni_teklif_2 *editor = OpenTeklifForm(*data, *windows, opening);
-        // Keys reach the active window, as they do in use.
-        editor->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
-        return editor;
-    }
-    template <typename T>
-    T *child(QWidget *w, const char *name)
-    {
-        T *found = w->findChild<T *>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void typeLine(Tyeni_teklif_2 *editor, const QStringList &cells)
-    {
-        M *model = gridModel(editor);
-        const int row = model->appendPendingRow();
-        const M::Column columns[] = {M::Marka, M::Cinsi, M::Miktar, M::BirimFiyat, M::IskOrani};
-        for (int i = 0; i < cells.size(); ++i)
-            model->setData(model->index(row, columns[i]), cells[i]);
-    }
-    QTableView *lineGrid(QWidget *editor) { return child<QTableView>(editor, "wwDBGrid1"); }
-    M *gridModel(QWidget *editor) { return static_cast<M *>(lineGrid(editor)->model()); }
-    void addLines(QWidget *editor, const QStringList &names)
-    {
-        M *model = gridModel(editor);
-        for (const QString &name : names)
-            model->setData(model->index(model->appendPendingRow(), M::Cinsi), name);
-    }
-    // Each character to the control that has the keys, as typing does; "\n" is Enter.
-    static void type(const QString &keys)
-    {
-        for (const QChar c : keys) {
-            QWidget *focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            if (c == u'\n')
-                QTest::keyClick(focus, Qt::Key_Return);
-            else
-                test::typeText(focus, QString(c));
-        }
-    }
-    QStringList storedLines(int mid)
-    {
-        QStringList lines;
-        auto rows = db->rows("SELECT CINSI, MIKTAR, TUTAR FROM DTeklif WHERE MID = ? ORDER BY RID", {mid});
-        for (const QSqlRecord &r : rows.value())
-            lines << r.value(0).toString() + "|" + Currency::fromDouble(r.value(1).toDouble()).toDecimalText()
-                         + "|" + Currency::fromDouble(r.value(2).toDouble()).toDecimalText();
-        return lines;
-    }
-    bool shown(QWidget *editor, const char *button)
-    {
-        return child<QToolButton>(editor, button)->isVisibleTo(editor);
-    }
-
-    test::RecordingResponder responder;
-};
 
 TEST_P(DocumentEditorTest, NewQuotationIsTypedSavedReopenedChangedRevertedAndDeleted)
 {
@@ -386,116 +305,6 @@ TEST_P(DocumentEditorTest, StockPickerAddsLinesWhileTheRestOfTheWindowWaits)
     EXPECT_FALSE(picker->isVisible());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(child<QWidget>(editor, "GroupBox1")->isEnabled());
-}
-
-TEST_P(DocumentEditorTest, EnterInTheLineGridMovesToTheNextEditableCellAndStaysInTheGrid)
-{
-    const struct {
-        const char *what;
-        int row;
-        M::Column column;
-        QString keys;
-        int lines;  // afterwards, the rows of the grid
-        int currentRow;
-        M::Column currentColumn;
-    } cases[] = {
-        {"along the row", 0, M::Miktar, "10\n5\n", 2, 0, M::BirimFiyat},
-        {"Enter alone moves on", 0, M::Marka, "\n\n", 2, 0, M::Renk},
-        {"past the row's last cell to the next row", 0, M::IskOrani, "7\n", 2, 1, M::Marka},
-        {"past the last row a new row", 1, M::IskOrani, "7\n", 3, 2, M::Marka},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
-        QTableView *grid = lineGrid(editor);
-        addLines(editor, {"VİDA", "SOMUN"});
-        grid->setFocus();
-        grid->setCurrentIndex(gridModel(editor)->index(c.row, c.column));
-        type(c.keys);
-        EXPECT_EQ(gridModel(editor)->rowCount(), c.lines);
-        EXPECT_EQ(grid->currentIndex().row(), c.currentRow);
-        EXPECT_EQ(grid->currentIndex().column(), int(c.currentColumn));
-        EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget()) || grid->hasFocus());
-        if (c.column == M::Miktar) {
-            EXPECT_EQ(editor->lines().at(0).MIKTAR, Currency::fromInt(10)) << "the first Enter kept it";
-            EXPECT_EQ(editor->lines().at(0).BIRIM.toStdString(), "5");
-        }
-        if (c.column == M::IskOrani) {
-            EXPECT_EQ(editor->lines().at(c.row).ISK_OR, Currency::fromInt(7));
-        }
-        responder.answers = {ui::MsgAnswer::Yes};
-        editor->close();
-    }
-}
-
-TEST_P(DocumentEditorTest, SavedAndLoadedDocumentsHaveTheirFirstLineCurrentForF6)
-{
-    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
-    QTableView *grid = lineGrid(editor);
-    addLines(editor, {"VİDA", "SOMUN", "PUL"});
-    grid->setCurrentIndex({});
-    QTest::keyClick(editor, Qt::Key_F5);
-    ASSERT_EQ(editor->mode(), EditorMode::Edit) << responder.texts().join(" | ").toStdString();
-    const int rid = editor->headerRid();
-    EXPECT_EQ(grid->currentIndex().row(), 0) << "after the save";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));  // the save's banner had the keys
-    responder.answers = {ui::MsgAnswer::Yes};
-    QTest::keyClick(editor, Qt::Key_F6);
-    ASSERT_EQ(editor->lines().size(), 2);
-    EXPECT_EQ(editor->lines().at(0).CINSI.toStdString(), "SOMUN");
-    editor->close();
-
-    editor = open(EditorMode::Edit, rid);
-    grid = lineGrid(editor);
-    ASSERT_EQ(editor->lines().size(), 2);
-    EXPECT_EQ(grid->currentIndex().row(), 0) << "after the load";
-    responder.answers = {ui::MsgAnswer::Yes};
-    QTest::keyClick(editor, Qt::Key_F6);
-    ASSERT_EQ(editor->lines().size(), 1);
-    EXPECT_EQ(editor->lines().at(0).CINSI.toStdString(), "PUL");
-    editor->close();
-}
-
-TEST_P(DocumentEditorTest, F1AfterTypingASearchAddsOnlyAMatchingItem)
-{
-    test::addStockItem(*db, 1, "ANAHTAR PRİZ GRUBU", "BEYAZ", "");
-    test::addStockItem(*db, 2, "NYA KABLO 1,5", "SİYAH", "1,5");
-    test::addStockItem(*db, 3, "NYAF KABLO 2,5", "MAVİ", "2,5");
-    test::TestProgramFolder home;
-    const struct {
-        const char *what;
-        QByteArray settings;  // ayarlar.ini; empty: none
-    } cases[] = {
-        {"searching as typed, the default, F1 before the pause", ""},
-        {"searching as typed turned off", "[Ayarlar]\nReal_=0\nChkQ1=0\n"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(data->settingsFile());
-        if (!c.settings.isEmpty()) {
-            QFile file(data->settingsFile());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.settings);
-        }
-        Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
-        QTest::keyClick(editor, Qt::Key_F1);
-        type("nya");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        ASSERT_EQ(editor->lines().size(), 1);
-        EXPECT_EQ(editor->lines().at(0).CINSI.toStdString(), "NYA KABLO 1,5");
-        // The search is as typed now: F1 adds the item moved to.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        ASSERT_EQ(editor->lines().size(), 2);
-        EXPECT_EQ(editor->lines().at(1).CINSI.toStdString(), "NYAF KABLO 2,5");
-        // Nothing matches: nothing is added.
-        type("x");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        EXPECT_EQ(editor->lines().size(), 2);
-        QTest::keyClick(editor, Qt::Key_F12);
-        responder.answers = {ui::MsgAnswer::Yes};
-        editor->close();
-    }
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentEditorTest);

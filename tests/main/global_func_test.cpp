@@ -2,9 +2,12 @@
 // the failure reports of each helper.
 #include "main/data/global_func.h"
 #include "shared/db/TableLayouts.h"
+#include "shared/db/ErrorLog.h"
+#include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSqlRecord>
 #include <functional>
 
@@ -58,7 +61,17 @@ protected:
             << str(responder.errors.isEmpty() ? QString() : responder.errors.first().text);
         EXPECT_TRUE(responder.messages.isEmpty()) << str(responder.lastText());
     }
+    // The last line of the error log.
+    QString lastLogged() const
+    {
+        QFile log(db::errorLogPath());
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString() : lines.last();
+    }
 
+    test::TestProgramFolder folder;  // the error log lands here
     test::RecordingResponder responder;
 };
 
@@ -280,13 +293,14 @@ TEST_P(GlobalFuncTest, GetRecIdDrawsIncreasingKeysAndRefusesUnknownProcedures)
     EXPECT_EQ(GetRecID(*db, "GetRefYok"), 0);
     ASSERT_EQ(responder.errors.size(), 1);
     EXPECT_EQ(responder.errors[0].tag, "GetRecID");
-    EXPECT_TRUE(responder.errors[0].text.endsWith("\r\r\nGetRefYok"))
-        << str(responder.errors[0].text);
-    EXPECT_FALSE(responder.errors[0].text.startsWith("\r\r\n"));
+    EXPECT_EQ(str(responder.errors[0].text), "Bilinmeyen numara yordamı.");
+    EXPECT_TRUE(lastLogged().contains("[GetRecID]")) << str(lastLogged());
+    EXPECT_TRUE(lastLogged().endsWith("| GetRefYok")) << str(lastLogged());
 }
 
-// Every helper reports its own failure: the engine's message, "\r\r\n", the
-// statement it ran, and hands back its empty result.
+// Every helper reports its own failure under its name in Turkish, writes the
+// engine's message and the statement it ran to the error log (never to the
+// window), and hands back its empty result.
 TEST_P(GlobalFuncTest, FailingStatementIsReportedUnderTheHelpersName)
 {
     using Call = std::function<bool(db::Database &)>;  // true: the empty result came back
@@ -332,10 +346,13 @@ TEST_P(GlobalFuncTest, FailingStatementIsReportedUnderTheHelpersName)
         EXPECT_TRUE(c.call(*db)) << c.tag;
         ASSERT_EQ(responder.errors.size(), 1) << c.tag;
         EXPECT_EQ(str(responder.errors[0].tag), c.tag);
-        const QStringList parts = responder.errors[0].text.split("\r\r\n");
-        ASSERT_EQ(parts.size(), 2) << str(responder.errors[0].text);
-        EXPECT_TRUE(parts[0].contains("yok", Qt::CaseInsensitive)) << str(parts[0]);
-        EXPECT_EQ(str(parts[1]), str(c.statement));
+        const QString shown = responder.errors[0].text;
+        EXPECT_TRUE(shown.contains("Veri tabanı işlemi yapılamadı")) << str(shown);
+        EXPECT_FALSE(shown.contains("Yok")) << str(shown);
+        const QString logged = lastLogged();
+        EXPECT_TRUE(logged.contains(QStringLiteral("[%1]").arg(c.tag))) << str(logged);
+        EXPECT_TRUE(logged.contains("yok", Qt::CaseInsensitive)) << str(logged);
+        EXPECT_TRUE(logged.endsWith("| " + c.statement.simplified())) << str(logged);
         EXPECT_TRUE(responder.messages.isEmpty()) << c.tag;
     }
 }

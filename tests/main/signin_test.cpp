@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +43,8 @@ void expectMessage(const ui::MessageRequest &m, ui::MsgIcon icon, const QString 
 }
 
 const QString kNotConnected = QStringLiteral("Veri tabanı bağlantısı bulunamadı.");
+const QString kOfferConfiguration =
+    QStringLiteral("\r\nBağlantı ayarlarını şimdi yapmak ister misiniz?");
 const QString kRefused =
     QStringLiteral("Hatalı Kullanıcı Kullanıcı Adı veya Parolas girişi yapıldı.");
 
@@ -220,11 +223,71 @@ TEST_P(SignInTest, WithoutAUsableConnectionOnlyLeavingIsPossible)
         responder.clear();
         enter("ali", "parola");
         pressSignIn();
-        ASSERT_EQ(responder.messages.size(), 1);
+        // Without settings the configuration tool is offered (declined here).
+        ASSERT_EQ(responder.messages.size(), c.shownMessage.isEmpty() ? 2 : 1);
         expectMessage(responder.messages[0], ui::MsgIcon::Warning, "Dikkat", kNotConnected);
+        if (c.shownMessage.isEmpty()) {
+            EXPECT_EQ(str(responder.messages[1].text), str(kOfferConfiguration));
+        }
+        EXPECT_TRUE(responder.startedPrograms.isEmpty());
         EXPECT_FALSE(login->signedIn());
         EXPECT_FALSE(data->session.user.valid());
         EXPECT_TRUE(lastUser().isEmpty());
+    }
+}
+
+TEST_P(SignInTest, UnconfiguredStartOffersToStartTheConfigurationTool)
+{
+    const QString tool = home.filePath("KZVConfig");
+    const QString failed = "Hata Oluştu : KZVConfig başlatılamadı: " + tool;
+    struct Case {
+        const char *what;
+        ui::MsgAnswer answer;
+        bool programThere;
+        bool programStarts;
+        bool started;    // the tool was asked to start
+        QString error;   // shown after the question; empty for none
+        bool hintShown;  // the window says what comes next
+    };
+    const QList<Case> cases = {
+        {"No: as before", ui::MsgAnswer::No, true, true, false, QString(), false},
+        {"Yes: started from the program folder", ui::MsgAnswer::Yes, true, true, true, QString(),
+         true},
+        {"Yes, but the tool is not installed", ui::MsgAnswer::Yes, false, true, false, failed,
+         false},
+        {"Yes, but it does not start", ui::MsgAnswer::Yes, true, false, true, failed, false},
+    };
+    QFile::remove(settingsPath());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(tool);
+        if (c.programThere) {
+            // A stand-in: only its place matters, the recording desktop starts nothing.
+            QFile file(tool);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            file.close();
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        }
+        showLogin();
+        responder.clear();
+        responder.answers = {c.answer};
+        responder.programsStart = c.programStarts;
+        pressSignIn();
+
+        ASSERT_EQ(responder.messages.size(), c.error.isEmpty() ? 2 : 3);
+        expectMessage(responder.messages[0], ui::MsgIcon::Warning, "Dikkat", kNotConnected);
+        const ui::MessageRequest &question = responder.messages[1];
+        expectMessage(question, ui::MsgIcon::Question, "Dikkat", kOfferConfiguration);
+        EXPECT_EQ(question.buttons, ui::MsgButtons::YesNo);
+        EXPECT_EQ(question.defaultAnswer, ui::MsgAnswer::Yes);
+        if (!c.error.isEmpty())
+            expectMessage(responder.messages[2], ui::MsgIcon::Error, "Hata Oluştu", c.error);
+        EXPECT_EQ(responder.startedPrograms,
+                  c.started ? QList<QStringList>{{tool}} : QList<QStringList>{});
+        EXPECT_EQ(login->findChild<QLabel *>("hint")->isVisible(), c.hintShown);
+        EXPECT_FALSE(login->signedIn());
+        EXPECT_TRUE(login->isVisible()) << "the sign-in window stays for Vazgeç";
     }
 }
 

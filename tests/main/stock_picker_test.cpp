@@ -178,7 +178,7 @@ TEST_P(StockPickerTest, AddedLineTakesTheChosenPriceAndTheAnswersOfTheQuestion)
             answer.emplace([&](QWidget *modal) {
                 EXPECT_EQ(modal->windowTitle(), "Marka & Miktar");
                 auto *brand = modal->findChild<QComboBox *>("xmarka_");
-                auto *quantity = modal->findChild<QAbstractSpinBox *>("xMiktar_");
+                auto *quantity = modal->findChild<QLineEdit *>("xMiktar_");
                 EXPECT_EQ(str(modal->findChild<QLineEdit *>("edtCinsi")->text()), "BORU 20'LİK");
                 EXPECT_TRUE(brand->currentText().isEmpty());
                 EXPECT_EQ(brand->count(), 2);

@@ -116,4 +116,28 @@ TEST(DocumentTotals, EachTotalIsBuiltFromTheDisplayedOnes)
     EXPECT_EQ(empty.balance, c(-12.5)) << "minus the payment received";
 }
 
+// Totals far beyond any document stay right or stop at the ends of the money
+// range; none turns negative.
+TEST(DocumentTotals, HugeNetsNeverOverflowTheVat)
+{
+    const struct {
+        double quantity, price;
+        int vat;
+        Currency vatAmount, grand;
+    } cases[] = {
+        // 46 trillion at 20 %: net × 20 does not fit in 64 bits, the VAT does.
+        {1, 46e12, 20, Currency::fromInt(9200000000000), Currency::fromInt(55200000000000)},
+        {1, 46e12, 18, Currency::fromInt(8280000000000), Currency::fromInt(54280000000000)},
+        // The net stops at the top (922.337.203.685.477,58 shown); 18 % of it is
+        // 166.020.696.663.385,96; the grand total stops at the top.
+        {1e10, 1e10, 18, Currency::fromRaw(1660206966633859600), Currency::highest()},
+    };
+    for (const auto &k : cases) {
+        const DocumentTotals t = computeTotals({line(k.quantity, k.price, 0)}, k.vat, Currency());
+        EXPECT_EQ(t.vat, k.vatAmount) << k.price << " at " << k.vat;
+        EXPECT_EQ(t.grand, k.grand) << k.price << " at " << k.vat;
+        EXPECT_GE(t.vat, Currency());
+    }
+}
+
 } // namespace

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <vector>
+#include <sys/resource.h>
 
 #include <sys/stat.h>
 
@@ -159,6 +162,97 @@ TEST_P(MaintenanceTest, BackupIsRestorableAndOwnerOnly)
     } else {
         EXPECT_TRUE(head.startsWith("PGDMP")) << "a custom-format dump";
     }
+}
+
+// Lets no file of this process (nor of the programs it starts) grow past
+// `bytes` for one scope, as a full disk would: writes past it fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);  // inherited by pg_dump
+        const rlimit limit{bytes, m_old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+// The new copy is written beside the slot: a backup that fails half-way (here
+// a disk that takes no more than 4 KB a file) leaves the earlier backup as it
+// was and no partial file.
+TEST_P(MaintenanceTest, FailedBackupKeepsTheEarlierOneInItsSlot)
+{
+    const QString file = QDir(testDb->scratchFolder()).filePath(QStringLiteral("kzv004.bak"));
+    const QByteArray earlier = "an earlier backup";
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+    db::Status failed;
+    {
+        const FileSizeLimit fullDisk(4096);
+        failed = db::backupDatabase(*db, file);
+    }
+    EXPECT_FALSE(failed.ok());
+    QFile slot(file);
+    ASSERT_TRUE(slot.open(QIODevice::ReadOnly));
+    EXPECT_EQ(slot.readAll(), earlier);
+    EXPECT_EQ(QDir(testDb->scratchFolder()).entryList({QStringLiteral("kzv004.bak?*")}, QDir::Files),
+              QStringList()) << "no partial copy is left";
+}
+
+// A backup the user cancels, or (PostgreSQL) one that runs past its time
+// limit, stops with its reason and leaves the earlier backup in its slot.
+TEST_P(MaintenanceTest, StoppedBackupKeepsTheEarlierOne)
+{
+    struct Case {
+        const char *name;
+        bool cancel;
+        int limitMs;
+        QString message;
+    };
+    std::vector<Case> cases = {{"cancelled", true, 0, db::kWorkCancelled}};
+    // The SQLite copy runs inside this process: there is no program to stop.
+    if (engine() == db::Engine::PostgreSQL)
+        cases.push_back({"too slow", false, 1, db::kWorkTimedOut.arg(1)});
+    const QString file = QDir(testDb->scratchFolder()).filePath(QStringLiteral("kzv005.bak"));
+    const QByteArray earlier = "an earlier backup";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
+        int ticks = 0;
+        db::LongWork work;
+        work.tick = [&ticks] { ++ticks; };
+        work.cancelled = [&c] { return c.cancel; };
+        work.timeLimitMs = c.limitMs;
+        const db::Status stopped = db::backupDatabase(*db, file, work);
+        EXPECT_FALSE(stopped.ok());
+        EXPECT_EQ(stopped.message(), c.message);
+        QFile slot(file);
+        ASSERT_TRUE(slot.open(QIODevice::ReadOnly));
+        EXPECT_EQ(slot.readAll(), earlier);
+        if (!c.cancel) {
+            EXPECT_GT(ticks, 0) << "the caller is served while pg_dump runs";
+        }
+    }
+    const db::Status done = db::backupDatabase(*db, file, db::LongWork{[] {}, {}, 60000});
+    EXPECT_TRUE(done.ok()) << done.message().toStdString();
 }
 
 TEST_P(MaintenanceTest, BackupIntoMissingFolderFailsWithMessage)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace ostrivo;
 
 namespace {
@@ -30,6 +32,64 @@ TEST(SqlConf, DataFolderIsTakenFromTheProgramFolderNotTheWorkingFolder)
         EXPECT_EQ(conf.connection.dataDir, folder);
         EXPECT_EQ(conf.connection.sqliteFile(), folder + QStringLiteral("/Teklif.sqlite"));
     }
+}
+
+// The engine named in dbengine; a name that is neither is refused, naming the
+// setting, and never taken as SQLite.
+TEST(SqlConf, UnknownEngineIsRefusedNamingTheSetting)
+{
+    QTemporaryDir programFolder;
+    IniFile ini(QDir(programFolder.path()).filePath(QStringLiteral("ayarlar.ini")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("SQLConf"), QStringLiteral("csts"), QStringLiteral("1")));
+    struct Case {
+        QString stored;
+        std::optional<db::Engine> engine;  // nothing: refused
+    };
+    const Case cases[] = {
+        {QString(), db::Engine::SQLite},
+        {QStringLiteral("sqlite"), db::Engine::SQLite},
+        {QStringLiteral(" PostgreSQL "), db::Engine::PostgreSQL},
+        {QStringLiteral("Oracle"), std::nullopt},
+        {QStringLiteral("Postgres"), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        ASSERT_TRUE(ini.writeString(QStringLiteral("SQLConf"), QStringLiteral("dbengine"), c.stored));
+        const db::SqlConf conf = db::readSqlConf(ini, programFolder.path());
+        EXPECT_EQ(conf.configured(), c.engine.has_value());
+        if (c.engine) {
+            EXPECT_EQ(conf.connection.engine, *c.engine);
+            EXPECT_TRUE(conf.refusal.isEmpty());
+        } else {
+            EXPECT_TRUE(conf.refusal.contains(QStringLiteral("dbengine"))) << conf.refusal.toStdString();
+            EXPECT_TRUE(conf.refusal.contains(c.stored)) << conf.refusal.toStdString();
+        }
+    }
+}
+
+// The connection values go into the file in one write: one that cannot be
+// stored leaves every key as it was, never some new and some old.
+TEST(SqlConf, ConnectionValuesAreWrittenTogetherOrNotAtAll)
+{
+    QTemporaryDir programFolder;
+    IniFile ini(QDir(programFolder.path()).filePath(QStringLiteral("ayarlar.ini")));
+    db::SqlConfEntries entries;
+    entries.engine = db::Engine::PostgreSQL;
+    entries.user = QStringLiteral("ostrivo");
+    entries.password = QStringLiteral("gizli");
+    entries.database = QStringLiteral("Teklif");
+    entries.server = QStringLiteral("db1:5433");
+    ASSERT_TRUE(db::writeSqlConfEntries(ini, entries));
+
+    db::SqlConfEntries changed = entries;
+    changed.user = QStringLiteral("baska");
+    changed.server = QStringLiteral("db2");
+    changed.dbpath = QStringLiteral("veri\nikinci=satir");  // a line cannot hold it
+    EXPECT_FALSE(db::writeSqlConfEntries(ini, changed));
+    const db::SqlConfEntries read = db::readSqlConfEntries(ini);
+    EXPECT_EQ(read.user, QStringLiteral("ostrivo"));
+    EXPECT_EQ(read.server, QStringLiteral("db1:5433"));
+    EXPECT_EQ(read.password, QStringLiteral("gizli"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "shared/ini/IniFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -178,4 +181,62 @@ TEST_F(IniFileTest, WriteFailsWhenTheFolderIsMissing)
 {
     IniFile ini(m_dir.filePath(QStringLiteral("yok/ayarlar.ini")));
     EXPECT_FALSE(ini.writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
+}
+
+// The keys of one batch reach the file together: a batch with one entry that
+// a line cannot hold writes none of them.
+TEST_F(IniFileTest, BatchWritesEveryKeyOrNone)
+{
+    put(kSample);
+    IniFile ini(path());
+    IniBatch good;
+    good.setString(QStringLiteral("Baglanti"), QStringLiteral("Sunucu"), QStringLiteral("db1"))
+        .setInteger(QStringLiteral("Rapor"), QStringLiteral("Kopya"), 2)
+        .setBool(QStringLiteral("Yeni"), QStringLiteral("Acik"), true);
+    ASSERT_TRUE(ini.write(good));
+    const QByteArray written = "; Ostrivo settings\n"
+                               "# second comment\n"
+                               "\n"
+                               "[Baglanti]\n"
+                               "Sunucu=db1\n"
+                               "  Port = 5432\n"
+                               "Bilinmeyen=de\xC4\x9F" "er  \n"
+                               "\n"
+                               "[Rapor]\n"
+                               "Yazici=HP\n"
+                               "Kopya=2\n"
+                               "; end\n"
+                               "\n"
+                               "[Yeni]\n"
+                               "Acik=1\n";
+    EXPECT_EQ(contents(), written);
+
+    IniBatch bad;
+    bad.setString(QStringLiteral("Baglanti"), QStringLiteral("Sunucu"), QStringLiteral("db2"))
+        .setString(QStringLiteral("Rapor"), QStringLiteral("Yazici"), QStringLiteral("x\ny=1"))
+        .setString(QStringLiteral("Yeni"), QStringLiteral("Acik"), QStringLiteral("0"));
+    EXPECT_FALSE(ini.write(bad));
+    EXPECT_EQ(contents(), written);
+}
+
+// Two programs writing at once: each write reads the file under the lock, so
+// neither puts back a file without the other's key.
+TEST_F(IniFileTest, TwoProgramsWritingAtOnceKeepBothKeys)
+{
+    constexpr int kWrites = 150;
+    const QString program = QDir(qEnvironmentVariable("OSTRIVO_BIN_DIR",
+                                                      QCoreApplication::applicationDirPath()))
+                                .filePath(QStringLiteral("ostrivo_ini_writer"));
+    QProcess first, second;
+    first.start(program, {path(), QStringLiteral("AYARLAR"), QStringLiteral("birinci"),
+                          QString::number(kWrites)});
+    second.start(program, {path(), QStringLiteral("Ayarlar"), QStringLiteral("ikinci"),
+                           QString::number(kWrites)});
+    ASSERT_TRUE(first.waitForFinished(60000)) << first.errorString().toStdString();
+    ASSERT_TRUE(second.waitForFinished(60000)) << second.errorString().toStdString();
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0);
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Ayarlar"), QStringLiteral("birinci"), -1), kWrites);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Ayarlar"), QStringLiteral("ikinci"), -1), kWrites);
 }

@@ -137,3 +137,44 @@ TEST(Currency, DecimalTextIsExact)
     for (const auto &c : cases)
         EXPECT_EQ(raw(c.raw).toDecimalText(), QString::fromLatin1(c.text)) << c.raw;
 }
+
+// Sums, differences and products past the ends stop at the ends: a total never
+// turns round to the other sign.
+TEST(Currency, ArithmeticAtTheLimitsSaturates)
+{
+    const Currency top = Currency::highest();
+    const Currency bottom = Currency::lowest();
+    const Currency unit = raw(1);
+    const struct {
+        const char *what;
+        Currency result, expected;
+    } cases[] = {
+        {"top + unit", top + unit, top},
+        {"top + top", top + top, top},
+        {"bottom + -unit", bottom + -unit, bottom},
+        {"bottom + bottom", bottom + bottom, bottom},
+        {"top - -unit", top - -unit, top},
+        {"bottom - unit", bottom - unit, bottom},
+        {"bottom - top", bottom - top, bottom},
+        {"top - bottom", top - bottom, top},
+        {"-bottom", -bottom, top},
+        {"top - unit", top - unit, raw(std::numeric_limits<qint64>::max() - 1)},
+        {"bottom + unit", bottom + unit, raw(std::numeric_limits<qint64>::min() + 1)},
+        {"top + bottom", top + bottom, raw(-1)},
+        {"top × 2", top * Currency::fromInt(2), top},
+        {"top × -2", top * Currency::fromInt(-2), bottom},
+        {"bottom × bottom", bottom * bottom, top},
+        {"1e300 + 1e300", amount(1e300) + amount(1e300), top},
+        {"fromInt(10^15)", Currency::fromInt(1000000000000000), top},
+        {"fromInt(-10^15)", Currency::fromInt(-1000000000000000), bottom},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.result, c.expected) << c.what;
+
+    Currency sum = top;
+    sum += unit;
+    EXPECT_EQ(sum, top);
+    sum = bottom;
+    sum -= unit;
+    EXPECT_EQ(sum, bottom);
+}

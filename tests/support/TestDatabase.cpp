@@ -37,13 +37,23 @@ QString creationScript(Engine engine)
 
 TestDatabase::TestDatabase(Engine engine, int quotationStart, int orderStart)
 {
-    static QAtomicInteger<int> counter;
     auto server = serverSettings(engine);
     if (!server) {
         m_error = QStringLiteral("no PostgreSQL server configured (OSTRIVO_PG_HOST)");
         return;
     }
-    m_settings = *server;
+    create(*server, quotationStart, orderStart);
+}
+
+TestDatabase::TestDatabase(const db::ConnectionSettings &server)
+{
+    create(server, 0, 0);
+}
+
+void TestDatabase::create(const db::ConnectionSettings &server, int quotationStart, int orderStart)
+{
+    static QAtomicInteger<int> counter;
+    m_settings = server;
     m_settings.database = QStringLiteral("ostrivo_t%1_%2")
                               .arg(QCoreApplication::applicationPid())
                               .arg(++counter);
@@ -51,7 +61,7 @@ TestDatabase::TestDatabase(Engine engine, int quotationStart, int orderStart)
 
     db::CreationRequest request;
     request.settings = m_settings;
-    request.script = creationScript(engine);
+    request.script = creationScript(server.engine);
     request.quotationStart = QString::number(quotationStart);
     request.orderStart = QString::number(orderStart);
     db::Status created = db::createDatabase(request);

@@ -21,6 +21,8 @@ QString creationScript(db::Engine engine);
 class TestDatabase {
 public:
     explicit TestDatabase(db::Engine engine, int quotationStart = 0, int orderStart = 0);
+    // A database on the server of `server` (its database name is ignored).
+    explicit TestDatabase(const db::ConnectionSettings &server);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;
@@ -34,6 +36,8 @@ public:
     QString scratchFolder() const { return m_dir.path(); }
 
 private:
+    void create(const db::ConnectionSettings &server, int quotationStart, int orderStart);
+
     db::ConnectionSettings m_settings;
     QTemporaryDir m_dir;
     bool m_ready = false;

@@ -10,6 +10,11 @@
 //                               the stock transfer of COUNT rows of items named
 //                               KNOWN (stored already) and COUNT of items named
 //                               NEW, all at PRICE
+//     choosers USER             a new quotation; then every kind of file
+//                               chooser opened on the database's folder; then
+//                               "ready", and at a line on standard input a
+//                               second quotation, "saved RID", and a wait to
+//                               be killed
 //     workstation NAME OTHER COUNT LINES USER SHARED...
 //                               COUNT new quotations of LINES lines; meanwhile
 //                               converts OTHER's quotations, deletes some of
@@ -24,16 +29,23 @@
 #include "main/deliveries/DeliveryStore.h"
 #include "main/documents/DocumentStore.h"
 #include "shared/db/Database.h"
+#include "shared/ui/FileChooser.h"
 #include "support/TestDatabase.h"
 #include "worker/WorkerDocuments.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QSqlRecord>
 #include <QTextStream>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 using namespace ostrivo;
@@ -90,6 +102,51 @@ int saveQuotation(db::Database &database, int lineCount, int user)
     if (saved.outcome != SaveOutcome::Saved)
         return fail(saved.error.message);
     report("rid", saved.rid);
+    return 0;
+}
+
+// Shows a chooser, goes into the folder it was asked to start in (the
+// database's), waits until the list is complete and every file in it has been
+// typed (the model types files in its own thread before it reports the folder
+// loaded), then closes it.
+void browse(const ui::FileRequest &request)
+{
+    const auto dialog = ui::makeFileDialog(nullptr, request);
+    auto *files = dialog->findChild<QFileSystemModel *>();
+    bool loaded = false;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded,
+                     [&loaded, &request](const QString &path) {
+                         loaded = loaded || QDir(path) == QDir(request.startFolder);
+                     });
+    dialog->show();
+    // It starts beside the database's folder; the user goes into it.
+    dialog->setDirectory(request.startFolder);
+    QElapsedTimer waited;
+    waited.start();
+    while (!loaded && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    dialog->close();
+}
+
+int choosersThenSave(db::Database &database, int user)
+{
+    if (int first = saveQuotation(database, 3, user); first != 0)
+        return first;
+    const QString folder = database.settings().dataDir;
+    using Kind = ui::FileRequest::Kind;
+    for (Kind kind : {Kind::OpenFile, Kind::SaveFile, Kind::Folder})
+        browse({kind, QStringLiteral("Seçim"), folder, QStringLiteral("Tümü (*)")});
+    report("ready", 1);
+    QTextStream in(stdin);
+    in.readLine();
+    DocumentStore store(database);
+    const SaveResult saved = store.saveNew(DocumentKind::Quotation, worker::header("SONRA"),
+                                           worker::lines("SONRA", 3), user, now());
+    if (saved.outcome != SaveOutcome::Saved)
+        return fail(saved.error.message);
+    report("saved", saved.rid);
+    in.readLine();  // killed here
     return 0;
 }
 
@@ -468,7 +525,14 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The chooser command shows windows (offscreen unless told otherwise).
+    const bool windows = argc > 4 && qstrcmp(argv[4], "choosers") == 0;
+    if (windows && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        windows ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
     const QStringList args = app.arguments();
     if (args.size() < 6)
         return fail(QStringLiteral("usage: ENGINE DATABASE DATADIR COMMAND ARGS..."));
@@ -486,6 +550,8 @@ int main(int argc, char **argv)
     int status = 2;
     if (command == QLatin1String("save"))
         status = saveQuotation(database, args.at(5).toInt(), args.value(6).toInt());
+    else if (command == QLatin1String("choosers"))
+        status = choosersThenSave(database, args.value(5).toInt());
     else if (command == QLatin1String("convert"))
         status = convertQuotation(database, args.at(5).toInt(), args.value(6).toInt());
     else if (command == QLatin1String("import") && args.size() >= 9)

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace ostrivo::listexport {
@@ -21,6 +22,15 @@ namespace {
 std::filesystem::path fsPath(const QString &path)
 {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// 0666 less the process's umask. umask() can only be read by setting it, so
+// it is set back at once.
+std::filesystem::perms umaskMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<std::filesystem::perms>(0666 & ~mask);
 }
 
 } // namespace
@@ -73,9 +83,12 @@ ExportOutcome writeTable(const ExportTable &table, ExportFormat format, const QS
     if (outcome.status != ExportStatus::Written)
         return outcome;  // the temporary file goes with `temporary`
 
-    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                       | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The temporary file is owner-only; the export gets the mode any new file
+    // of the user gets (0666 less the umask).
     std::error_code error;
+    std::filesystem::permissions(fsPath(partial), umaskMode(), error);
+    if (error)
+        return detail::failed(QString::fromStdString(error.message()) + QStringLiteral(": ") + path);
     std::filesystem::rename(fsPath(partial), fsPath(target.absoluteFilePath()), error);
     if (error)
         return detail::failed(QString::fromStdString(error.message()) + QStringLiteral(": ") + path);

@@ -19,6 +19,8 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace ostrivo;
 using namespace ostrivo::listexport;
 
@@ -226,6 +228,26 @@ TEST_F(ListExportTest, SqliteFileHoldsExportTableWithTypedColumns)
 
 // A cancelled export and a failed one leave no file behind, and a file that
 // was there before stays as it was.
+// An export is the user's own file: it gets the mode the umask gives any new
+// file, neither forced open to everyone nor kept owner-only.
+TEST_F(ListExportTest, ExportedFileFollowsTheUmask)
+{
+    const struct {
+        mode_t umask;
+        int mode;
+    } cases[] = {{077, 0600}, {027, 0640}, {022, 0644}};
+    for (const auto &c : cases) {
+        const mode_t old = ::umask(c.umask);
+        const QString path = file(QStringLiteral("liste%1.csv").arg(c.mode, 0, 8));
+        write(sample(), ExportFormat::Csv, path);
+        ::umask(old);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(int(info.st_mode & 0777), c.mode) << "umask " << std::oct << c.umask;
+        QFile::remove(path);
+    }
+}
+
 TEST_F(ListExportTest, CancelledOrFailedExportLeavesNoFileBehind)
 {
     ExportTable big = sample();

@@ -3,6 +3,7 @@
 // the list windows, delete, and the titles window's value prompt.
 #include "MasterDataTest.h"
 #include "main/ModalAnswer.h"
+#include "support/AmountTyping.h"
 #include "main/masterdata/CatalogWindows.h"
 #include "main/masterdata/Tbasliklar_.h"
 #include "main/shell/Tedit_value.h"
@@ -37,8 +38,11 @@ protected:
         window.setMode(mode);
         window.setRid(rid);
         window.show();
-        typeInto(child<QLineEdit>(&window, "Edit1"), typed);
-        QTest::mouseClick(child<QPushButton>(&window, "Button1"), Qt::LeftButton);
+        auto *edit = child<QLineEdit>(&window, "Edit1");
+        edit->clear();
+        // A key refused as it is typed ends the typing; nothing is saved then.
+        if (typeKeys(edit, typed, responder) == typed.size())
+            QTest::mouseClick(child<QPushButton>(&window, "Button1"), Qt::LeftButton);
         const bool closed = !window.isVisible();
         window.hide();
         return closed;
@@ -61,7 +65,7 @@ TEST_P(CatalogTest, NewValuesAreTrimmedUpperCasedByTheTurkishRuleAndUnique)
     const auto &brand = masterdata::catalogMember(CatalogKind::Brands);
     const auto &colour = masterdata::catalogMember(CatalogKind::Colours);
     const auto &list = masterdata::catalogMember(CatalogKind::PriceLists);
-    const QString invalid = masterdata::priceListInvalidText();
+    const AmountRule rule = masterdata::priceListRule();
     const QList<NewValueCase> cases = {
         {CatalogKind::Brands, "abc", brand.duplicateText, {}},
         {CatalogKind::Brands, "ipek", brand.duplicateText, {}},  // i is İ
@@ -69,11 +73,11 @@ TEST_P(CatalogTest, NewValuesAreTrimmedUpperCasedByTheTurkishRuleAndUnique)
         {CatalogKind::Brands, "  ıpek  ", {}, "IPEK"},  // ı is I: another brand
         {CatalogKind::Colours, "ışık", colour.duplicateText, {}},
         {CatalogKind::Colours, "işik", {}, "İŞİK"},
-        {CatalogKind::PriceLists, "-99", invalid, {}},
-        {CatalogKind::PriceLists, "-99,00", invalid, {}},
-        {CatalogKind::PriceLists, "liste", invalid, {}},
-        {CatalogKind::PriceLists, "1.250", invalid, {}},  // no grouping in a list number
-        {CatalogKind::PriceLists, " ", list.emptyText, {}},
+        {CatalogKind::PriceLists, "-99", amountRefusalText(AmountFault::Range, rule), {}},
+        {CatalogKind::PriceLists, "liste", amountRefusalText(AmountFault::Characters, rule), {}},
+        {CatalogKind::PriceLists, "2.5", amountRefusalText(AmountFault::Separator, rule), {}},
+        {CatalogKind::PriceLists, "1.250", {}, "1250"},
+        {CatalogKind::PriceLists, "", list.emptyText, {}},
         {CatalogKind::PriceLists, "1,0", list.duplicateText, {}},
         {CatalogKind::PriceLists, "12,5", {}, "12.5"},
     };
@@ -135,20 +139,18 @@ TEST_P(CatalogTest, ChangeKeepsItsOwnValueAndRefusesAnotherRowsValue)
     EXPECT_TRUE(responder.messages.isEmpty());
 }
 
-// A value written with more than four decimals is the same list when typed
-// again, and the same as the four-decimal value it is compared with.
-TEST_P(CatalogTest, PriceListNumbersCompareAsStoredAndAtFourDecimals)
+// Decimals past the fourth are rounded half to even as typed; the rounded
+// number is the one compared and stored.
+TEST_P(CatalogTest, PriceListNumbersAreRoundedToFourDecimalsAsTyped)
 {
-    add("Liste", "LST", 1.23456);
     add("Liste", "LST", 7.5);
     Tlist_x lists(*data);
-    for (const QString typed : {"1,23456", "7,50001"}) {
-        responder.clear();
-        EXPECT_FALSE(saveTyped(lists, 0, 0, typed)) << str(typed);
-        expectOnlyWarning(masterdata::catalogMember(CatalogKind::PriceLists).duplicateText);
-    }
-    EXPECT_TRUE(saveTyped(lists, 0, 0, "1,2346"));
-    EXPECT_EQ(values("Liste", "LST").size(), 3);
+    EXPECT_FALSE(saveTyped(lists, 0, 0, "7,50004"));
+    expectOnlyWarning(masterdata::catalogMember(CatalogKind::PriceLists).duplicateText);
+    responder.clear();
+    EXPECT_TRUE(saveTyped(lists, 0, 0, "1,23455"));
+    EXPECT_EQ(values("Liste", "LST"), QStringList({"7.5", "1.2346"}));
+    EXPECT_FALSE(saveTyped(lists, 0, 0, "1,2346"));
 }
 
 TEST_P(CatalogTest, ListSearchMovesOnlyToAWholeValueAndHandsTheRowToTheEditWindow)

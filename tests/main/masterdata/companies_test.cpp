@@ -176,10 +176,14 @@ TEST_P(CompanyTest, FailedKeyOrInsertWritesNothingAndSaysWhy)
     expectOnly(ui::MsgIcon::Error, "Hata", "\r\nReferans Numarası Alınamadı !");
 
     responder.clear();
-    // A telephone longer than its column is refused by the database.
+    // A telephone longer than its column (a box that let it through) is
+    // refused by the database, and the window names the field.
+    child<QLineEdit>(&window, "Edit5")->setMaxLength(40);
     EXPECT_FALSE(save(window, 0, 0, {"yeni firma", "", "", "", QString(21, QLatin1Char('9'))}));
     ASSERT_EQ(responder.errors.size(), 1);
     EXPECT_EQ(str(responder.errors[0].tag), "InsertSQL");
+    EXPECT_TRUE(responder.errors[0].text.contains("Telefon alanına en çok 20 karakter"))
+        << str(responder.errors[0].text);
     expectOnly(ui::MsgIcon::Error, "Dikkat", "\r\nKayıt işlemi gerçekleştirilemedi.");
 
     // The transaction around the test and the write cannot be closed.

@@ -7,6 +7,7 @@
 #include "main/masterdata/Tininex.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Numbering.h"
+#include "support/AmountTyping.h"
 #include "support/MinimalXls.h"
 #include "support/MinimalXlsx.h"
 #include "support/ProgramFolder.h"
@@ -207,6 +208,57 @@ TEST_P(StockImportTest, RowsCanBeCorrectedAndRemovedBeforeTheTransfer)
     click("Button3");
     EXPECT_EQ(column(Col::Name), QStringList({"kutu profil 40x40", "ığdır boru"}));
     EXPECT_EQ(str(responder.lastText()), "\r\nAktif satır silinecek.\r\n\r\nişleme devam edilsin mi?");
+}
+
+// A price or discount typed into the grid is taken in Turkish notation or
+// refused in its cell, which stays open; the row keeps its number then.
+TEST_P(StockImportTest, TypedPricesAndDiscountsAreTakenInTurkishNotationOnly)
+{
+    load(fixture("stock_import.xls"), {MsgAnswer::Yes});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *model = static_cast<Col *>(grid->model());
+    using F = AmountFault;
+    const struct {
+        int column;
+        TypedAmount c;
+    } cases[] = {
+        {Col::Price1, {"12.5", std::nullopt, F::Separator, "12.5"}},
+        {Col::Price1, {"abc", std::nullopt, F::Characters, "", true}},
+        {Col::Discount, {"150", std::nullopt, F::Range, "15", true}},
+        {Col::Price1, {"1.234,56789", 12345679, F::None, ""}},
+        {Col::Discount, {"12,5", 125000, F::None, ""}},
+    };
+    for (const auto &[column, c] : cases) {
+        SCOPED_TRACE(c.typed);
+        responder.clear();
+        const masterdata::ImportRow before = model->rows().at(0);
+        const QModelIndex cell = model->index(0, column);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *edit = qobject_cast<ui::AmountEdit *>(QApplication::focusWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        const QString text = QString::fromUtf8(c.typed);
+        EXPECT_EQ(typeKeys(edit, text, responder) < text.size(), c.atKey);
+        if (!c.atKey)  // "Aktif Satır Değişikliklerini Kaydet"
+            QMetaObject::invokeMethod(child<QPushButton>(window.get(), "Button4"), "click");
+        const masterdata::ImportRow after = model->rows().at(0);
+        const double typed = column == Col::Price1 ? after.FIYAT1 : after.ISKONTO;
+        if (c.raw) {
+            EXPECT_TRUE(responder.messages.isEmpty()) << str(responder.lastText());
+            EXPECT_EQ(typed, Currency::fromRaw(*c.raw).toDouble());
+            continue;
+        }
+        EXPECT_EQ(responder.texts(), QStringList{amountRefusalText(c.fault, edit->rule())});
+        EXPECT_EQ(QApplication::focusWidget(), edit) << "the cell stays open";
+        EXPECT_EQ(str(edit->text()), c.shown);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(responder.messages.size(), 1) << "Esc abandons the cell quietly";
+        EXPECT_EQ(after.FIYAT1, before.FIYAT1);
+        EXPECT_EQ(after.ISKONTO, before.ISKONTO);
+    }
 }
 
 // A price that is not a number marks its row until it is corrected in the

@@ -4,7 +4,8 @@
 #include "main/ModalAnswer.h"
 #include "main/masterdata/Tstoklar_.h"
 #include "main/masterdata/Tstoklar_x.h"
-#include "main/ui/NumberBox.h"
+#include "shared/ui/AmountEdit.h"
+#include "support/AmountTyping.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/text/TrText.h"
 
@@ -74,6 +75,56 @@ protected:
         return closed;
     }
 };
+
+// Prices and the discount as typed: Turkish notation, a discount from 0 to
+// 100; a refused text stays in its box with the focus and is not saved.
+TEST_P(StockTest, PricesAndDiscountAreTakenInTurkishNotationOnly)
+{
+    Tstoklar_x window(*data);
+    window.setMode(0);
+    window.setRid(0);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typeInto(child<QLineEdit>(&window, "Edit1"), "kablo");
+    using F = AmountFault;
+    const struct {
+        const char *box;
+        TypedAmount c;
+    } cases[] = {
+        {"Edit4", {"12.5", std::nullopt, F::Separator, "12.5"}},
+        {"Edit4", {"1e308", std::nullopt, F::Characters, "1", true}},
+        {"Edit4", {"12,5", 125000, F::None, "12,5"}},
+        {"Edit5", {"1.234,5", 12345000, F::None, "1.234,5"}},
+        {"Edit7", {"150", std::nullopt, F::Range, "15", true}},
+        {"Edit7", {"1.234", std::nullopt, F::Range, "1.2", true}},
+        {"Edit7", {"-1", std::nullopt, F::Range, "", true}},
+        {"Edit7", {"7,5", 75000, F::None, "7,5"}},
+    };
+    for (const auto &[name, c] : cases) {
+        SCOPED_TRACE(std::string(name) + " " + c.typed);
+        auto *box = child<ui::AmountEdit>(&window, name);
+        typeCase(box, c, responder, [box] { QTest::keyClick(box, Qt::Key_Tab); });
+    }
+    responder.clear();
+    QTest::mouseClick(child<QPushButton>(&window, "Button1"), Qt::LeftButton);
+    EXPECT_TRUE(responder.messages.isEmpty()) << str(responder.lastText());
+    EXPECT_EQ(str(stored(window.savedRid())), "KABLO|||12.5|1234.5|0|7.5");
+
+    // A refused price stops the save where it is typed.
+    window.setMode(0);
+    window.show();
+    typeInto(child<QLineEdit>(&window, "Edit1"), "boru");
+    auto *price = child<ui::AmountEdit>(&window, "Edit6");
+    price->setFocus();
+    responder.clear();
+    typeKeys(price, "10.50", responder);
+    child<QPushButton>(&window, "Button1")->click();
+    EXPECT_EQ(responder.texts(), QStringList{amountRefusalText(F::Separator, price->rule())});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Stoklar WHERE CINSI = 'BORU'").value().toInt(), 0);
+    window.hide();
+}
 
 TEST_P(StockTest, UnknownColourIsAddedOnYesAndTheItemIsSavedEitherWay)
 {
@@ -145,7 +196,7 @@ TEST_P(StockTest, NumbersAreStoredRoundedToFourDecimals)
     window.show();
     QStringList shown;
     for (const char *name : {"Edit4", "Edit5", "Edit6", "Edit7"})
-        shown << child<ui::NumberBox>(&window, name)->text();
+        shown << child<ui::AmountEdit>(&window, name)->text();
     EXPECT_EQ(shown, QStringList({"12,3457", "0", "1.234,5", "7,5"}));
     QTest::mouseClick(child<QPushButton>(&window, "Button1"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
