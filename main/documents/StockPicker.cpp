@@ -55,7 +55,8 @@ StockPicker::StockPicker(TDATALAR &data, WindowRegistry &windows, QWidget *edito
     grid->setModel(m_model);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     ui::setColumnWidthsInChars(grid, {40, 10, 15, 10, 10, 10, 10});
-    connect(grid, &QTableView::doubleClicked, this, &StockPicker::addCurrentItem);
+    // A double-click adds the row clicked on, from the list as shown.
+    connect(grid, &QTableView::doubleClicked, this, &StockPicker::addShownItem);
     connect(m_model, &StockListModel::fetchFailed, this, [](const db::DbError &error) {
         // Reported once the view has finished asking for rows.
         QTimer::singleShot(0, [error] { ReportHelperFailure(kStockQuery, error); });
@@ -75,6 +76,7 @@ StockPicker::StockPicker(TDATALAR &data, WindowRegistry &windows, QWidget *edito
             search({m_ui->edtSearch->text(), options().searchAnywhere});
     });
     connect(m_ui->edtSearch, &QLineEdit::textChanged, this, &StockPicker::textTyped);
+    setOptions(StockPickerOptions());
 }
 
 StockPicker::~StockPicker() = default;
@@ -110,14 +112,12 @@ void StockPicker::closePicker()
 
 void StockPicker::runSearch()
 {
-    m_typing.stop();
     m_ui->edtSearch->setFocus();
     search({m_ui->edtSearch->text(), options().searchAnywhere});
 }
 
 void StockPicker::newSearch()
 {
-    m_typing.stop();
     m_ui->edtSearch->setFocus();
     {
         const QSignalBlocker quiet(m_ui->edtSearch);
@@ -128,10 +128,12 @@ void StockPicker::newSearch()
 
 void StockPicker::search(const StockFilter &filter)
 {
+    m_typing.stop();
     if (const db::Status found = m_model->search(filter); !found) {
         ReportHelperFailure(kStockQuery, found.error());  // the list stays as it was
         return;
     }
+    m_searched = filter.text.trimmed();
     if (m_model->rowCount() > 0)
         m_ui->wwDBGrid2->setCurrentIndex(m_model->index(0, 0));
 }
@@ -199,6 +201,18 @@ bool StockPicker::handleWindowKey(int key)
 }
 
 void StockPicker::addCurrentItem()
+{
+    // A search typed but not run yet runs first, so the item added is one that
+    // matches what the box shows.
+    if (m_model->isOpen() && m_ui->edtSearch->text().trimmed() != m_searched) {
+        search({m_ui->edtSearch->text(), options().searchAnywhere});
+        if (m_ui->edtSearch->text().trimmed() != m_searched)
+            return;  // the search failed and was reported: nothing is added
+    }
+    addShownItem();
+}
+
+void StockPicker::addShownItem()
 {
     m_ui->edtSearch->setFocus();
     if (!m_model->isOpen()) {

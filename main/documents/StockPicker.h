@@ -53,7 +53,8 @@ public:
     void closePicker();
     bool isPickerOpen() const { return !isHidden(); }
 
-    // Button1 / F1 / double-click: a line from the current item, through lineChosen.
+    // Button1 / F1: a line from the current item, through lineChosen. A changed
+    // search text is searched for first, and the first item found is added.
     void addCurrentItem();
     // BitBtn1 / Enter: searches for the search box's text.
     void runSearch();
@@ -88,6 +89,8 @@ private:
     void search(const StockFilter &filter);
     void moveCurrent(int step);
     void textTyped();
+    // Double-click: the current item of the list as it is shown.
+    void addShownItem();
 
     TDATALAR &m_data;
     WindowRegistry &m_windows;
@@ -99,6 +102,7 @@ private:
     QAction *m_asTyped = nullptr;   // Real_
     QStringList m_brands;
     QTimer m_typing;
+    QString m_searched;  // the text of the search the list shows, trimmed
 };
 
 } // namespace ostrivo

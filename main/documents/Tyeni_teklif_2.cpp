@@ -9,6 +9,7 @@
 #include "main/documents/StockPicker.h"
 #include "main/documents/Tyeni_teklif_1.h"
 #include "main/documents/WorkingSetModel.h"
+#include "main/ui/GridEnter.h"
 #include "main/ui/ListGrid.h"
 #include "main/shell/Tarabirimdrm.h"
 #include "main/shell/WindowRegistry.h"
@@ -67,6 +68,13 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setMinimumHeight(grid->fontMetrics().height() * 2 + 8);
     grid->installEventFilter(this);
+    ui::GridEnter::install(grid, [this] { return appendRowFromGrid(); });
+    // A document loaded or saved shows its first line as the current one, so
+    // F6 and "Ürün Sil" act at once.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_model->rowCount() > 0)
+            ui->wwDBGrid1->setCurrentIndex(m_model->index(0, WorkingSetModel::Marka));
+    });
     connect(m_model, &WorkingSetModel::linesChanged, this, &Tyeni_teklif_2::updateTotals);
     for (QLineEdit *edit : {ui->Edit11, ui->CurrencyEdit3})
         connect(edit, &QLineEdit::editingFinished, this, &Tyeni_teklif_2::updateTotals);
@@ -394,12 +402,13 @@ void Tyeni_teklif_2::handleKey(int key)
     }
 }
 
-void Tyeni_teklif_2::appendRowFromGrid()
+int Tyeni_teklif_2::appendRowFromGrid()
 {
     if (m_mode == EditorMode::View || m_locked)
-        return;
+        return -1;
     const int row = m_model->appendPendingRow();
     ui->wwDBGrid1->setCurrentIndex(m_model->index(row, WorkingSetModel::Marka));
+    return row;
 }
 
 bool Tyeni_teklif_2::eventFilter(QObject *watched, QEvent *event)

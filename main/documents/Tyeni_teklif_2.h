@@ -96,7 +96,8 @@ private:
     void chooseCompany();
     bool editable() const { return m_mode != EditorMode::View && !m_locked; }
     void handleKey(int key);
-    void appendRowFromGrid();
+    // A new row to type into, its number; -1 when the lines cannot change.
+    int appendRowFromGrid();
 
     TDATALAR &m_data;
     WindowRegistry &m_windows;

@@ -9,6 +9,7 @@
 #include "main/ui/Controls.h"
 #include "shared/ui/Desktop.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,6 +73,45 @@ void TLock::showEvent(QShowEvent *event)
     ui::centreOnScreen(this);
     m_password->setFocus();
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        hideOtherWindows();
+}
+
+void TLock::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        showHiddenWindows();
+}
+
+void TLock::hideOtherWindows()
+{
+    m_active = QApplication::activeWindow();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window == this || !window->isVisible() || type == Qt::Popup || type == Qt::ToolTip)
+            continue;
+        m_hidden.append({window, window->geometry(), window->windowState()});
+        window->hide();
+    }
+    activateWindow();
+}
+
+void TLock::showHiddenWindows()
+{
+    // Only the right password (or the end of the program) takes the lock away.
+    const QList<HiddenWindow> hidden = std::exchange(m_hidden, {});
+    for (const HiddenWindow &w : hidden) {
+        if (!w.window)
+            continue;
+        w.window->setGeometry(w.geometry);
+        w.window->setWindowState(w.states);
+        w.window->show();
+    }
+    if (m_active && m_active->isVisible()) {
+        m_active->raise();
+        m_active->activateWindow();
+    }
 }
 
 void TLock::tryUnlock()

@@ -232,9 +232,21 @@ bool Tmain_form::startSession()
 // used is consumed here, so it runs its command once.
 bool Tmain_form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this)
-        return handleKey(static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (window == this)
+            return handleKey(key);
+        // The screen lock is at hand from every window that is not waiting
+        // for an answer.
+        const MainCommand *command = commandForKey(key->key(), key->modifiers());
+        if (command && command->id == cmd::lock && !QApplication::activeModalWidget()
+            && !window->isModal()) {
+            if (!key->isAutoRepeat())
+                runCommand(command->id);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

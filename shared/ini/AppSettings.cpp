@@ -64,7 +64,7 @@ StockPickerOptions AppSettings::stockPickerOptions() const
         return options;
     options.askBrandAndQuantity = m_file.readBool(kAyarlar, QStringLiteral("ChkQ1"), true);
     options.searchAnywhere = m_file.readBool(kAyarlar, QStringLiteral("Like_"), false);
-    options.searchAsTyped = m_file.readBool(kAyarlar, QStringLiteral("Real_"), false);
+    options.searchAsTyped = m_file.readBool(kAyarlar, QStringLiteral("Real_"), true);
     const int price = m_file.readInteger(kAyarlar, QStringLiteral("Price_"), 1);
     options.price = price >= 0 && price <= 3 ? price : 1;
     return options;

@@ -12,7 +12,7 @@ namespace ostrivo {
 struct StockPickerOptions {
     bool askBrandAndQuantity = false;  // ChkQ1: ask brand and quantity when adding
     bool searchAnywhere = false;       // Like_: match anywhere, not only at the start
-    bool searchAsTyped = false;        // Real_: search again at every change of the text
+    bool searchAsTyped = true;         // Real_: search again at every change of the text
     int price = 1;                     // Price_: 0 no price, 1 to 3 FIYAT1 to FIYAT3
 
     bool operator==(const StockPickerOptions &) const = default;
@@ -46,7 +46,7 @@ public:
     bool recordBackup(int nextNumber, const QString &shownDate);
 
     // [Ayarlar] ChkQ1, Like_, Real_, Price_. Without the file: the picker's own
-    // values above; a missing key reads as ChkQ1 on, Like_ off, Real_ off,
+    // values above; a missing key reads as ChkQ1 on, Like_ off, Real_ on,
     // Price_ 1 (as does a price choice outside 0 to 3).
     StockPickerOptions stockPickerOptions() const;
     // The three flags as booleans, the price choice as its item number.

@@ -11,6 +11,7 @@
 #include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,39 @@ TEST_F(LockTest, AcceptsOnlyThePasswordOfTheSignIn)
     EXPECT_FALSE(lock.isVisible());
     EXPECT_EQ(lock.result(), QDialog::Accepted);
     EXPECT_TRUE(responder.messages.isEmpty());
+}
+
+TEST_F(LockTest, HidesEveryOtherWindowUntilThePasswordAndShowsThemWhereTheyWere)
+{
+    data->session.user.passDigest = MD5Hex("Eski1");
+    QWidget main, editor, neverShown;
+    main.setGeometry(40, 50, 300, 200);
+    editor.setGeometry(220, 240, 260, 160);
+    main.show();
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const QRect mainPlace = main.geometry(), editorPlace = editor.geometry();
+    const auto visibleWindows = [] {
+        QList<QWidget *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        return shown;
+    };
+
+    TLock lock(*data, &main);
+    lock.show();
+    EXPECT_EQ(visibleWindows(), QList<QWidget *>{&lock});
+    typeAndConfirm(lock, QStringLiteral("yanlış"));
+    EXPECT_EQ(visibleWindows(), QList<QWidget *>{&lock}) << "a wrong password shows nothing";
+
+    typeAndConfirm(lock, QStringLiteral("Eski1"));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_FALSE(neverShown.isVisible()) << "only what was shown comes back";
+    EXPECT_FALSE(lock.isVisible());
+    EXPECT_EQ(main.geometry(), mainPlace);
+    EXPECT_EQ(editor.geometry(), editorPlace);
 }
 
 TEST_F(LockTest, CannotBeClosedWhileLocked)

@@ -134,20 +134,30 @@ TEST(CommandTable, EveryKeyRunsItsOwnCommandAndNoKeyIsTakenTwice)
     EXPECT_EQ(commandForKey(Qt::Key_F4, Qt::NoModifier), nullptr);
 }
 
-TEST_F(MainWindowTest, F11LocksUntilTheSignInPasswordIsTyped)
+TEST_F(MainWindowTest, F11LocksFromAnyWindowUntilTheSignInPasswordIsTyped)
 {
     data->session.user = {7, QStringLiteral("ALİ"), MD5Hex("Gizli1")};
-    QSignalSpy spy(form.get(), &Tmain_form::commandTriggered);
-    test::ModalAnswer answer([](QWidget *lock) {
-        auto *password = lock->findChild<QLineEdit *>("S");
-        ASSERT_NE(password, nullptr);
-        password->setText(QStringLiteral("Gizli1"));
-        QTest::mouseClick(lock->findChild<QPushButton *>("Button1"), Qt::LeftButton);
-    });
-    QTest::keyClick(form.get(), Qt::Key_F11);
-    EXPECT_EQ(answer.seen, "ostrivo::TLock");
-    EXPECT_FALSE(answer.leftOpen);
-    EXPECT_EQ(str(spied(spy)), str(cmd::lock));
+    QWidget &editor = windows.show<QWidget>();
+    for (QWidget *pressedIn : {static_cast<QWidget *>(form.get()), &editor}) {
+        SCOPED_TRACE(pressedIn == &editor ? "another window" : "the main window");
+        QSignalSpy spy(form.get(), &Tmain_form::commandTriggered);
+        bool hiddenWhileLocked = false;
+        test::ModalAnswer answer([&](QWidget *lock) {
+            hiddenWhileLocked = !form->isVisible() && !editor.isVisible();
+            auto *password = lock->findChild<QLineEdit *>("S");
+            ASSERT_NE(password, nullptr);
+            password->setText(QStringLiteral("Gizli1"));
+            QTest::mouseClick(lock->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+        });
+        QTest::keyClick(pressedIn, Qt::Key_F11);
+        EXPECT_EQ(answer.seen, "ostrivo::TLock");
+        EXPECT_FALSE(answer.leftOpen);
+        EXPECT_TRUE(hiddenWhileLocked);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(str(spied(spy)), str(cmd::lock));
+    }
+    editor.close();
 }
 
 TEST_F(MainWindowTest, F12IsRefusedWhileAnotherWindowIsOpenAndElseAsksToLeave)

@@ -89,6 +89,8 @@ TEST_P(StockPickerTest, SearchBoxKeysAndOptionsDriveTheList)
     QStringList events;
     QObject::connect(picker, &StockPicker::opened, [&] { events << "opened"; });
     QObject::connect(picker, &StockPicker::closed, [&] { events << "closed"; });
+    EXPECT_TRUE(picker->options().searchAsTyped) << "on before any settings are read";
+    picker->setOptions({false, false, false, 1});
     picker->openPicker();
     EXPECT_TRUE(picker->isPickerOpen());
     EXPECT_EQ(picker->size(), QSize(457, 441));
@@ -248,7 +250,7 @@ TEST_P(StockPickerTest, OptionsAreReadOnlyFromAnExistingFileAndWrittenBack)
     file.write("[SQLConf]\ncsts=1\n");
     file.close();
     picker->readOptions();
-    EXPECT_EQ(picker->options(), (StockPickerOptions{true, false, false, 1}));
+    EXPECT_EQ(picker->options(), (StockPickerOptions{true, false, true, 1}));
 
     picker->setOptions({false, true, true, 0});
     ASSERT_TRUE(picker->writeOptions());

@@ -21,16 +21,18 @@ TEST(StockPickerOptionsSetting, DefaultsDependOnTheFileAndValuesRoundTrip)
     };
     const StockPickerOptions withoutFile = AppSettings(path).stockPickerOptions();
     EXPECT_FALSE(withoutFile.askBrandAndQuantity);
+    EXPECT_TRUE(withoutFile.searchAsTyped);
     EXPECT_EQ(withoutFile, StockPickerOptions{});
 
     const struct {
         QByteArray file;
         StockPickerOptions read;
     } cases[] = {
-        {"[SQLConf]\ncsts=1\n", {true, false, false, 1}},  // keys missing
+        {"[SQLConf]\ncsts=1\n", {true, false, true, 1}},  // keys missing
+        {"[Ayarlar]\nReal_=0\n", {true, false, false, 1}},  // searching as typed was turned off
         {"[AYARLAR]\nChkQ1=0\nLike_=1\nReal_=1\nPrice_=3\n", {false, true, true, 3}},
-        {"[ayarlar]\nPrice_=0\n", {true, false, false, 0}},
-        {"[Ayarlar]\nPrice_=7\nChkQ1=evet\n", {true, false, false, 1}},  // out of range, not a number
+        {"[ayarlar]\nPrice_=0\n", {true, false, true, 0}},
+        {"[Ayarlar]\nPrice_=7\nChkQ1=evet\n", {true, false, true, 1}},  // out of range, not a number
     };
     for (const auto &c : cases) {
         put(c.file);
