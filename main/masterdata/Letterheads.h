@@ -1,28 +1,68 @@
 #pragma once
-// The letterhead titles printed on documents (Titles): the rows the titles
-// window lists, and the change of one of their texts. Rows are neither added
-// nor deleted here.
-#include "main/masterdata/ListRows.h"
+// The letterhead titles printed on documents (Titles): every text of a row and
+// its logo. A logo is a picture copied into the program's data folder under a
+// name of its own; Titles.COMPL keeps that name relative to the program folder,
+// as the report program looks it up. Rows are neither added nor deleted here.
+#include "shared/db/DbResult.h"
 
-namespace ostrivo::masterdata {
+#include <QImage>
+#include <QList>
+#include <QString>
 
-// The texts the titles window may change.
-enum class LetterheadText { Address1, Address2, Email };
+namespace ostrivo {
+
+namespace db {
+class Database;
+}
+
+namespace masterdata {
+
+struct Letterhead {
+    int rid = 0;
+    QString company;   // COMPANY
+    QString logo;      // COMPL: "data/logo-3.png", relative to the program folder
+    QString address1;  // ADRS_TEFX1
+    QString address2;  // ADRS_TEFX2: phone and fax
+    QString web;       // WEBADR
+    QString email;     // EMAIL
+
+    bool operator==(const Letterhead &) const = default;
+};
+
+// A row as the window left it; `newLogo` is the picture chosen for it (a path
+// anywhere), empty when the logo stays.
+struct LetterheadEdit {
+    Letterhead row;
+    QString newLogo;
+};
 
 class Letterheads {
 public:
-    explicit Letterheads(db::Database &db) : m_db(db) {}
+    // `programFolder` with a trailing '/': logos are copied into its data/.
+    Letterheads(db::Database &db, QString programFolder);
 
-    // COMPANY, ADRS_TEFX1, ADRS_TEFX2, EMAIL.
-    static ListSource listSource();
-    static QString columnOf(LetterheadText text);  // "ADRS_TEFX1" ...
+    // Every row in key order.
+    db::Result<QList<Letterhead>> list();
 
-    db::Result<QList<ListRow>> list();
-    // Stores the text (apostrophes as blanks) in the row `rid`.
-    db::Status change(int rid, LetterheadText which, const QString &text);
+    // Stores the rows in one transaction, after copying each new logo into the
+    // data folder. Refuses (nothing stored, nothing copied left behind) a text
+    // longer than its column or a logo that is no readable picture; the
+    // failure's message is the Turkish text for the window.
+    db::Status save(const QList<LetterheadEdit> &edits);
+
+    // The logo file of a stored name; empty for no name.
+    QString logoPath(const QString &storedName) const;
+
+    // The picture of a file, or the refusal "... okunabilir bir resim değil".
+    // Never opens a database file or its side files.
+    static db::Result<QImage> readPicture(const QString &path);
 
 private:
+    db::Result<QString> copyLogo(const QString &source);
+
     db::Database &m_db;
+    QString m_programFolder;
 };
 
-} // namespace ostrivo::masterdata
+} // namespace masterdata
+} // namespace ostrivo

@@ -1,14 +1,11 @@
-// The catalogs (brands, colours, price lists) and the letterhead titles on both
+// The catalogs (brands, colours, price lists) on both
 // engines: Turkish upper-casing, uniqueness, price-list numbers, the search of
-// the list windows, delete, and the titles window's value prompt.
+// the list windows and delete.
 #include "MasterDataTest.h"
 #include "main/ModalAnswer.h"
 #include "support/AmountTyping.h"
 #include "main/masterdata/CatalogWindows.h"
-#include "main/masterdata/Tbasliklar_.h"
-#include "main/shell/Tedit_value.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -248,49 +245,6 @@ TEST_P(CatalogTest, FailedDuplicateTestNeverWrites)
     ASSERT_EQ(responder.errors.size(), 1);
     EXPECT_EQ(str(responder.errors[0].tag), "SQLFILTER");
     EXPECT_TRUE(values("Markalar", "MARKA").isEmpty());
-}
-
-TEST_P(CatalogTest, TitlesWindowChangesOneTextThroughThePrompt)
-{
-    ASSERT_TRUE(db->exec("UPDATE Titles SET COMPANY = ?, ADRS_TEFX1 = ?, ADRS_TEFX2 = ?, EMAIL = ?",
-                         {"FİRMA", "Adres bir", "Adres iki", "a@b.example"})
-                    .ok());
-    Tbasliklar_ window(*data);
-    window.show();
-    auto *grid = child<QTableView>(&window, "wwDBGrid1");
-    ASSERT_EQ(grid->model()->rowCount(), 1);
-    EXPECT_EQ(columnTexts(grid, 1), QStringList({"Adres bir"}));
-    const struct {
-        const char *button;
-        QString typed;
-        bool save;
-        QStringList stored;  // ADRS_TEFX1, ADRS_TEFX2, EMAIL afterwards
-    } steps[] = {
-        {"Button1", "Yeni adres", false, {"Adres bir", "Adres iki", "a@b.example"}},
-        {"Button2", "O'Neil Sok.", true, {"Adres bir", "O'Neil Sok.", "a@b.example"}},
-        {"Button3", "satis@c.example", true, {"Adres bir", "O'Neil Sok.", "satis@c.example"}},
-    };
-    for (const auto &step : steps) {
-        SCOPED_TRACE(step.button);
-        QString shown;
-        ModalAnswer answer([&](QWidget *prompt) {
-            auto *memo = child<QPlainTextEdit>(prompt, "Memo1");
-            shown = memo->toPlainText();
-            memo->setPlainText(step.typed);
-            QTest::keyClick(memo, step.save ? Qt::Key_F2 : Qt::Key_F12);
-        });
-        QTest::mouseClick(child<QPushButton>(&window, step.button), Qt::LeftButton);
-        EXPECT_EQ(str(answer.seen), "ostrivo::Tedit_value");
-        EXPECT_FALSE(answer.leftOpen);
-        EXPECT_FALSE(shown.isEmpty());
-        const auto row = db->rows("SELECT ADRS_TEFX1, ADRS_TEFX2, EMAIL FROM Titles");
-        ASSERT_TRUE(row.ok() && row->size() == 1);
-        EXPECT_EQ((QStringList{row->at(0).value(0).toString(), row->at(0).value(1).toString(),
-                               row->at(0).value(2).toString()}),
-                  step.stored);
-        EXPECT_EQ(columnTexts(grid, 2), QStringList{step.stored.at(1)});
-    }
-    EXPECT_TRUE(responder.messages.isEmpty());
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(CatalogTest);
