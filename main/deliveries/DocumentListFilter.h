@@ -106,11 +106,24 @@ struct PageQuery {
     QVariantList values;
 };
 
+// A column the user sorts the list by (a click on its title), in either
+// direction, in place of the filter's own order. Ties are broken by the list's
+// number in the same direction; empty values count as the smallest.
+struct ListSort {
+    int column = -1;  // into listColumns(); below 0: the filter's own order
+    bool ascending = true;
+
+    bool active() const { return column >= 0; }
+};
+
 // The columns a list shows, in the order the page statement selects them.
 QStringList listColumns(SavedList list);
 
 // The statement of the page after `after` (the first page without it).
 PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
-                    const std::optional<PageKey> &after, int pageSize);
+                    const std::optional<PageKey> &after, int pageSize, const ListSort &sort = {});
+
+// The statement that counts the rows the filter finds.
+PageQuery countQuery(SavedList list, const ListFilter &filter);
 
 } // namespace ostrivo
