@@ -178,6 +178,8 @@ QVariant DocumentListModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return title(m_list, section);
+    if (role == Qt::InitialSortOrderRole)  // a first click on a title sorts ascending
+        return int(Qt::AscendingOrder);
     return {};
 }
 
