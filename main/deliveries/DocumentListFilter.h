@@ -2,8 +2,9 @@
 // The condition of a saved-document list, built from the criteria panel's
 // values: one condition per filled criterion, each with "?" marks for its
 // values, and the statements that read the list a page at a time, newest first
-// (or latest date first when a date range is asked for), so that the first
-// screen comes from an index whatever the size of the table.
+// (or latest date first when a date range is asked for, or by a column the user
+// sorts by), so that the first screen comes from an index whatever the size of
+// the table; and the statement that counts what the filter finds.
 #include "shared/ini/AppSettings.h"
 
 #include <QDate>
