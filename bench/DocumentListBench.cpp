@@ -114,6 +114,7 @@ void fill(db::Database &database, int quotations)
 struct Criterion {
     QString name;
     ListCriteria criteria;
+    ListSort sort;  // a clicked column title, or none
 };
 
 QList<Criterion> criteria()
@@ -123,9 +124,12 @@ QList<Criterion> criteria()
     company.match = MatchKind::StartsWith;
     ListCriteria dates;
     dates.recordDate = DateRange{QDate(2022, 3, 1), QDate(2022, 3, 31)};  // one month of 60
-    return {{QStringLiteral("no criterion"), {}},
-            {QStringLiteral("company starts with"), company},
-            {QStringLiteral("record date range"), dates}};
+    return {{QStringLiteral("no criterion"), {}, {}},
+            {QStringLiteral("company starts with"), company, {}},
+            {QStringLiteral("record date range"), dates, {}},
+            {QStringLiteral("sorted by company"), {}, {DocumentListModel::Company, true}},
+            {QStringLiteral("company, descending"), {}, {DocumentListModel::Company, false}},
+            {QStringLiteral("sorted by end date"), {}, {DocumentListModel::EndDate, true}}};
 }
 
 const std::pair<SavedList, QString> kLists[] = {{SavedList::Quotations, QStringLiteral("quotations")},
@@ -133,9 +137,9 @@ const std::pair<SavedList, QString> kLists[] = {{SavedList::Quotations, QStringL
                                                 {SavedList::OpenDeliveries, QStringLiteral("deliveries")}};
 
 // Median milliseconds until a new model has the first page of `list`.
-double firstPageMs(db::Database &database, SavedList list, const ListCriteria &criteria)
+double firstPageMs(db::Database &database, SavedList list, const Criterion &criterion)
 {
-    const FilterOutcome outcome = buildFilter(list, normalised(criteria));
+    const FilterOutcome outcome = buildFilter(list, normalised(criterion.criteria));
     if (!outcome.filter)
         fail(QStringLiteral("criteria refused"));
     std::vector<double> runs;
@@ -143,6 +147,8 @@ double firstPageMs(db::Database &database, SavedList list, const ListCriteria &c
         QElapsedTimer timer;
         timer.start();
         DocumentListModel model(database, list);
+        model.sort(criterion.sort.column,
+                   criterion.sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         const db::Status opened = model.open(*outcome.filter);
         const double ms = timer.nsecsElapsed() / 1e6;
         if (!opened)
@@ -171,7 +177,7 @@ void runDocumentListBenchmark(QTextStream &out)
             for (int l = 0; l < 3; ++l)
                 for (int c = 0; c < cases.size(); ++c)
                     figures[{l, c}][{int(database.engine()), size}] =
-                        firstPageMs(database, kLists[l].first, cases[c].criteria);
+                        firstPageMs(database, kLists[l].first, cases[c]);
         });
     }
 

@@ -188,16 +188,75 @@ QStringList listColumns(SavedList list)
             QStringLiteral("VADE")};
 }
 
+namespace {
+
+// The text columns: sorted character code by character code, as their indexes are.
+bool isText(const QString &column)
+{
+    static const QStringList texts = {QStringLiteral("FSERI"), QStringLiteral("FIRMA"),
+                                      QStringLiteral("ILGILI"), QStringLiteral("TOLERANS"),
+                                      QStringLiteral("VADE")};
+    return texts.contains(column);
+}
+
+// The rows after `after` in the order of (column, key), both ascending or both
+// descending, NULL before every value. The bound on the column comes first, so
+// that an index on (column, key) can start its scan there.
+void sortedPageBound(const db::Dialect &dialect, const QString &column, const QString &key,
+                     bool ascending, const PageKey &after, QStringList &conditions,
+                     QVariantList &values)
+{
+    const QString next = ascending ? QStringLiteral(">") : QStringLiteral("<");
+    auto compare = [&](const QString &op) {
+        return isText(column) ? dialect.codeOrderComparison(column, op)
+                              : column + u' ' + op + QStringLiteral(" ?");
+    };
+    const QString keyAfter = key + u' ' + next + QStringLiteral(" ?");
+    if (after.sortValue.isNull()) {
+        // Among the empty values: ascending, the rest of them and then every
+        // value; descending, only the rest of them.
+        conditions << (ascending ? QStringLiteral("((%1 IS NULL AND %2) OR %1 IS NOT NULL)")
+                                 : QStringLiteral("(%1 IS NULL AND %2)"))
+                          .arg(column, keyAfter);
+        values << after.key;
+        return;
+    }
+    QString bound = QStringLiteral("%1 AND (%2 OR %3)")
+                        .arg(compare(next + u'='), compare(next), keyAfter);
+    if (!ascending)
+        bound = QStringLiteral("((%1) OR %2 IS NULL)").arg(bound, column);
+    conditions << bound;
+    values << after.sortValue << after.sortValue << after.key;
+}
+
+} // namespace
+
+PageQuery countQuery(SavedList list, const ListFilter &filter)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + listSource(list).table;
+    if (!filter.conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter.where();
+    return {sql, filter.values};
+}
+
 PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
-                    const std::optional<PageKey> &after, int pageSize)
+                    const std::optional<PageKey> &after, int pageSize, const ListSort &userSort)
 {
     const QString key = listSource(list).keyColumn;
-    const QString sort = filter.sortColumn;
+    const QString sort = userSort.active() ? listColumns(list).value(userSort.column)
+                                           : filter.sortColumn;
     QStringList conditions;
     QVariantList values;
     // The page bound comes first: SQLite takes the first bound it meets on the
     // index as the start of its scan.
-    if (after) {
+    if (after && userSort.active()) {
+        if (sort == key) {
+            conditions << key + (userSort.ascending ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
+            values << after->key;
+        } else {
+            sortedPageBound(dialect, sort, key, userSort.ascending, *after, conditions, values);
+        }
+    } else if (after) {
         switch (filter.order) {
         case ListOrder::Newest:
             conditions << key + QStringLiteral(" < ?");
@@ -225,6 +284,12 @@ PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ");
+    if (userSort.active()) {
+        if (sort != key)
+            sql += dialect.sortTerm(sort, userSort.ascending, isText(sort)) + QStringLiteral(", ");
+        sql += key + (userSort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+        return {sql + QStringLiteral(" LIMIT ") + QString::number(pageSize), values};
+    }
     if (filter.order == ListOrder::LatestDate)
         sql += sort + QStringLiteral(" DESC, ");
     else if (filter.order == ListOrder::Name)

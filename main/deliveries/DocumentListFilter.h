@@ -2,8 +2,9 @@
 // The condition of a saved-document list, built from the criteria panel's
 // values: one condition per filled criterion, each with "?" marks for its
 // values, and the statements that read the list a page at a time, newest first
-// (or latest date first when a date range is asked for), so that the first
-// screen comes from an index whatever the size of the table.
+// (or latest date first when a date range is asked for, or by a column the user
+// sorts by), so that the first screen comes from an index whatever the size of
+// the table; and the statement that counts what the filter finds.
 #include "shared/ini/AppSettings.h"
 
 #include <QDate>
@@ -106,11 +107,24 @@ struct PageQuery {
     QVariantList values;
 };
 
+// A column the user sorts the list by (a click on its title), in either
+// direction, in place of the filter's own order. Ties are broken by the list's
+// number in the same direction; empty values count as the smallest.
+struct ListSort {
+    int column = -1;  // into listColumns(); below 0: the filter's own order
+    bool ascending = true;
+
+    bool active() const { return column >= 0; }
+};
+
 // The columns a list shows, in the order the page statement selects them.
 QStringList listColumns(SavedList list);
 
 // The statement of the page after `after` (the first page without it).
 PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
-                    const std::optional<PageKey> &after, int pageSize);
+                    const std::optional<PageKey> &after, int pageSize, const ListSort &sort = {});
+
+// The statement that counts the rows the filter finds.
+PageQuery countQuery(SavedList list, const ListFilter &filter);
 
 } // namespace ostrivo

@@ -49,6 +49,8 @@ Qt::Alignment alignment(int column)
 // send a date-time value as UTC, so it travels as the wall-clock text it was.
 QVariant bindableKey(const QVariant &value)
 {
+    if (value.isNull())
+        return {};  // an empty value stays empty, whatever its type
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     return value;
@@ -76,6 +78,29 @@ db::Status DocumentListModel::open(const ListFilter &filter)
     if (!opened)
         close();
     return opened;
+}
+
+db::Result<int> DocumentListModel::countRows() const
+{
+    const PageQuery query = countQuery(m_list, m_filter);
+    auto result = m_db.run(query.sql, query.values);
+    if (!result)
+        return result.error();
+    QSqlQuery &rows = result.value();
+    if (!rows.next())
+        return db::DbError{rows.lastError().text(), query.sql, rows.lastError().nativeErrorCode()};
+    return rows.value(0).toInt();
+}
+
+void DocumentListModel::sort(int column, Qt::SortOrder order)
+{
+    m_sort = ListSort{column < ColumnCount ? column : -1, order == Qt::AscendingOrder};
+    if (!isOpen())
+        return;
+    if (db::Status opened = openFirstPage(); !opened) {
+        close();
+        emit fetchFailed(opened.error());
+    }
 }
 
 int DocumentListModel::number(int row) const
@@ -153,12 +178,14 @@ QVariant DocumentListModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return title(m_list, section);
+    if (role == Qt::InitialSortOrderRole)  // a first click on a title sorts ascending
+        return int(Qt::AscendingOrder);
     return {};
 }
 
 auto DocumentListModel::readPage(const std::optional<PageKey> &after) const -> db::Result<Page>
 {
-    const PageQuery query = pageQuery(m_db.dialect(), m_list, m_filter, after, kPageSize);
+    const PageQuery query = pageQuery(m_db.dialect(), m_list, m_filter, after, kPageSize, m_sort);
     auto result = m_db.run(query.sql, query.values);
     if (!result)
         return result.error();
@@ -178,7 +205,9 @@ auto DocumentListModel::readPage(const std::optional<PageKey> &after) const -> d
     if (!page.rows.isEmpty()) {
         const QVariantList &last = page.rows.last();
         page.last.key = last.at(C::Number).toInt();
-        if (m_filter.order != ListOrder::Newest)
+        if (m_sort.active())
+            page.last.sortValue = bindableKey(last.at(m_sort.column));
+        else if (m_filter.order != ListOrder::Newest)
             page.last.sortValue =
                 bindableKey(last.at(int(listColumns(m_list).indexOf(m_filter.sortColumn))));
     }

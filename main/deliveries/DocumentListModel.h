@@ -29,6 +29,15 @@ public:
     // Reads the first page for `filter`; on failure the list is left closed.
     db::Status open(const ListFilter &filter);
 
+    // The number of rows the open list's filter finds.
+    db::Result<int> countRows() const;
+
+    // Orders the list by a column (a click on its title; below 0 the filter's
+    // own order) and, when it is open, reads its first page again in that
+    // order. A failure is announced with fetchFailed and closes the list.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    const ListSort &listSort() const { return m_sort; }
+
     // The document number of a row (RID, or xMRID for the delivery list).
     int number(int row) const;
 
@@ -47,6 +56,7 @@ private:
     db::Database &m_db;
     SavedList m_list;
     ListFilter m_filter;
+    ListSort m_sort;
 };
 
 } // namespace ostrivo

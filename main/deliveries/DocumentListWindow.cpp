@@ -20,10 +20,12 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace ostrivo {
 
@@ -65,6 +67,8 @@ ListTexts textsOf(SavedList list)
 const QString kDuplicateHint = QStringLiteral("Aktif Kaydı Çoğalt (Kopya Oluştur)");
 const QString kDuplicateItem = QStringLiteral("Kopyala(Çoğalt)");
 const QString kTrackingText = QStringLiteral("Teslimat Takibi");
+const QString kListHint = QStringLiteral("Listelemek için F8'e basın.");
+const QString kCountText = QStringLiteral("Bulunan kayıt sayısı: %1");
 
 } // namespace
 
@@ -156,13 +160,18 @@ void DocumentListWindow::setUpGrid()
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setHighlightSections(false);
+    // A click on a column title sorts by it, a second click the other way;
+    // until then the filter's own order holds.
+    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid->setSortingEnabled(true);
 
     const QFontMetrics metrics = grid->fontMetrics();
     const QFontMetrics titles = grid->horizontalHeader()->fontMetrics();
     const int padding = 12;
     for (int column = 0; column < DocumentListModel::ColumnCount; ++column) {
         const int chars = metrics.averageCharWidth() * DocumentListModel::columnWidthChars(m_list, column);
-        const int title = titles.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
+        const int title = titles.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString())
+                          + grid->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
         grid->setColumnWidth(column, std::max(chars, title) + padding);
     }
     // The state shows as its list label ("Sparişe Dönüştürülmüş - 2"): wide enough for all.
@@ -179,6 +188,31 @@ void DocumentListWindow::setUpGrid()
     connect(m_model, &DocumentListModel::fetchFailed, this, [this](const db::DbError &error) {
         ReportHelperFailure(textsOf(m_list).queryName, error);
     });
+
+    // While nothing is listed the empty grid says how to list.
+    m_hint = new QLabel(kListHint, grid->viewport());
+    m_hint->setObjectName(QStringLiteral("lblHint"));
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (new QVBoxLayout(grid->viewport()))->addWidget(m_hint, 0, Qt::AlignCenter);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DocumentListWindow::showListState);
+    showListState();
+}
+
+void DocumentListWindow::showListState()
+{
+    m_hint->setVisible(!m_model->isOpen());
+    if (!m_model->isOpen())
+        ui->lblCount->clear();
+}
+
+void DocumentListWindow::showCount()
+{
+    const db::Result<int> count = m_model->countRows();
+    if (!count) {
+        ReportHelperFailure(textsOf(m_list).queryName, count.error());
+        return;
+    }
+    ui->lblCount->setText(kCountText.arg(QLocale().toString(count.value())));
 }
 
 void DocumentListWindow::setUpKeys()
@@ -336,6 +370,8 @@ void DocumentListWindow::openList(const ListFilter &filter)
     m_filter = filter;
     if (db::Status opened = m_model->open(filter); !opened)
         ReportHelperFailure(textsOf(m_list).queryName, opened.error());
+    else
+        showCount();
     if (m_model->rowCount() > 0)
         ui->wwDBGrid1->setCurrentIndex(m_model->index(0, 0));
 }

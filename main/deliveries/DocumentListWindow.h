@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+class QLabel;
 class QMenu;
 
 namespace Ui {
@@ -57,6 +58,9 @@ private:
     MatchKind matchKind() const;
     void setMatchKind(int kind);
     void openList(const ListFilter &filter);
+    // The hint while nothing is listed, the count of the rows found once listed.
+    void showListState();
+    void showCount();
     // The number of the current row; 0 when the list is closed or empty.
     int currentNumber() const;
     // Does the document still exist? Says why not.
@@ -70,6 +74,7 @@ private:
     SavedList m_list;
     DocumentListModel *m_model;
     QMenu *m_menu;
+    QLabel *m_hint = nullptr;  // on the grid while nothing is listed
     // The query the list shows, kept while the window is hidden.
     ListFilter m_filter;
     bool m_placed = false;

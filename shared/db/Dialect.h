@@ -66,6 +66,10 @@ public:
     // and the ORDER BY term (ascending).
     virtual QString codeOrderComparison(const QString &column, const QString &op) const = 0;
     virtual QString codeOrder(const QString &column) const = 0;
+    // The ORDER BY term of a column in either direction, with empty (NULL)
+    // values as the smallest on every engine: first ascending, last
+    // descending. Text by character code when `byCode`.
+    virtual QString sortTerm(const QString &column, bool ascending, bool byCode) const = 0;
 
     // A value as the engine should receive it when bound. Dates and times go as
     // the text of the workstation's calendar and clock: the columns keep no time

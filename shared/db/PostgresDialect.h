@@ -33,6 +33,14 @@ public:
     {
         return column + QStringLiteral(" USING ~<~");
     }
+    QString sortTerm(const QString &column, bool ascending, bool byCode) const override
+    {
+        const QString direction = byCode ? (ascending ? QStringLiteral(" USING ~<~")
+                                                      : QStringLiteral(" USING ~>~"))
+                                         : (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+        return column + direction
+               + (ascending ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
+    }
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
                            const QStringList &columns,
                            const QList<QVariantList> &rows) const override;

@@ -30,6 +30,11 @@ public:
         return column + u' ' + op + QStringLiteral(" ?");
     }
     QString codeOrder(const QString &column) const override { return column; }
+    // SQLite already orders NULL before every value.
+    QString sortTerm(const QString &column, bool ascending, bool) const override
+    {
+        return column + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    }
     QString scriptFolder() const override { return QStringLiteral("sqlite"); }
 };
 

@@ -12,6 +12,9 @@
 #include <QAbstractItemModelTester>
 #include <QSqlRecord>
 
+#include <functional>
+#include <map>
+#include <numeric>
 #include <set>
 
 using namespace ostrivo;
@@ -168,6 +171,81 @@ TEST_P(DocumentListFilterTest, PagesArriveInOrderWithoutRepeats)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// Sorted by a column either way over several pages: every row once, in the
+// order of (column, number) in one direction, empty values as the smallest;
+// the count of what the filter finds is one number whatever the order.
+TEST_P(DocumentListFilterTest, SortedPagesKeepTheirOrderAcrossPageSeams)
+{
+    // Few distinct values, so that ties span the page seams; every ninth empty.
+    const int count = 2 * DocumentListModel::kPageSize + 31;
+    const QDate first(2024, 1, 1);
+    QList<QVariantList> rows;
+    for (int rid = 1; rid <= count; ++rid) {
+        const bool empty = rid % 9 == 0;
+        rows << QVariantList{rid,
+                             empty ? QVariant() : QVariant(QStringLiteral("FİRMA %1").arg(rid % 11)),
+                             rid % 3 + 1,
+                             empty ? QVariant() : QVariant(first.addDays(rid % 5)),
+                             empty ? QVariant() : QVariant(rid % 4 * 1.5)};
+    }
+    ASSERT_TRUE(db::insertRows(*db, "MTeklif", {"RID", "FIRMA", "FDRUMU", "KAYIT_TARIHI", "LISTE"},
+                               rows).ok());
+    // A row's sort value as a comparable text: empty values sort first.
+    const std::map<int, std::function<QByteArray(int)>> sortValue = {
+        {DocumentListModel::Company,
+         [](int rid) { return rid % 9 == 0 ? QByteArray() : "~" + QStringLiteral("FİRMA %1").arg(rid % 11).toUtf8(); }},
+        {DocumentListModel::RecordDate,
+         [](int rid) { return rid % 9 == 0 ? QByteArray() : "~" + QByteArray::number(rid % 5); }},
+        {DocumentListModel::PriceList,
+         [](int rid) { return rid % 9 == 0 ? QByteArray() : "~" + QByteArray::number(rid % 4); }},
+        {DocumentListModel::Number, [](int rid) { return QByteArray::number(rid).rightJustified(4, '0'); }},
+    };
+
+    DocumentListModel model(*db, SavedList::Quotations);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(model.open(initialFilter(SavedList::Quotations)).ok());
+    for (const auto &[column, value] : sortValue) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            model.sort(column, order);
+            ASSERT_TRUE(model.isOpen());
+            EXPECT_EQ(model.rowCount(), DocumentListModel::kPageSize) << "the first page only";
+            std::vector<int> expected(count);
+            std::iota(expected.begin(), expected.end(), 1);
+            std::sort(expected.begin(), expected.end(), [&](int a, int b) {
+                const auto ka = std::make_pair(value(a), a), kb = std::make_pair(value(b), b);
+                return order == Qt::AscendingOrder ? ka < kb : kb < ka;
+            });
+            EXPECT_EQ(readAll(model), expected) << "column " << column << " order " << order;
+        }
+    }
+    const auto all = model.countRows();
+    ASSERT_TRUE(all.ok());
+    EXPECT_EQ(all.value(), count);
+
+    // Sorted with a filter: only its rows, and its count.
+    ListCriteria criteria;
+    criteria.company = "firma 1";  // FİRMA 1 and FİRMA 10
+    model.sort(DocumentListModel::Company, Qt::DescendingOrder);
+    ASSERT_TRUE(model.open(*buildFilter(SavedList::Quotations, normalised(criteria)).filter).ok());
+    std::vector<int> matching;  // FİRMA 10 before FİRMA 1, newest first within each
+    for (const int name : {10, 1})
+        for (int rid = count; rid >= 1; --rid)
+            if (rid % 9 != 0 && rid % 11 == name)
+                matching.push_back(rid);
+    EXPECT_EQ(readAll(model), matching);
+    const auto found = model.countRows();
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found.value(), int(matching.size()));
+
+    // The filter's own order again.
+    model.sort(-1);
+    std::vector<int> newestFirst(count);
+    for (int i = 0; i < count; ++i)
+        newestFirst[i] = count - i;
+    ASSERT_TRUE(model.open(initialFilter(SavedList::Quotations)).ok());
+    EXPECT_EQ(readAll(model), newestFirst);
+}
+
 QStringList listIndexes(db::Database &db)
 {
     const QString sql = db.engine() == db::Engine::SQLite
@@ -194,6 +272,9 @@ TEST_P(DocumentListFilterTest, UpdateScriptGivesAnOlderDatabaseTheListIndexes)
         for (const char *date : {"KAYIT_TARIHI", "BITIS_TARIHI", "TARMIN_TARIHI"})
             if (!sqlite || QLatin1String(date) != QLatin1String("KAYIT_TARIHI"))
                 older += QStringLiteral("DROP INDEX IX_%1_%2%3;\n").arg(table, date, sqlite ? "" : "_RID");
+        for (const char *index : {"FIRMA_SORT", "KAYIT_TARIHI_SORT", "BITIS_TARIHI_SORT", "TARMIN_TARIHI_SORT"})
+            if (!sqlite || QLatin1String(index) == QLatin1String("FIRMA_SORT"))
+                older += QStringLiteral("DROP INDEX IX_%1_%2;\n").arg(table, index);
         older += QStringLiteral("CREATE INDEX IX_%1_FIRMA ON %1 (FIRMA%2);\n")
                      .arg(table, sqlite ? "" : " varchar_pattern_ops");
         if (!sqlite)

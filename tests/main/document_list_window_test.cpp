@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -303,6 +305,46 @@ TEST_P(DocumentListWindowTest, OptionsAreKeptAndAReopenedListShowsItsLastQueryOn
     list.close();
     show<Tsparis_formlari>();
     EXPECT_EQ(list.model().rowCount(), 0) << "empty until a query runs";
+}
+
+// Before a query the empty grid says that F8 lists; once listed, the count
+// of what was found shows, and a click on a column title sorts by it, a
+// second click the other way, the criteria kept.
+TEST_P(DocumentListWindowTest, HintUntilListedThenCountAndSortByAClickedTitle)
+{
+    addDocument("MTeklif", 1, "BOĞAZİÇİ ELEKTRİK");
+    addDocument("MTeklif", 2, "AKDENİZ YAPI");
+    addDocument("MTeklif", 3, "ÇAĞDAŞ KABLO");
+    addDocument("MTeklif", 4, "AKDENİZ YAPI", 2);
+    Tteklif_formlari &list = show<Tteklif_formlari>();
+    auto *hint = child<QLabel>(&list, "lblHint");
+    auto *count = child<QLabel>(&list, "lblCount");
+    ASSERT_TRUE(hint && count);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(str(hint->text()), "Listelemek için F8'e basın.");
+    EXPECT_TRUE(count->text().isEmpty());
+
+    child<QComboBox>(&list, "form_drm")->setCurrentIndex(1);
+    press(list, Qt::Key_F8);
+    ASSERT_EQ(shownNumbers(list), std::vector<int>({3, 2, 1}));
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(str(count->text()), "Bulunan kayıt sayısı: 3");
+
+    // Character-code order: Ç comes after the Latin letters.
+    QHeaderView *titles = child<QTableView>(&list, "wwDBGrid1")->horizontalHeader();
+    const auto clickCompany = [&] {
+        const int x = titles->sectionViewportPosition(DocumentListModel::Company) + 5;
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(x, titles->height() / 2));
+    };
+    clickCompany();
+    EXPECT_EQ(shownNumbers(list), std::vector<int>({2, 1, 3}));
+    clickCompany();
+    EXPECT_EQ(shownNumbers(list), std::vector<int>({3, 1, 2}));
+    EXPECT_EQ(str(count->text()), "Bulunan kayıt sayısı: 3");
+
+    press(list, Qt::Key_F9);  // Yeni sorgu: closed again, the hint back
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(count->text().isEmpty());
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentListWindowTest);
