@@ -7,6 +7,7 @@
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"
+#include "shared/ui/WindowPlaces.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -76,6 +77,10 @@ int runMainProgram(int argc, char **argv)
     // The data module outlives every window; the registry makes the long-lived
     // windows on first use and destroys them, last made first, before it.
     TDATALAR data;
+    // Windows store their places as they close, the last ones when the
+    // registry destroys them: the filter outlives the registry.
+    ui::WindowPlaces places(data.settingsFile(), [&data] { return data.session.user.name; });
+    app.installEventFilter(&places);
     WindowRegistry windows;
     ui::setErrorWindowSource([&windows] { return &windows.single<ui::Terror_form>(); });
     const auto forgetErrorWindow = qScopeGuard([] { ui::setErrorWindowSource({}); });

@@ -1,11 +1,13 @@
 #include "shared/ui/Msg.h"
 
+#include "shared/ui/Placement.h"
 #include "shared/ui/Terror_form.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace ostrivo::ui {
 
@@ -27,12 +29,26 @@ QMessageBox::Icon boxIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box centred on the window that asks, once Qt has given it its size.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            placeOver(this, parentWidget());
+    }
+};
+
 MsgAnswer show(const MessageRequest &request)
 {
     if (g_responder)
         return g_responder->answer(request);
-    QMessageBox box(boxIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    CentredBox box(boxIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
+                   QApplication::activeWindow());
     if (request.buttons == MsgButtons::YesNo) {
         QPushButton *yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
