@@ -68,6 +68,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int kExitPanelWidth = 74;  // the exit button's panel at the right
+
     void buildToolBar();
     void buildStatusBar();
     QToolButton *toolButton(const QString &name, int x, const QString &hint, PreviewIcon icon,
