@@ -28,6 +28,9 @@ void Tyeni_teklif_2::print()
         return;
     // The totals go over exactly as this window shows them.
     ReportRequest request = ReportRequest::forDocument(kind(), m_headerRid, titles.chosenTitle());
+    request.rev = m_opening.revision;
+    if (!markPrinted())
+        return;
     const std::pair<ReportTotal, QLineEdit *> shown[] = {
         {ReportTotal::Total, ui->CurrencyEdit4},      {ReportTotal::Discount, ui->CurrencyEdit5},
         {ReportTotal::VatPercent, ui->Edit11},        {ReportTotal::VatAmount, ui->CurrencyEdit6},

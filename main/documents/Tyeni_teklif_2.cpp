@@ -105,6 +105,7 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
                 [this, key] { handleKey(key); });
     ui::EnterAsTab::install(this);
     ui::centreOnScreen(this);
+    setUpRevisions();
     setUp();
 }
 
@@ -269,7 +270,7 @@ bool Tyeni_teklif_2::loadDocument()
 {
     const bool live = m_lines.eventsLive();
     m_lines.setEventsLive(false);
-    const auto loaded = m_store.load(kind(), m_headerRid);
+    const auto loaded = loadShown();
     if (!loaded) {
         ReportHelperFailure(QStringLiteral("SQLMaster"), loaded.error());
         m_lines.setEventsLive(live);
@@ -282,6 +283,7 @@ bool Tyeni_teklif_2::loadDocument()
     showRecordLabels(loaded.value());
     m_locked = loaded->header.FDRUMU == DocumentState::Completed;
     showState(loaded->header.FDRUMU);
+    showRevision();
     m_lines.setEventsLive(live);
     return true;
 }

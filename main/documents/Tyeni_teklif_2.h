@@ -14,6 +14,8 @@
 #include <QWidget>
 
 class QAction;
+class QLabel;
+class QToolButton;
 #include <memory>
 
 namespace Ui {
@@ -60,6 +62,10 @@ public:
     void print();
     // "Teslimat Takibi": the delivery window for this order.
     void trackDeliveries();
+    // "Revizyonlar": the kept revisions of this quotation (EditorRevisions.cpp).
+    void showRevisions();
+    // The revision shown: the one opened, or the last one kept; 0 for none.
+    int revisionShown() const { return m_revisionShown; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,6 +74,13 @@ protected:
 
 private:
     void setUp();
+    // Revisions (EditorRevisions.cpp): the "Rev. N" label and the
+    // "Revizyonlar" command, the document or revision to load, and the mark
+    // a print leaves.
+    void setUpRevisions();
+    void showRevision();
+    db::Result<LoadedDocument> loadShown();
+    bool markPrinted();
     void fitColumns();
     void setToolbarIcons();
     void setKindTexts();
@@ -115,6 +128,9 @@ private:
     DocumentHeader m_loaded;  // as loaded or last saved: its change stamp guards the next save
     QStringList m_snapshot;
     QList<QAction *> m_stateItems;  // tdrm1 … tdrm3
+    QLabel *m_revisionLabel = nullptr;
+    QToolButton *m_revisionsButton = nullptr;
+    int m_revisionShown = 0;
 };
 
 } // namespace ostrivo
