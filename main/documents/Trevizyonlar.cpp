@@ -27,7 +27,7 @@ Trevizyonlar::Trevizyonlar(TDATALAR &data, WindowRegistry &windows, int quotatio
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui::setupListGrid(m_grid);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui::setColumnWidthsInChars(m_grid, {6, 20, 16, 16});
+    ui::setColumnWidthsInChars(m_grid, {6, 22, 16, 16});
     ui::fitWidthToColumns(m_grid, 200);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &Trevizyonlar::openCurrent);
 
