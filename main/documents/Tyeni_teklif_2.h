@@ -24,6 +24,7 @@ namespace ostrivo {
 
 class EditorHeaderForm;
 class LineGridDelegate;
+struct ReportRequest;
 class StockPicker;
 class TDATALAR;
 class WindowRegistry;
@@ -58,6 +59,8 @@ public:
     void openLinked(EditorMode mode);
     // "Form Yazdır": the report request for the saved document, and Rapor.
     void print();
+    // "E-posta ile Gönder": the same request, and `Rapor --mail`.
+    void mail();
     // "Teslimat Takibi": the delivery window for this order.
     void trackDeliveries();
 
@@ -67,6 +70,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The print request of the saved document under the chosen letterhead;
+    // nothing when the document is not saved or the choice was cancelled.
+    std::optional<ReportRequest> reportRequest();
     void setUp();
     void fitColumns();
     void setToolbarIcons();
