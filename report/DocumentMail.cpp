@@ -145,7 +145,7 @@ MailOutcome mailDocument(const ReportDocument &document, const LaidOutReport &re
     MailOutcome outcome;
     outcome.ok = true;
     outcome.pdfPath = path;
-    outcome.message = QStringLiteral("E-posta programında yeni ileti açıldı: ") + path;
+    outcome.message = QStringLiteral("E-posta programında yeni ileti açıldı.");
     documentMailed({document.reportKind, document.headerRid});
     return outcome;
 }

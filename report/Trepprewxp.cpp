@@ -468,8 +468,8 @@ void Trepprewxp::mailReport()
         setStatus(outcome.message);
         return;
     }
-    setStatus(outcome.pdfPath.isEmpty() ? QStringLiteral("E-posta hazırlanamadı.")
-                                        : QStringLiteral("PDF dosyası: ") + outcome.pdfPath);
+    // The status pane is narrow: the PDF's path is in the message.
+    setStatus(QStringLiteral("E-posta hazırlanamadı."));
     ui::Msg::error(ui::lineBreakFirst(outcome.message));
 }
 

@@ -59,7 +59,7 @@ public:
     void openLinked(EditorMode mode);
     // "Form Yazdır": the report request for the saved document, and Rapor.
     void print();
-    // "E-posta ile Gönder": the same request, and `Rapor --mail`.
+    // "E-posta" (E-posta ile Gönder): the same request, and `Rapor --mail`.
     void mail();
     // "Teslimat Takibi": the delivery window for this order.
     void trackDeliveries();

@@ -175,8 +175,7 @@ TEST_F(PreviewMailTest, HandsThePrivatePdfToTheMailProgram)
     EXPECT_EQ(mode(pdf.filePath()), 0600);
     EXPECT_EQ(mode(pdf.path()), 0700);
     EXPECT_TRUE(responder.messages.isEmpty());
-    EXPECT_EQ(window.statusText(),
-              QStringLiteral("E-posta programında yeni ileti açıldı: ") + pdf.filePath());
+    EXPECT_EQ(window.statusText(), QStringLiteral("E-posta programında yeni ileti açıldı."));
 }
 
 TEST_F(PreviewMailTest, WithoutAMailProgramTheMessageGivesThePdfsPath)
@@ -203,7 +202,7 @@ TEST_F(PreviewMailTest, WithoutAMailProgramTheMessageGivesThePdfsPath)
         const QString path = text.mid(at + 13).section(QStringLiteral("\r\n"), 0, 0);
         EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
         EXPECT_TRUE(path.startsWith(standIn.tempFolder())) << path.toStdString();
-        EXPECT_EQ(window.statusText(), QStringLiteral("PDF dosyası: ") + path);
+        EXPECT_EQ(window.statusText(), QStringLiteral("E-posta hazırlanamadı."));
     }
 }
 
