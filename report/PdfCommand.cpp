@@ -2,7 +2,6 @@
 
 #include "report/DocumentMail.h"
 #include "report/MailFolder.h"
-
 #include "report/ReportLog.h"
 #include "report/ReportRun.h"
 #include "report/layout/ReportLayout.h"

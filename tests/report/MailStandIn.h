@@ -10,6 +10,17 @@
 
 namespace ostrivo::test {
 
+// The ways of failing a stand-in can take, and the reason the message gives.
+struct MailFailure {
+    int exitCode;
+    const char *reason;
+};
+inline constexpr MailFailure kMailFailures[] = {
+    {-1, "xdg-email bulunamadı (xdg-utils paketi kurulu değil)."},
+    {3, "Bu masaüstünde e-posta programı bulunamadı."},
+    {4, "E-posta programı açılamadı (xdg-email çıkış kodu 4)."},
+};
+
 class MailStandIn {
 public:
     // exitCode < 0: no xdg-email on the PATH at all.

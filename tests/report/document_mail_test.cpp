@@ -180,15 +180,7 @@ TEST_F(PreviewMailTest, HandsThePrivatePdfToTheMailProgram)
 
 TEST_F(PreviewMailTest, WithoutAMailProgramTheMessageGivesThePdfsPath)
 {
-    const struct {
-        int exitCode;
-        const char *reason;
-    } cases[] = {
-        {-1, "xdg-email bulunamadı (xdg-utils paketi kurulu değil)."},
-        {3, "Bu masaüstünde e-posta programı bulunamadı."},
-        {4, "E-posta programı açılamadı (xdg-email çıkış kodu 4)."},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : test::kMailFailures) {
         SCOPED_TRACE(c.exitCode);
         test::MailStandIn standIn(c.exitCode);
         test::MailStandIn::Use use(standIn);

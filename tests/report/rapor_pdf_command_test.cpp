@@ -314,15 +314,7 @@ TEST_P(RaporPdfCommandTest, MailFailuresGiveTheMessageAndThePdfsPath)
         EXPECT_TRUE(QFileInfo(arguments.last()).isFile());
     }
 
-    const struct {
-        int exitCode;
-        const char *reason;
-    } cases[] = {
-        {-1, "xdg-email bulunamadı (xdg-utils paketi kurulu değil)."},
-        {3, "Bu masaüstünde e-posta programı bulunamadı."},
-        {1, "E-posta programı açılamadı (xdg-email çıkış kodu 1)."},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : test::kMailFailures) {
         SCOPED_TRACE(c.exitCode);
         test::MailStandIn standIn(c.exitCode);
         writeRequest(1, 1, 1);
