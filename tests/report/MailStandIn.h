@@ -23,8 +23,9 @@ inline constexpr MailFailure kMailFailures[] = {
 
 class MailStandIn {
 public:
-    // exitCode < 0: no xdg-email on the PATH at all.
-    explicit MailStandIn(int exitCode = 0)
+    // exitCode < 0: no xdg-email on the PATH at all. `before` runs after the
+    // arguments are recorded (absolute paths: the PATH holds nothing else).
+    explicit MailStandIn(int exitCode = 0, const QString &before = QString())
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("bin"));
         QDir(m_dir.path()).mkpath(QStringLiteral("tmp"));
@@ -34,9 +35,11 @@ public:
         script.open(QIODevice::WriteOnly);
         script.write(QStringLiteral("#!/bin/sh\n"
                                     "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '%1'\n"
+                                    "%3\n"
                                     "exit %2\n")
                          .arg(recordPath())
                          .arg(exitCode)
+                         .arg(before)
                          .toUtf8());
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -7,6 +7,7 @@
 #include "report/DocumentMail.h"
 #include "report/MailFolder.h"
 #include "report/Trepprewxp.h"
+#include "report/layout/ReportLayout.h"
 #include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 
@@ -137,6 +138,25 @@ TEST(MailFolder, PrivateAndSweptOnceItsRunHasEnded)
     EXPECT_FALSE(QFileInfo::exists(kept));
     EXPECT_TRUE(other.exists());
     EXPECT_TRUE(QFileInfo(temp.filePath(QStringLiteral("ostrivo-posta-bağ"))).isSymLink());
+}
+
+// Some mail programs keep xdg-email running until they close: after the wait
+// the message counts as open, and the mail program is not ended with Rapor's
+// bookkeeping.
+TEST(MailDocument, AMailProgramThatKeepsRunningIsLeftRunning)
+{
+    test::MailStandIn standIn(0, QStringLiteral("/bin/sleep 1; : > \"${0%/*}/closed\""));
+    test::MailStandIn::Use use(standIn);
+    const QString closed = QDir(standIn.binFolder()).filePath(QStringLiteral("closed"));
+    const ReportDocument document = quotation();
+    MailFolder folder;
+    const MailOutcome outcome =
+        mailDocument(document, layoutReport(document), folder, {std::chrono::milliseconds(100)});
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(closed));
+    for (int waited = 0; !QFileInfo::exists(closed) && waited < 50; ++waited)
+        QTest::qWait(100);
+    EXPECT_TRUE(QFileInfo::exists(closed));
 }
 
 class PreviewMailTest : public ::testing::Test {
