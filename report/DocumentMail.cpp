@@ -18,18 +18,13 @@ namespace {
 // xdg-email's own exit code for "no mail program for this desktop".
 constexpr int kNoMailProgram = 3;
 
-QString unableToStart()
-{
-    return QStringLiteral("xdg-email bulunamadı (xdg-utils paketi kurulu değil).");
-}
-
 // Runs xdg-email and waits for its answer; an empty text means the message is
 // open in the mail program.
 QString runXdgEmail(const QStringList &arguments, std::chrono::milliseconds wait)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (program.isEmpty())
-        return unableToStart();
+        return QStringLiteral("xdg-email bulunamadı (xdg-utils paketi kurulu değil).");
     // Not parented and not deleted while running: destroying a QProcess ends
     // its program, and some mail programs stay children of xdg-email.
     auto *process = new QProcess;
@@ -41,8 +36,9 @@ QString runXdgEmail(const QStringList &arguments, std::chrono::milliseconds wait
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
     if (!process->waitForStarted()) {
+        const QString error = process->errorString();
         delete process;
-        return unableToStart();
+        return QStringLiteral("xdg-email başlatılamadı: ") + error;
     }
     QEventLoop loop;
     QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
