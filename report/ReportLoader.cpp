@@ -93,7 +93,8 @@ db::Status loadHeader(db::Database &database, DocumentKind kind, int headerRid,
     auto rows = database.rows(
         QStringLiteral("SELECT RID, FIRMA, ILGILI, ADRES, TELEFON, FAKS, KAYIT_TARIHI, LISTE, "
                        "TESLIM_YERI, TARMIN_TARIHI, TOLERANS, KISMI_SEVKIYAT, VADE, ACIKLAMA, "
-                       "R_ID FROM %1 WHERE RID = ?%2")
+                       "R_ID, (SELECT F.EPOSTA FROM Firmalar F WHERE F.FIRMA = H.FIRMA "
+                       "ORDER BY F.RID LIMIT 1) AS EPOSTA FROM %1 H WHERE H.RID = ?%2")
             .arg(source.headerTable, source.revisionCondition),
         QVariantList{headerRid} + source.revisionKeys);
     if (!rows)
@@ -106,6 +107,7 @@ db::Status loadHeader(db::Database &database, DocumentKind kind, int headerRid,
     document.adres = text("ADRES");
     document.telefon = text("TELEFON");
     document.faks = text("FAKS");
+    document.companyEmail = text("EPOSTA");
     document.recordDate = shortDateOrDashes(header.value(QStringLiteral("KAYIT_TARIHI")));
     document.documentNumber = documentNumber(kind, header.value(QStringLiteral("RID")),
                                              header.value(QStringLiteral("R_ID")));
@@ -201,6 +203,8 @@ db::Result<ReportDocument> loadDeliveryNote(db::Database &database, const Report
     if (!day.isValid())
         return db::DbError{QStringLiteral("Teslimat tarihi okunamadı: ") + request.tdt, QString()};
     ReportDocument document;
+    document.reportKind = request.ts;
+    document.headerRid = request.mrid;
     document.deliveryNote = true;
     document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
     document.documentCaption = QStringLiteral("İrsaliye");
@@ -242,6 +246,8 @@ db::Result<ReportDocument> loadReport(db::Database &database, const ReportReques
         return db::DbError{QStringLiteral("Belge türü tanınmadı: %1").arg(request.ts), QString()};
 
     ReportDocument document;
+    document.reportKind = request.ts;
+    document.headerRid = request.mrid;
     document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
     document.documentCaption =
         kind->isQuotation() ? QStringLiteral("Teklif Fişi") : QStringLiteral("Sipariş Fişi");

@@ -81,13 +81,15 @@ void Tyeni_teklif_2::showRevisions()
     list.exec();
 }
 
-bool Tyeni_teklif_2::markPrinted()
+bool Tyeni_teklif_2::markHandedOut(HandOut handOut)
 {
-    // A revision prints as it was kept; the quotation's own print marks it,
-    // so that its next change keeps the version that went out.
+    // A revision prints and goes out as it was kept; the quotation's own print
+    // or e-mail marks it, so that its next change keeps the version that went out.
     if (m_opening.revision > 0)
         return true;
-    const db::Status marked = ostrivo::markPrinted(m_data.database(), kind(), m_headerRid);
+    const db::Status marked = handOut == HandOut::Mail
+                                  ? ostrivo::markSent(m_data.database(), kind(), m_headerRid)
+                                  : ostrivo::markPrinted(m_data.database(), kind(), m_headerRid);
     if (!marked)
         ReportHelperFailure(QStringLiteral("Yazdir"), marked.error());
     return marked.ok();

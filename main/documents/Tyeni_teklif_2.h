@@ -26,6 +26,7 @@ namespace ostrivo {
 
 class EditorHeaderForm;
 class LineGridDelegate;
+struct ReportRequest;
 class StockPicker;
 class TDATALAR;
 class WindowRegistry;
@@ -60,6 +61,8 @@ public:
     void openLinked(EditorMode mode);
     // "Form Yazdır": the report request for the saved document, and Rapor.
     void print();
+    // "E-posta" (E-posta ile Gönder): the same request, and `Rapor --mail`.
+    void mail();
     // "Teslimat Takibi": the delivery window for this order.
     void trackDeliveries();
     // "Revizyonlar": the kept revisions of this quotation (EditorRevisions.cpp).
@@ -73,6 +76,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The print request of the saved document under the chosen letterhead;
+    // nothing when the document is not saved or the choice was cancelled.
+    enum class HandOut { Print, Mail };
+    std::optional<ReportRequest> reportRequest(HandOut handOut);
     void setUp();
     // Revisions (EditorRevisions.cpp): the "Rev. N" label and the
     // "Revizyonlar" command, the document or revision to load, and the mark
@@ -80,7 +87,7 @@ private:
     void setUpRevisions();
     void showRevision();
     db::Result<LoadedDocument> loadShown();
-    bool markPrinted();
+    bool markHandedOut(HandOut handOut);
     void fitColumns();
     void setToolbarIcons();
     void setKindTexts();
