@@ -61,6 +61,12 @@ public:
     // "Teslimat Takibi": the delivery window for this order.
     void trackDeliveries();
 
+signals:
+    // The window is closing (its close was accepted).
+    void closed();
+    // A new document was saved and is edited from now on.
+    void stored();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
