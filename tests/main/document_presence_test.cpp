@@ -57,18 +57,20 @@ TEST_P(DocumentPresenceTest, SecondWorkstationLearnsWhoEditsUntilTheFirstLetsGo)
 
     const PresenceResult refused = second.claim(DocumentKind::Quotation, 12);
     EXPECT_EQ(refused.outcome, onEngine(PresenceOutcome::HeldElsewhere));
-    if (engine() == Engine::PostgreSQL)
+    if (engine() == Engine::PostgreSQL) {
         EXPECT_EQ(heldMessage(refused.holder),
                   "Bu belge şu anda ALİ tarafından düzenleniyor (MASA-2, 10:42'den beri).");
+    }
     EXPECT_EQ(second.claim(DocumentKind::Order, 12).outcome, onEngine(PresenceOutcome::Claimed))
         << "an order of the same number is another document";
 
     first.release(claimed.claim);
     const PresenceResult taken = second.claim(DocumentKind::Quotation, 12);
     EXPECT_EQ(taken.outcome, onEngine(PresenceOutcome::Claimed));
-    if (engine() == Engine::PostgreSQL)
+    if (engine() == Engine::PostgreSQL) {
         EXPECT_EQ(holders(), QStringList({"VELİ@MASA-5", "VELİ@MASA-5"}))
             << "the quotation and the order, the stale row gone";
+    }
 }
 
 // The first workstation's session ends without letting go: its lock goes with it.
@@ -95,8 +97,9 @@ TEST_P(DocumentPresenceTest, SessionThatEndsFreesItsDocumentsAtOnce)
         }
         const PresenceResult taken = second.claim(DocumentKind::Order, 7);
         EXPECT_EQ(taken.outcome, onEngine(PresenceOutcome::Claimed));
-        if (engine() == Engine::PostgreSQL)
+        if (engine() == Engine::PostgreSQL) {
             EXPECT_EQ(holders(), QStringList{"VELİ@MASA-5"}) << "the dead session's row is gone";
+        }
         second.release(taken.claim);
     }
 }
