@@ -2,9 +2,12 @@
 // open editor comes to the front; at another workstation (a second connection)
 // the person is told who edits it and chooses to view it or edit anyway.
 #include "DocumentEditorTest.h"
+#include "ModalAnswer.h"
 #include "main/documents/DocumentPresence.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace ostrivo;
 using test::DocumentEditorTest;
@@ -105,5 +108,27 @@ TEST_P(DocumentPresenceWindowTest, NewDocumentIsClaimedOnceSaved)
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentPresenceWindowTest);
+
+// The real question: its two answers by name, viewing the default and what
+// Escape chooses, so that a hasty key never edits over another's work.
+TEST(DocumentPresenceQuestion, ViewIsTheDefaultAndTheEscape)
+{
+    QStringList buttons;
+    QString defaultButton;
+    test::ModalAnswer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(ui::Msg::choose("Bu belge şu anda başka bir masada düzenleniyor.", "Dikkat", "İncele",
+                                "Düzenle", ui::MsgIcon::Warning));
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Düzenle", "İncele"}));
+    EXPECT_EQ(defaultButton, "İncele");
+    EXPECT_FALSE(answer.leftOpen);
+}
 
 } // namespace
