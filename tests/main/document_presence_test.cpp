@@ -104,7 +104,7 @@ TEST_P(DocumentPresenceTest, SessionThatEndsFreesItsDocumentsAtOnce)
     }
 }
 
-TEST_P(DocumentPresenceTest, UpdateScriptAddsTheTableToAnOlderDatabase)
+TEST_P(DocumentPresenceTest, OlderDatabaseKeepsOthersOutAndTheUpdateScriptAddsTheTable)
 {
     auto update = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/%1/open_documents.sql")
                                          .arg(db->dialect().scriptFolder()));
@@ -112,6 +112,15 @@ TEST_P(DocumentPresenceTest, UpdateScriptAddsTheTableToAnOlderDatabase)
     const QStringList columns = test::catalogueColumns(*db, "AcikBelgeler");
     EXPECT_EQ(columns, QStringList({"TUR", "BELGE", "OTURUM", "KULLANICI", "MASA", "BASLANGIC"}));
     ASSERT_TRUE(db->exec("DROP TABLE AcikBelgeler").ok());
+    // Before the update the lock still keeps others out, only without a name.
+    DocumentPresence first(*db, "ALİ", "MASA-2");
+    const PresenceResult claimed = first.claim(DocumentKind::Quotation, 3);
+    EXPECT_EQ(claimed.outcome, onEngine(PresenceOutcome::Claimed));
+    const PresenceResult refused = DocumentPresence(*other, "VELİ", "MASA-5").claim(DocumentKind::Quotation, 3);
+    EXPECT_EQ(refused.outcome, onEngine(PresenceOutcome::HeldElsewhere));
+    EXPECT_FALSE(refused.holder.known());
+    first.release(claimed.claim);
+
     for (int run = 0; run < 2; ++run) {
         const db::Status updated = db::runScript(*db, update.value());
         ASSERT_TRUE(updated.ok()) << updated.message().toStdString();
