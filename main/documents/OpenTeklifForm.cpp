@@ -67,6 +67,7 @@ Tyeni_teklif_2 *OpenTeklifForm(TDATALAR &data, WindowRegistry &windows,
     if (opening.mode == EditorMode::Edit && opening.headerRid > 0 && !opening.copy) {
         // One editor per document in a program: the open one comes to the front.
         if (Tyeni_teklif_2 *open = editorOf(windows, opening.kind, opening.headerRid)) {
+            open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
             open->raise();
             open->activateWindow();
             return open;
