@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
+#include <QThread>
 
 using namespace ostrivo;
 using ostrivo::db::Engine;
@@ -87,13 +88,20 @@ TEST_P(DocumentPresenceTest, SessionThatEndsFreesItsDocumentsAtOnce)
         ASSERT_EQ(first.claim(DocumentKind::Order, 7, since).outcome, onEngine(PresenceOutcome::Claimed));
         ASSERT_EQ(second.claim(DocumentKind::Order, 7).outcome, onEngine(PresenceOutcome::HeldElsewhere));
 
+        const int pid = firstDb->dialect().sessionId(*firstDb).value();
         if (killed && engine() == Engine::PostgreSQL) {
-            const int pid = firstDb->dialect().sessionId(*firstDb).value();
             // Waits up to 5 s for the process to be gone.
             auto gone = other->scalar("SELECT pg_terminate_backend(?, 5000)", {pid});
             ASSERT_TRUE(gone.ok() && gone.value().toBool()) << gone.message().toStdString();
         } else {
             firstDb->close();
+            // The server ends the session a moment after the client has gone.
+            for (int wait = 0; engine() == Engine::PostgreSQL && wait < 100; ++wait) {
+                if (other->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid})
+                        .value().toInt() == 0)
+                    break;
+                QThread::msleep(50);
+            }
         }
         const PresenceResult taken = second.claim(DocumentKind::Order, 7);
         EXPECT_EQ(taken.outcome, onEngine(PresenceOutcome::Claimed));
