@@ -102,6 +102,7 @@ void Tyeni_teklif_2::saveNew()
     m_lines.setEventsLive(true);
     m_model->reload();
     takeSnapshot();
+    emit stored();
 }
 
 void Tyeni_teklif_2::saveChanges()

@@ -22,6 +22,10 @@ struct EditorOpening {
 };
 
 // Makes a new editor window with these values and shows it without being modal.
+// A stored document opened for editing is brought to the front when this
+// program edits it already; otherwise it is claimed for this workstation while
+// the window is open (DocumentPresence), and when another workstation edits
+// it the person chooses between viewing it and editing it anyway.
 Tyeni_teklif_2 *OpenTeklifForm(TDATALAR &data, WindowRegistry &windows,
                                const EditorOpening &opening);
 

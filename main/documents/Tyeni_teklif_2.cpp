@@ -453,6 +453,7 @@ void Tyeni_teklif_2::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    emit closed();
 }
 
 } // namespace ostrivo

@@ -70,6 +70,12 @@ public:
     // The revision shown: the one opened, or the last one kept; 0 for none.
     int revisionShown() const { return m_revisionShown; }
 
+signals:
+    // The window is closing (its close was accepted).
+    void closed();
+    // A new document was saved and is edited from now on.
+    void stored();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -78,6 +78,19 @@ public:
     virtual QVariant bindable(const QVariant &value) const;
     // Folder name of the engine's scripts under sql/.
     virtual QString scriptFolder() const = 0;
+
+    // Locks held for as long as the connection's server session lives, named by
+    // two numbers (PostgreSQL's session advisory locks): a crashed workstation
+    // frees its locks with its session. An engine without them (SQLite: one
+    // workstation) takes every lock at once and names no sessions (0).
+    virtual bool hasSessionLocks() const { return false; }
+    // Takes the lock unless another session holds it; false then. Taking a lock
+    // this session already holds succeeds again.
+    virtual Result<bool> trySessionLock(Database &, int, int) const { return true; }
+    virtual Status releaseSessionLock(Database &, int, int) const { return {}; }
+    // This connection's server session, and the session that holds a lock (0: none).
+    virtual Result<int> sessionId(Database &) const { return 0; }
+    virtual Result<int> sessionLockHolder(Database &, int, int) const { return 0; }
 };
 
 std::unique_ptr<Dialect> makeDialect(Engine engine);

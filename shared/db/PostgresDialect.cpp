@@ -260,4 +260,44 @@ QString PostgresDialect::tableNamesSql() const
                           "ORDER BY table_name");
 }
 
+// Advisory locks of the two-number form; pg_locks shows them with the numbers
+// in classid and objid and 2 in objsubid.
+Result<bool> PostgresDialect::trySessionLock(Database &db, int space, int key) const
+{
+    auto taken = db.scalar(
+        QStringLiteral("SELECT pg_try_advisory_lock(CAST(? AS integer), CAST(? AS integer))"),
+        {space, key});
+    if (!taken)
+        return taken.error();
+    return taken.value().toBool();
+}
+
+Status PostgresDialect::releaseSessionLock(Database &db, int space, int key) const
+{
+    return db.scalar(QStringLiteral("SELECT pg_advisory_unlock(CAST(? AS integer), CAST(? AS integer))"),
+                     {space, key})
+        .status();
+}
+
+Result<int> PostgresDialect::sessionId(Database &db) const
+{
+    auto pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    if (!pid)
+        return pid.error();
+    return pid.value().toInt();
+}
+
+Result<int> PostgresDialect::sessionLockHolder(Database &db, int space, int key) const
+{
+    auto pid = db.scalar(
+        QStringLiteral("SELECT pid FROM pg_locks WHERE locktype = 'advisory' AND granted "
+                       "AND database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                       "AND classid = CAST(CAST(? AS integer) AS oid) "
+                       "AND objid = CAST(CAST(? AS integer) AS oid) AND objsubid = 2"),
+        {space, key});
+    if (!pid)
+        return pid.error();
+    return pid.value().isNull() ? 0 : pid.value().toInt();
+}
+
 } // namespace ostrivo::db

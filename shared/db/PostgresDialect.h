@@ -45,6 +45,11 @@ public:
                            const QStringList &columns,
                            const QList<QVariantList> &rows) const override;
     QString scriptFolder() const override { return QStringLiteral("postgresql"); }
+    bool hasSessionLocks() const override { return true; }
+    Result<bool> trySessionLock(Database &db, int space, int key) const override;
+    Status releaseSessionLock(Database &db, int space, int key) const override;
+    Result<int> sessionId(Database &db) const override;
+    Result<int> sessionLockHolder(Database &db, int space, int key) const override;
 };
 
 // `program` in the newest versioned folder of `root` (root/<version>/bin/program)

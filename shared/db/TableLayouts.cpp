@@ -126,6 +126,9 @@ const QList<TextTable> &textTableList()
           {QStringLiteral("WEBADR"), 200, QStringLiteral("Web Adresi")},
           {QStringLiteral("EMAIL"), 150, QStringLiteral("E-Posta")}}},
         {"RefCounters", {{QStringLiteral("NAME"), 30, QStringLiteral("Sayaç")}}},
+        {"AcikBelgeler",
+         {{QStringLiteral("KULLANICI"), 20, QStringLiteral("Kullanıcı")},
+          {QStringLiteral("MASA"), 255, QStringLiteral("Masa")}}},
     };
     return tables;
 }

@@ -50,10 +50,13 @@ MsgAnswer show(const MessageRequest &request)
     CentredBox box(boxIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
                    QApplication::activeWindow());
     if (request.buttons == MsgButtons::YesNo) {
-        QPushButton *yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
+        QPushButton *yes = box.addButton(
+            request.yesText.isEmpty() ? QStringLiteral("Evet") : request.yesText, QMessageBox::YesRole);
+        QPushButton *no = box.addButton(
+            request.noText.isEmpty() ? QStringLiteral("Hayır") : request.noText, QMessageBox::NoRole);
         box.setDefaultButton(request.defaultAnswer == MsgAnswer::Yes ? yes : no);
-        box.setEscapeButton(no);
+        // Escape answers No, or the first of two named answers (their default).
+        box.setEscapeButton(request.yesText.isEmpty() ? no : yes);
         box.exec();
         return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
@@ -104,6 +107,13 @@ void plain(const QString &text)
 bool ask(const QString &text, const QString &caption, MsgIcon icon, MsgAnswer defaultAnswer)
 {
     return show({icon, caption, text, MsgButtons::YesNo, defaultAnswer}) == MsgAnswer::Yes;
+}
+
+bool choose(const QString &text, const QString &caption, const QString &first,
+            const QString &second, MsgIcon icon)
+{
+    return show({icon, caption, text, MsgButtons::YesNo, MsgAnswer::Yes, first, second})
+           == MsgAnswer::Yes;
 }
 
 } // namespace Msg

@@ -17,6 +17,9 @@ struct MessageRequest {
     QString text;
     MsgButtons buttons = MsgButtons::Ok;
     MsgAnswer defaultAnswer = MsgAnswer::Ok;
+    // Captions of the Yes and No buttons when they are not "Evet" and "Hayır".
+    QString yesText = {};
+    QString noText = {};
 };
 
 // A failure reported in the error window: a short tag naming the failing
@@ -46,6 +49,10 @@ void plain(const QString &text);
 // Yes/No question; true on Yes. No is the default unless told otherwise.
 bool ask(const QString &text, const QString &caption, MsgIcon icon = MsgIcon::Question,
          MsgAnswer defaultAnswer = MsgAnswer::No);
+// A question between two named answers (a Yes/No question with its own
+// captions); true for the first, which is the default.
+bool choose(const QString &text, const QString &caption, const QString &first,
+            const QString &second, MsgIcon icon = MsgIcon::Question);
 } // namespace Msg
 
 class Terror_form;

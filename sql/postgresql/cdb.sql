@@ -368,6 +368,20 @@ CREATE UNIQUE INDEX UX_Liste_LST ON Liste (LST);
 -- cannot both succeed.
 CREATE UNIQUE INDEX UX_Users_USERNAME ON Users (USERNAME);
 
+-- Who has a document open for editing: one row per editing session, written
+-- when the session takes the document's advisory lock (kind, RID) and deleted
+-- when it lets go. A row whose session no longer holds the lock (a crashed
+-- workstation) is stale and ignored.
+CREATE TABLE AcikBelgeler (
+    TUR smallint NOT NULL,
+    BELGE integer NOT NULL,
+    OTURUM integer NOT NULL,
+    KULLANICI varchar(20),
+    MASA varchar(255),
+    BASLANGIC timestamp,
+    PRIMARY KEY (TUR, BELGE, OTURUM)
+);
+
 -- One row per order; xTESDRM 0 while some line still has a quantity to deliver,
 -- 1 when every line is delivered.
 CREATE VIEW Deneme3 AS

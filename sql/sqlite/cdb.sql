@@ -297,6 +297,18 @@ CREATE UNIQUE INDEX UX_Liste_LST ON Liste (LST);
 -- cannot both succeed.
 CREATE UNIQUE INDEX UX_Users_USERNAME ON Users (USERNAME);
 
+-- Who has a document open for editing, kept for the server's workstations; the
+-- table is here too so that both engines have the same tables.
+CREATE TABLE AcikBelgeler (
+    TUR smallint NOT NULL,
+    BELGE integer NOT NULL,
+    OTURUM integer NOT NULL,
+    KULLANICI varchar(20) CHECK (length(KULLANICI) <= 20),
+    MASA varchar(255) CHECK (length(MASA) <= 255),
+    BASLANGIC timestamp,
+    PRIMARY KEY (TUR, BELGE, OTURUM)
+);
+
 -- One row per order; xTESDRM 0 while some line still has a quantity to deliver,
 -- 1 when every line is delivered.
 CREATE VIEW Deneme3 AS

@@ -92,7 +92,7 @@ TEST_P(ColumnSizesTest, SizeTableMatchesTheLiveSchema)
 }
 
 // The smallest row that holds `value` in `column`: numbered tables need their
-// key, the counters their number.
+// key, the counters their number, the open documents their document and session.
 db::Status insertText(db::Database &database, const QString &table, const QString &column,
                       const QString &value, int key)
 {
@@ -104,6 +104,9 @@ db::Status insertText(db::Database &database, const QString &table, const QStrin
     } else if (table.compare(QLatin1String("RefCounters"), Qt::CaseInsensitive) == 0) {
         columns << QStringLiteral("LASTNO");
         values << 0;
+    } else if (table.compare(QLatin1String("AcikBelgeler"), Qt::CaseInsensitive) == 0) {
+        columns << QStringLiteral("TUR") << QStringLiteral("BELGE") << QStringLiteral("OTURUM");
+        values << 0 << key << 0;
     }
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
