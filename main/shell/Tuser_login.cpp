@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ostrivo {
@@ -111,31 +112,42 @@ void Tuser_login::prepare()
     const SignInSettings settings = m_service.readSettings();
     if (!settings.refusal.isEmpty())
         ui::Msg::error(settings.refusal, kErrorCaption);
+    m_connectionPending = settings.configured;
     if (settings.configured) {
         m_userName->setText(settings.lastUser);
-        Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
-        banner.showMessage(QStringLiteral("Veri tabanı bağlantısı sağlanıyor lütfen bekleyin..."));
-        const ConnectResult connection = m_service.connect();
-        banner.close();
-        switch (connection.outcome) {
-        case ConnectOutcome::Connected:
-            break;
-        case ConnectOutcome::DatabaseMissing:
-            ui::Msg::error(QStringLiteral("Belirtilen Veri Tabanı Sistemde Bulunamadı."),
-                           kErrorCaption);
-            break;
-        case ConnectOutcome::Failed:
-            showFailure(connection.message);
-            break;
-        }
+        // The window comes first: loading the database driver and opening the
+        // database are not needed to show it, and were most of the wait for it.
+        QTimer::singleShot(0, this, &Tuser_login::connectToDatabase);
     }
     if (!m_userName->text().isEmpty())
         m_userPass->setFocus();
     adjustSize();
 }
 
+void Tuser_login::connectToDatabase()
+{
+    if (!m_connectionPending)
+        return;
+    m_connectionPending = false;
+    Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+    banner.showMessage(QStringLiteral("Veri tabanı bağlantısı sağlanıyor lütfen bekleyin..."));
+    const ConnectResult connection = m_service.connect();
+    banner.close();
+    switch (connection.outcome) {
+    case ConnectOutcome::Connected:
+        break;
+    case ConnectOutcome::DatabaseMissing:
+        ui::Msg::error(QStringLiteral("Belirtilen Veri Tabanı Sistemde Bulunamadı."), kErrorCaption);
+        break;
+    case ConnectOutcome::Failed:
+        showFailure(connection.message);
+        break;
+    }
+}
+
 void Tuser_login::signIn()
 {
+    connectToDatabase();  // a key pressed before the connection was made
     m_userName->setFocus();
     const SignInResult result = m_service.signIn(m_userName->text(), m_userPass->text());
     if (!result.userName.isEmpty())
@@ -194,6 +206,7 @@ void Tuser_login::offerConfiguration()
 
 void Tuser_login::runUpdateScripts()
 {
+    connectToDatabase();
     if (!m_service.connected()) {
         showNotConnected();
         return;
