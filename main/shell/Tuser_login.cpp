@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ostrivo {
 
 namespace {
@@ -126,13 +128,17 @@ void Tuser_login::prepare()
 
 void Tuser_login::connectToDatabase()
 {
-    if (!m_connectionPending)
+    if (!m_connectionPending || m_connecting)
         return;
-    m_connectionPending = false;
+    m_connecting = true;
     Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+    // The banner paints itself by running the event loop: a sign-in that
+    // arrives then (from a timer: keys and clicks wait) runs after the connection.
     banner.showMessage(QStringLiteral("Veri tabanı bağlantısı sağlanıyor lütfen bekleyin..."));
     const ConnectResult connection = m_service.connect();
     banner.close();
+    m_connecting = false;
+    m_connectionPending = false;
     switch (connection.outcome) {
     case ConnectOutcome::Connected:
         break;
@@ -143,10 +149,16 @@ void Tuser_login::connectToDatabase()
         showFailure(connection.message);
         break;
     }
+    if (std::exchange(m_signInWaiting, false))
+        signIn();
 }
 
 void Tuser_login::signIn()
 {
+    if (m_connecting) {
+        m_signInWaiting = true;
+        return;
+    }
     connectToDatabase();  // a key pressed before the connection was made
     m_userName->setFocus();
     const SignInResult result = m_service.signIn(m_userName->text(), m_userPass->text());

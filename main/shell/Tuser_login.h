@@ -41,6 +41,8 @@ private:
     SignInService m_service;
     bool m_signedIn = false;
     bool m_connectionPending = false;
+    bool m_connecting = false;
+    bool m_signInWaiting = false;  // asked for while connecting
     QLineEdit *m_userName;
     QLineEdit *m_userPass;
     QPushButton *m_signInButton;
