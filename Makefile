@@ -36,8 +36,12 @@ bench: build
 	@set -e; \
 	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg-bench --durable)"; \
 	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg-bench' EXIT; \
-	$(BUILD)/bin/ostrivo_bench
+	$(BUILD)/bin/ostrivo_bench; \
 	$(BUILD)/bin/report_bench
+	$(BUILD)/bin/sheet_read_bench
+	@# The start-up is timed to a window mapped on an X display: a private one without DISPLAY.
+	@if [ -n "$$DISPLAY" ]; then $(BUILD)/bin/startup_bench; \
+	else xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/startup_bench; fi
 
 # The program folder goes to PREFIX/lib/ostrivo, menu entries and icons to PREFIX/share.
 # The manifest is kept under a name of its own: the install tests install the

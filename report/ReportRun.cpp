@@ -63,15 +63,19 @@ PreparedReport prepareReport()
 
     const auto requestFailed = [](const QString &message) { return failed(message, true); };
     db::Database database(conf.connection);
-    if (db::Status server = database.openMaintenance(); !server)
-        return requestFailed(server.message());
-    const db::Result<bool> exists = database.applicationDatabaseExists();
-    if (!exists)
-        return requestFailed(exists.message());
-    if (!exists.value())
-        return requestFailed(databaseMissingMessage());
-    if (db::Status opened = database.openApplication(); !opened)
+    // The document's database straight away: one connection where a server
+    // asks for a password each time. The server's catalogue only when that
+    // fails, to tell a missing database from the other failures.
+    if (db::Status opened = database.openApplication(); !opened) {
+        if (db::Status server = database.openMaintenance(); !server)
+            return requestFailed(server.message());
+        const db::Result<bool> exists = database.applicationDatabaseExists();
+        if (!exists)
+            return requestFailed(exists.message());
+        if (!exists.value())
+            return requestFailed(databaseMissingMessage());
         return requestFailed(opened.message());
+    }
 
     db::Result<ReportDocument> document = loadReport(database, *request);
     if (!document)

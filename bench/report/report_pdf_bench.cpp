@@ -1,22 +1,24 @@
 // Laying out and writing the PDF of an order of 500 lines in both layouts,
 // beside the floor: QPdfWriter alone writing the same texts onto the same
 // number of pages in one font, with no layout, measuring or font changes.
-// Prints medians of several runs after a warm-up (the first PDF of a process
-// pays for the font database); the ratio is the median of the runs' ratios.
+// Prints min / median / max of several runs after a warm-up (the first PDF of
+// a process pays for the font database). Then `Rapor --pdf` as a program,
+// reading its document from each engine (RaporRunBench).
+#include "bench/BenchDatabase.h"
+#include "bench/Spread.h"
+#include "bench/report/RaporRunBench.h"
 #include "report/layout/ReportLayout.h"
 #include "report/render/PagePainter.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 using namespace ostrivo::report;
+namespace bench = ostrivo::bench;
 
 namespace {
 
@@ -90,20 +92,6 @@ void writeFloor(const LaidOutReport &report, const QString &path)
     }
 }
 
-double elapsedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,8 +104,8 @@ int main(int argc, char **argv)
     const QString pdf = dir.filePath(QStringLiteral("order.pdf"));
     const QString floorPdf = dir.filePath(QStringLiteral("floor.pdf"));
 
-    out << "Rapor: order of " << kLines << " lines, layout + PDF vs QPdfWriter alone (median of "
-        << kRepeats << ")\n";
+    out << "Rapor: order of " << kLines << " lines, layout + PDF vs QPdfWriter alone; min / median / max of "
+        << kRepeats << ", taking turns\n";
     for (const LayoutChoice layout : {LayoutChoice::One, LayoutChoice::Two}) {
         const ReportDocument document = order(layout);
         LaidOutReport report = layoutReport(document);
@@ -128,30 +116,31 @@ int main(int argc, char **argv)
         writeFloor(report, floorPdf);
 
         // Ours and the floor take turns, so that a busy machine slows both alike.
-        std::vector<double> layoutTimes, totalTimes, floorTimes, ratios;
+        std::vector<double> layoutTimes, totalTimes, floorTimes;
         for (int i = 0; i < kRepeats; ++i) {
-            layoutTimes.push_back(elapsedMs([&] { report = layoutReport(document); }));
-            totalTimes.push_back(elapsedMs([&] {
+            layoutTimes.push_back(bench::elapsedMs([&] { report = layoutReport(document); }));
+            totalTimes.push_back(bench::elapsedMs([&] {
                 const LaidOutReport pages = layoutReport(document);
                 if (!writePdf(pages, pdf).ok)
                     qFatal("PDF could not be written");
             }));
-            floorTimes.push_back(elapsedMs([&] { writeFloor(report, floorPdf); }));
-            ratios.push_back(totalTimes.back() / floorTimes.back());
+            floorTimes.push_back(bench::elapsedMs([&] { writeFloor(report, floorPdf); }));
         }
-        const double layoutMs = median(layoutTimes);
-        const double totalMs = median(totalTimes);
-        const double floorMs = median(floorTimes);
-        out << QStringLiteral("  layout %1: %2 pages  layout %3 ms  layout+PDF %4 ms (%5 KB)  "
-                              "floor %6 ms (%7 KB)  ratio %8\n")
+        out << QStringLiteral("  layout %1: %2 pages, layout alone %3 ms, %4 KB, floor %5 KB\n")
                    .arg(layout == LayoutChoice::One ? 1 : 2)
                    .arg(report.pages.size())
-                   .arg(layoutMs, 0, 'f', 1)
-                   .arg(totalMs, 0, 'f', 1)
+                   .arg(bench::spreadText(bench::spreadOf(layoutTimes)))
                    .arg(QFileInfo(pdf).size() / 1024)
-                   .arg(floorMs, 0, 'f', 1)
-                   .arg(QFileInfo(floorPdf).size() / 1024)
-                   .arg(median(ratios), 0, 'f', 2);
+                   .arg(QFileInfo(floorPdf).size() / 1024);
+        bench::printAgainstFloor(out, QStringLiteral("layout + PDF"), bench::spreadOf(totalTimes),
+                                 bench::spreadOf(floorTimes), 2.0);
+    }
+    try {
+        bench::runRaporRunBenchmark(out);
+    } catch (const bench::BenchFailure &failure) {
+        out.flush();
+        QTextStream(stderr) << "report_bench: " << failure.what() << "\nbenchmark stopped\n";
+        return 1;
     }
     return 0;
 }

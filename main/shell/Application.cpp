@@ -67,9 +67,8 @@ int runMainProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrivo"));
-    presentProgram(mainProgramIdentity());
+    nameProgram(mainProgramIdentity());
     useProgramLocale();
-    useProgramFonts();
     QApplication::setStyle(new HintTimingStyle);
     HintDuration hintDuration;
     app.installEventFilter(&hintDuration);
@@ -90,6 +89,15 @@ int runMainProgram(int argc, char **argv)
 
     mainForm->show();
     QTimer::singleShot(0, mainForm, [mainForm] { mainForm->startSession(); });
+    // What the tool area and the sign-in window do not need comes once the
+    // sign-in window is up, before anything else (this timer fires in its
+    // event loop, ahead of its connection to the database): the shipped fonts,
+    // which the print-like windows and the banners ask for by name, and the
+    // windows' icon.
+    QTimer::singleShot(0, &app, [] {
+        useProgramFonts();
+        useProgramIcon(mainProgramIdentity());
+    });
     return app.exec();
 }
 

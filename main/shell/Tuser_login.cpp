@@ -18,7 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace ostrivo {
 
@@ -111,31 +114,52 @@ void Tuser_login::prepare()
     const SignInSettings settings = m_service.readSettings();
     if (!settings.refusal.isEmpty())
         ui::Msg::error(settings.refusal, kErrorCaption);
+    m_connectionPending = settings.configured;
     if (settings.configured) {
         m_userName->setText(settings.lastUser);
-        Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
-        banner.showMessage(QStringLiteral("Veri tabanı bağlantısı sağlanıyor lütfen bekleyin..."));
-        const ConnectResult connection = m_service.connect();
-        banner.close();
-        switch (connection.outcome) {
-        case ConnectOutcome::Connected:
-            break;
-        case ConnectOutcome::DatabaseMissing:
-            ui::Msg::error(QStringLiteral("Belirtilen Veri Tabanı Sistemde Bulunamadı."),
-                           kErrorCaption);
-            break;
-        case ConnectOutcome::Failed:
-            showFailure(connection.message);
-            break;
-        }
+        // The window comes first: loading the database driver and opening the
+        // database are not needed to show it, and were most of the wait for it.
+        QTimer::singleShot(0, this, &Tuser_login::connectToDatabase);
     }
     if (!m_userName->text().isEmpty())
         m_userPass->setFocus();
     adjustSize();
 }
 
+void Tuser_login::connectToDatabase()
+{
+    if (!m_connectionPending || m_connecting)
+        return;
+    m_connecting = true;
+    Tarabirimdrm &banner = m_windows.single<Tarabirimdrm>();
+    // The banner paints itself by running the event loop: a sign-in that
+    // arrives then (from a timer: keys and clicks wait) runs after the connection.
+    banner.showMessage(QStringLiteral("Veri tabanı bağlantısı sağlanıyor lütfen bekleyin..."));
+    const ConnectResult connection = m_service.connect();
+    banner.close();
+    m_connecting = false;
+    m_connectionPending = false;
+    switch (connection.outcome) {
+    case ConnectOutcome::Connected:
+        break;
+    case ConnectOutcome::DatabaseMissing:
+        ui::Msg::error(QStringLiteral("Belirtilen Veri Tabanı Sistemde Bulunamadı."), kErrorCaption);
+        break;
+    case ConnectOutcome::Failed:
+        showFailure(connection.message);
+        break;
+    }
+    if (std::exchange(m_signInWaiting, false))
+        signIn();
+}
+
 void Tuser_login::signIn()
 {
+    if (m_connecting) {
+        m_signInWaiting = true;
+        return;
+    }
+    connectToDatabase();  // a key pressed before the connection was made
     m_userName->setFocus();
     const SignInResult result = m_service.signIn(m_userName->text(), m_userPass->text());
     if (!result.userName.isEmpty())
@@ -194,6 +218,7 @@ void Tuser_login::offerConfiguration()
 
 void Tuser_login::runUpdateScripts()
 {
+    connectToDatabase();
     if (!m_service.connected()) {
         showNotConnected();
         return;

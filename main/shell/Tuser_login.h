@@ -30,6 +30,9 @@ protected:
 
 private:
     void prepare();
+    // Once per showing, after the window is up or before the first command
+    // that needs the database, whichever comes first.
+    void connectToDatabase();
     void signIn();
     void runUpdateScripts();
     void offerConfiguration();
@@ -37,6 +40,9 @@ private:
     WindowRegistry &m_windows;
     SignInService m_service;
     bool m_signedIn = false;
+    bool m_connectionPending = false;
+    bool m_connecting = false;
+    bool m_signInWaiting = false;  // asked for while connecting
     QLineEdit *m_userName;
     QLineEdit *m_userPass;
     QPushButton *m_signInButton;

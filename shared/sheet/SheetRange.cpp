@@ -3,6 +3,7 @@
 #include "shared/sheet/Workbook.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ostrivo::sheet {
 
@@ -30,7 +31,7 @@ bool RangeBuilder::add(int row, int column, const QString &text)
     }
     if (text.isEmpty())
         return true;
-    if (m_cells.size() >= kMaxCells) {
+    if (qint64(m_cells.size()) >= kMaxCells) {
         m_refusal = QStringLiteral("Sayfa çok büyük.");
         return false;
     }
@@ -42,7 +43,7 @@ bool RangeBuilder::add(int row, int column, const QString &text)
         m_refusal.clear();
         return false;
     }
-    m_cells.append({row, column, text});
+    m_cells.push_back({row, column, text});
     if (m_top < 0) {
         m_top = m_bottom = row;
         m_left = m_right = column;
@@ -87,22 +88,36 @@ SheetData RangeBuilder::finish() const
 
 } // namespace detail
 
+namespace {
+
+// The locale without grouping, made once for the locale a thread last asked
+// for: making it costs an allocation, and a sheet holds many numbers.
+const QLocale &ungrouped(const QLocale &locale)
+{
+    thread_local std::optional<QLocale> asked;
+    thread_local QLocale plain;
+    if (!asked || !(*asked == locale)) {
+        asked = locale;
+        plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+    return plain;
+}
+
+} // namespace
+
 QString percentText(double value, const QLocale &locale)
 {
     if (!std::isfinite(value))
         return QString();
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value * 100, 'g', 15) + QLatin1Char('%');
+    return ungrouped(locale).toString(value * 100, 'g', 15) + QLatin1Char('%');
 }
 
 QString numberText(double value, const QLocale &locale)
 {
     if (!std::isfinite(value))
         return QString();
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'g', QLocale::FloatingPointShortest);
+    return ungrouped(locale).toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace ostrivo::sheet

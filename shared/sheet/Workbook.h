@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <vector>
 
 namespace ostrivo::sheet {
 
@@ -110,7 +111,7 @@ private:
         int row, column;
         QString text;
     };
-    QList<Cell> m_cells;
+    std::vector<Cell> m_cells;  // moved, not copied, as it grows
     int m_top = -1, m_bottom = -1, m_left = -1, m_right = -1;
 };
 

@@ -1,14 +1,14 @@
-// .xlsx (a zip of XML parts) through minizip and QXmlStreamReader: the first
-// sheet of xl/workbook.xml, found through its relationship, its cells and the
-// shared strings they point to. minizip is the zip library libxlsxwriter (the
-// list export) already brings into the program; a second copy of its symbols
-// (QuaZip bundles one) would take the place of the first one's.
+// .xlsx (a zip of XML parts): the first sheet of xl/workbook.xml, found
+// through its relationship, its cells and the shared strings they point to.
+// The small parts (workbook, relationships, styles) through QXmlStreamReader;
+// the sheet and the shared strings, which grow with the rows, through
+// XmlScanner as they are unpacked.
 #include "shared/sheet/Workbook.h"
+#include "shared/sheet/XlsxZip.h"
+#include "shared/sheet/XmlScanner.h"
 
-#include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <minizip/unzip.h>
 
 #include <optional>
 
@@ -16,68 +16,9 @@ namespace ostrivo::sheet::detail {
 
 namespace {
 
-// The largest part read out of the zip, unpacked.
-constexpr qint64 kMaxPartBytes = 256LL * 1024 * 1024;
 constexpr qsizetype kMaxSharedStrings = 4'000'000;
 
-const QString kDamaged = QStringLiteral("Çalışma kitabı bozuk: %1");
-
-// The zip, closed however the reading ends.
-class Zip {
-public:
-    explicit Zip(const QString &path) : m_zip(unzOpen64(QFile::encodeName(path).constData())) {}
-    ~Zip()
-    {
-        if (m_zip)
-            unzClose(m_zip);
-    }
-    Zip(const Zip &) = delete;
-    Zip &operator=(const Zip &) = delete;
-    bool isOpen() const { return m_zip != nullptr; }
-    bool has(const QString &name) const
-    {
-        return unzLocateFile(m_zip, name.toUtf8().constData(), 2 /* case-blind */) == UNZ_OK;
-    }
-    unzFile handle() const { return m_zip; }
-
-private:
-    unzFile m_zip;
-};
-
-struct Part {
-    std::optional<QByteArray> bytes;
-    QString error;
-};
-
-Part readPart(const Zip &zip, const QString &name)
-{
-    if (!zip.has(name))
-        return {std::nullopt, kDamaged.arg(name + QStringLiteral(" bulunamadı."))};
-    unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(zip.handle(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return {std::nullopt, kDamaged.arg(name + QStringLiteral(" okunamadı."))};
-    if (info.uncompressed_size > quint64(kMaxPartBytes))
-        return {std::nullopt, QStringLiteral("Çalışma kitabı çok büyük.")};
-    if (unzOpenCurrentFile(zip.handle()) != UNZ_OK)
-        return {std::nullopt, kDamaged.arg(name + QStringLiteral(" açılamadı."))};
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        // The size in the header is not trusted: the reading itself is capped.
-        const int got = unzReadCurrentFile(zip.handle(), buffer, sizeof buffer);
-        if (got < 0 || bytes.size() + got > kMaxPartBytes) {
-            unzCloseCurrentFile(zip.handle());
-            return {std::nullopt, got < 0 ? kDamaged.arg(name + QStringLiteral(" okunamadı."))
-                                          : QStringLiteral("Çalışma kitabı çok büyük.")};
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    if (unzCloseCurrentFile(zip.handle()) != UNZ_OK)  // a checksum that does not match
-        return {std::nullopt, kDamaged.arg(name + QStringLiteral(" okunamadı."))};
-    return {std::move(bytes), {}};
-}
+const QString kDamaged = damagedText();
 
 QString attribute(const QXmlStreamReader &xml, QLatin1String localName)
 {
@@ -173,38 +114,67 @@ QString unescapeText(const QString &text)
 }
 
 // The text of an <si> or an <is>: its <t>, or the <t> of each of its runs
-// joined; phonetic hints (<rPh>) left out. The reader stands on the start of
-// the element and ends on its end.
-QString stringItem(QXmlStreamReader &xml)
+// joined; phonetic hints (<rPh>) left out. The scanner stands on the start of
+// the element and ends on its end. False when the XML is broken.
+bool stringItem(XmlScanner &xml, QString &text)
 {
-    const QString end = xml.name().toString();
-    QString text;
-    int phonetic = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("rPh"))
+    QByteArray runs;
+    int depth = 1, phonetic = 0;
+    while (depth > 0) {
+        switch (xml.next()) {
+        case XmlScanner::Token::StartElement:
+            if (xml.isNamed("rPh")) {
                 ++phonetic;
-            else if (!phonetic && xml.name() == QLatin1String("t"))
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("rPh"))
+            } else if (!phonetic && xml.isNamed("t")) {
+                QByteArrayView run;
+                if (!xml.readElementBytes(run))
+                    return false;
+                runs += run;
+                continue;  // the <t> ended inside
+            }
+            ++depth;
+            break;
+        case XmlScanner::Token::EndElement:
+            if (xml.isNamed("rPh"))
                 --phonetic;
-            else if (xml.name() == end)
-                break;
+            --depth;
+            break;
+        case XmlScanner::Token::Text:
+            break;
+        case XmlScanner::Token::End:
+        case XmlScanner::Token::Error:
+            return false;
         }
     }
-    return unescapeText(text);
+    text = unescapeText(QString::fromUtf8(runs));
+    return true;
 }
 
-// xl/sharedStrings.xml: the text of each <si>.
-bool readSharedStrings(const QByteArray &part, QStringList &strings, QString &error,
+QString xmlError(const XmlScanner &xml)
+{
+    return kDamaged.arg(xml.errorText());
+}
+
+// xl/sharedStrings.xml, parsed as it is unpacked: the text of each <si>.
+bool readSharedStrings(const Zip &zip, const QString &path, QStringList &strings, QString &error,
                        const ReadControl &control)
 {
-    QXmlStreamReader xml(part);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+    ZipEntry entry(zip, path);
+    if (!entry.isOpen()) {
+        error = entry.error();
+        return false;
+    }
+    XmlScanner xml(&entry);
+    for (;;) {
+        const XmlScanner::Token token = xml.next();
+        if (token == XmlScanner::Token::End)
+            break;
+        if (token == XmlScanner::Token::Error) {
+            entry.finish();
+            error = entry.error().isEmpty() ? xmlError(xml) : entry.error();
+            return false;
+        }
+        if (token == XmlScanner::Token::StartElement && xml.isNamed("si")) {
             if ((strings.size() & 0xFFF) == 0 && control.cancelled()) {
                 error.clear();
                 return false;
@@ -213,11 +183,14 @@ bool readSharedStrings(const QByteArray &part, QStringList &strings, QString &er
                 error = QStringLiteral("Çalışma kitabı çok büyük.");
                 return false;
             }
-            strings << stringItem(xml);
+            QString text;
+            if (!stringItem(xml, text))
+                continue;  // the next call reports the error
+            strings << text;
         }
     }
-    if (xml.hasError()) {
-        error = kDamaged.arg(xml.errorString());
+    if (!entry.finish()) {
+        error = entry.error();
         return false;
     }
     return true;
@@ -225,12 +198,12 @@ bool readSharedStrings(const QByteArray &part, QStringList &strings, QString &er
 
 // "BC12" -> column 54 (0-based), row 11 (0-based); false when it is no cell
 // reference or lies beyond the format's last row or column.
-bool parseReference(QStringView ref, int &row, int &column)
+bool parseReference(QByteArrayView ref, int &row, int &column)
 {
     qsizetype i = 0;
     qint64 col = 0;
-    while (i < ref.size() && ref[i].isUpper() && ref[i].unicode() <= 'Z') {
-        col = col * 26 + (ref[i].unicode() - 'A' + 1);
+    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') {
+        col = col * 26 + (ref[i] - 'A' + 1);
         if (col > kMaxColumn)
             return false;
         ++i;
@@ -239,9 +212,9 @@ bool parseReference(QStringView ref, int &row, int &column)
         return false;
     qint64 r = 0;
     for (; i < ref.size(); ++i) {
-        if (!ref[i].isDigit() || ref[i].unicode() > '9')
+        if (ref[i] < '0' || ref[i] > '9')
             return false;
-        r = r * 10 + (ref[i].unicode() - '0');
+        r = r * 10 + (ref[i] - '0');
         if (r > kMaxRow)
             return false;
     }
@@ -252,21 +225,95 @@ bool parseReference(QStringView ref, int &row, int &column)
     return true;
 }
 
-// A row number of <row r="...">: 1-based.
-bool parseRowNumber(const QString &text, int &row)
+struct CellParts {
+    // The t attribute: n (or none), s, inlineStr, str, d, b or e.
+    enum Type : quint8 { Number, Shared, Inline, FormulaText, IsoDate, AsWritten } type = Number;
+    QString value, inlineText;  // the text of <v> (not kept for numbers and shared strings)
+    NumberStyle style;          // of its number
+    bool hasNumber = false;     // a number cell whose <v> reads as a number
+    double number = 0;
+    qint64 index = -1;          // of a shared string; -1 when <v> is empty
+    bool badIndex = false;      // a shared-string index that is no number
+    bool plainText = false;     // a number whose text was made from its digits
+};
+
+// The text numberText() gives for a number written as plain decimal digits
+// ("-12.5", "20.25", "7"), made from those digits: up to 15 significant
+// digits a double gives back as written, and numberText writes such a number
+// (its last significant digit at or after the units) in decimal form. Empty
+// when the text is not of that kind; numberText is asked then.
+QString plainDecimalText(QByteArrayView text, const QLocale &locale)
 {
-    bool ok = false;
-    const qint64 r = text.toLongLong(&ok);
-    if (!ok || r < 1 || r > kMaxRow)
-        return false;
-    row = int(r - 1);
-    return true;
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    if (negative)
+        ++i;
+    const qsizetype intStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const qsizetype intEnd = i;
+    if (intEnd == intStart || text[intStart] == '0')
+        return QString();  // no units, or a leading zero ("0.5", "007")
+    qsizetype fracEnd = intEnd;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        fracEnd = i;
+        if (fracEnd == intEnd + 1 || text[fracEnd - 1] == '0')
+            return QString();  // "5." or a trailing zero
+    } else if (text[intEnd - 1] == '0') {
+        return QString();  // "20": its digits end before the units
+    }
+    const qsizetype digits = (intEnd - intStart) + (fracEnd > intEnd ? fracEnd - intEnd - 1 : 0);
+    if (i != text.size() || digits > 15 || locale.zeroDigit() != QLatin1Char('0'))
+        return QString();
+    QString out;
+    out.reserve(text.size() + 1);
+    if (negative)
+        out += locale.negativeSign();
+    out += QLatin1String(text.sliced(intStart, intEnd - intStart));
+    if (fracEnd > intEnd) {
+        out += locale.decimalPoint();
+        out += QLatin1String(text.sliced(intEnd + 1, fracEnd - intEnd - 1));
+    }
+    return out;
 }
 
-struct CellParts {
-    QString type, value, inlineText;
-    NumberStyle style;  // of its number
-};
+// The <v> of a cell as its type needs it: numbers and shared-string indexes
+// straight from the bytes, without a text in between.
+void takeValue(CellParts &cell, QByteArrayView bytes, const QLocale &locale)
+{
+    const QByteArrayView trimmed = bytes.trimmed();
+    if (cell.type == CellParts::Shared) {
+        if (trimmed.isEmpty())
+            return;
+        qint64 index = 0;
+        for (const char c : trimmed) {
+            if (c < '0' || c > '9' || index > (qint64(1) << 40)) {
+                cell.badIndex = true;
+                cell.value = QString::fromUtf8(bytes.first(qMin<qsizetype>(bytes.size(), 20)));
+                return;
+            }
+            index = index * 10 + (c - '0');
+        }
+        cell.index = index;
+        return;
+    }
+    if (cell.type == CellParts::Number && cell.style.kind == NumberStyle::Plain) {
+        cell.value = plainDecimalText(trimmed, locale);
+        if (!cell.value.isEmpty()) {
+            cell.plainText = true;
+            return;
+        }
+    }
+    if (cell.type == CellParts::Number && !trimmed.isEmpty()) {
+        cell.number = QByteArray::fromRawData(trimmed.data(), trimmed.size()).toDouble(&cell.hasNumber);
+        if (cell.hasNumber)
+            return;
+    }
+    cell.value = QString::fromUtf8(bytes);
+}
 
 // By cell style (the s attribute): how the style's number format shows the
 // number; built-in formats by their number, the workbook's own by their code.
@@ -299,98 +346,141 @@ QString cellText(const CellParts &cell, const QStringList &shared, bool date1904
                  const QLocale &locale, bool &ok)
 {
     ok = true;
-    if (cell.type == QLatin1String("s")) {
-        if (cell.value.trimmed().isEmpty())
-            return QString();  // a shared-string cell without its index is empty
-        bool number = false;
-        const qint64 index = cell.value.trimmed().toLongLong(&number);
-        if (!number || index < 0 || index >= shared.size()) {
-            ok = false;
-            return QString();
-        }
-        return shared.at(index);
+    if (cell.type == CellParts::Shared) {
+        // A shared-string cell without its index is empty.
+        ok = !cell.badIndex && cell.index < shared.size();
+        return ok && cell.index >= 0 ? shared.at(cell.index) : QString();
     }
-    if (cell.type == QLatin1String("inlineStr"))
+    if (cell.type == CellParts::Inline)
         return cell.inlineText;
-    if (cell.type.isEmpty() || cell.type == QLatin1String("n")) {
-        if (cell.value.isEmpty())
-            return QString();
-        bool number = false;
-        const double value = cell.value.trimmed().toDouble(&number);
-        if (!number)
-            return cell.value;
-        return styledNumberText(value, cell.style, date1904, locale);
-    }
-    if (cell.type == QLatin1String("str"))
+    if (cell.type == CellParts::Number)
+        return cell.hasNumber && !cell.plainText
+                   ? styledNumberText(cell.number, cell.style, date1904, locale)
+                   : cell.value;
+    if (cell.type == CellParts::FormulaText)
         return unescapeText(cell.value);  // a formula's text result
-    if (cell.type == QLatin1String("d"))  // an ISO date and time: "2021-01-01 10:10:10"
+    if (cell.type == CellParts::IsoDate)  // an ISO date and time: "2021-01-01 10:10:10"
         return QString(cell.value).replace(QLatin1Char('T'), QLatin1Char(' '));
     return cell.value;  // b (1 or 0), e (an error's text): as written
 }
 
-SheetData readCells(const QByteArray &part, const QStringList &shared,
+CellParts::Type cellType(QByteArrayView t)
+{
+    if (t.isEmpty() || t == "n")
+        return CellParts::Number;
+    if (t == "s")
+        return CellParts::Shared;
+    if (t == "inlineStr")
+        return CellParts::Inline;
+    if (t == "str")
+        return CellParts::FormulaText;
+    if (t == "d")
+        return CellParts::IsoDate;
+    return CellParts::AsWritten;
+}
+
+// A number attribute (r, s) of up to 18 digits; -1 when it is none.
+qint64 attributeNumber(QByteArrayView text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return -1;
+    qint64 value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The sheet, parsed as it is unpacked; only the texts of its cells are kept.
+SheetData readCells(const Zip &zip, const QString &path, const QStringList &shared,
                     const QList<NumberStyle> &styles, bool date1904, const QLocale &locale,
                     const ReadControl &control)
 {
-    QXmlStreamReader xml(part);
+    ZipEntry entry(zip, path);
+    if (!entry.isOpen())
+        return unreadable(entry.error());
+    XmlScanner xml(&entry);
     RangeBuilder range(control);
     int row = -1, column = -1;
     bool inSheetData = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("sheetData"))
+    for (;;) {
+        const XmlScanner::Token token = xml.next();
+        if (token == XmlScanner::Token::End || token == XmlScanner::Token::Error)
+            break;
+        if (token == XmlScanner::Token::EndElement && xml.isNamed("sheetData"))
             inSheetData = false;
-        if (!xml.isStartElement())
+        if (token != XmlScanner::Token::StartElement)
             continue;
-        if (xml.name() == QLatin1String("sheetData")) {
+        if (xml.isNamed("sheetData")) {
             inSheetData = true;
-        } else if (inSheetData && xml.name() == QLatin1String("row")) {
-            const QString r = attribute(xml, QLatin1String("r"));
-            if (r.isEmpty())
+        } else if (inSheetData && xml.isNamed("row")) {
+            const QByteArrayView r = xml.attribute("r");
+            if (r.isEmpty()) {
                 ++row;
-            else if (!parseRowNumber(r, row))
-                return unreadable(kDamaged.arg(QStringLiteral("geçersiz satır numarası ") + r));
+            } else {
+                const qint64 number = attributeNumber(r);
+                if (number < 1 || number > kMaxRow)
+                    return unreadable(kDamaged.arg(QStringLiteral("geçersiz satır numarası ")
+                                                   + QString::fromUtf8(r)));
+                row = int(number - 1);
+            }
             column = -1;
-        } else if (inSheetData && xml.name() == QLatin1String("c")) {
+        } else if (inSheetData && xml.isNamed("c")) {
             if (row < 0)
                 return unreadable(kDamaged.arg(QStringLiteral("satırı olmayan hücre")));
-            const QString ref = attribute(xml, QLatin1String("r"));
+            const QByteArrayView ref = xml.attribute("r");
             int cellRow = row;
             if (ref.isEmpty()) {
                 ++column;
             } else if (!parseReference(ref, cellRow, column) || cellRow != row) {
-                return unreadable(kDamaged.arg(QStringLiteral("geçersiz hücre adresi ") + ref));
+                return unreadable(kDamaged.arg(QStringLiteral("geçersiz hücre adresi ")
+                                               + QString::fromUtf8(ref)));
             }
             if (column >= kMaxColumn || row >= kMaxRow)
                 return unreadable(kDamaged.arg(QStringLiteral("sayfanın dışında bir hücre")));
             CellParts cell;
-            cell.type = attribute(xml, QLatin1String("t"));
-            const qsizetype style = attribute(xml, QLatin1String("s")).toLongLong();
+            cell.type = cellType(xml.attribute("t"));
+            const qint64 style = attributeNumber(xml.attribute("s"));
             if (style > 0 && style < styles.size())
                 cell.style = styles.at(style);
             // The cell's own elements: <v>, <f>, <is><t>…</t></is>.
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                    break;
-                if (!xml.isStartElement())
-                    continue;
-                if (xml.name() == QLatin1String("v"))
-                    cell.value = xml.readElementText();
-                else if (xml.name() == QLatin1String("is"))
-                    cell.inlineText = stringItem(xml);
+            bool whole = true;
+            for (int depth = 1; depth > 0 && whole;) {
+                const XmlScanner::Token inner = xml.next();
+                if (inner == XmlScanner::Token::EndElement) {
+                    --depth;
+                } else if (inner == XmlScanner::Token::StartElement) {
+                    QByteArrayView bytes;
+                    if (depth == 1 && xml.isNamed("v")) {
+                        whole = xml.readElementBytes(bytes);
+                        takeValue(cell, bytes, locale);
+                    } else if (depth == 1 && xml.isNamed("is")) {
+                        whole = stringItem(xml, cell.inlineText);
+                    } else {
+                        ++depth;
+                    }
+                } else if (inner != XmlScanner::Token::Text) {
+                    whole = false;
+                }
             }
+            if (!whole)
+                break;
             bool ok = true;
             const QString text = cellText(cell, shared, date1904, locale, ok);
             if (!ok)
-                return unreadable(kDamaged.arg(QStringLiteral("geçersiz paylaşılan metin ")
-                                               + cell.value.left(20)));
+                return unreadable(kDamaged.arg(
+                    QStringLiteral("geçersiz paylaşılan metin ")
+                    + (cell.badIndex ? cell.value : QString::number(cell.index))));
             if (!range.add(row, column, text))
                 return range.refused();
         }
     }
-    if (xml.hasError())
-        return unreadable(kDamaged.arg(xml.errorString()));
+    if (!entry.finish())
+        return unreadable(entry.error());
+    if (!xml.errorText().isEmpty())
+        return unreadable(xmlError(xml));
     return range.finish();
 }
 
@@ -468,13 +558,8 @@ SheetData readXlsx(const QString &path, const QLocale &locale, const ReadControl
     QString stringsPath = relationshipTarget(*rels.bytes, {}, QStringLiteral("sharedStrings"), error);
     stringsPath = stringsPath.isEmpty() ? QStringLiteral("xl/sharedStrings.xml")
                                         : partPath(workbookPart, stringsPath);
-    if (zip.has(stringsPath)) {
-        const Part strings = readPart(zip, stringsPath);
-        if (!strings.bytes)
-            return unreadable(strings.error);
-        if (!readSharedStrings(*strings.bytes, shared, error, control))
-            return error.isEmpty() ? cancelledSheet() : unreadable(error);
-    }
+    if (zip.has(stringsPath) && !readSharedStrings(zip, stringsPath, shared, error, control))
+        return error.isEmpty() ? cancelledSheet() : unreadable(error);
     QList<NumberStyle> styles;
     QString stylesPath = relationshipTarget(*rels.bytes, {}, QStringLiteral("styles"), error);
     stylesPath = stylesPath.isEmpty() ? QStringLiteral("xl/styles.xml")
@@ -484,10 +569,8 @@ SheetData readXlsx(const QString &path, const QLocale &locale, const ReadControl
         if (stylesPart.bytes)
             styles = readNumberStyles(*stylesPart.bytes);
     }
-    const Part sheet = readPart(zip, partPath(workbookPart, target));
-    if (!sheet.bytes)
-        return unreadable(sheet.error);
-    return readCells(*sheet.bytes, shared, styles, uses1904(*workbook.bytes), locale, control);
+    return readCells(zip, partPath(workbookPart, target), shared, styles, uses1904(*workbook.bytes),
+                     locale, control);
 }
 
 } // namespace ostrivo::sheet::detail

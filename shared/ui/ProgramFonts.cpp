@@ -11,9 +11,13 @@ namespace ostrivo {
 int useFontsOf(const QString &folder)
 {
     int loaded = 0;
-    const QStringList files = QDir(folder).entryList(
-        {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    // Suffixes compared here rather than as name filters, which QDir turns
+    // into regular expressions: that engine is not needed at start otherwise.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
+        if (!file.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive)
+            && !file.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive))
+            continue;
         if (QFontDatabase::addApplicationFont(QDir(folder).filePath(file)) >= 0)
             ++loaded;
     }

@@ -44,12 +44,22 @@ QStringList commandArguments(int argc, char **argv)
     return arguments;
 }
 
-void presentProgram(const ProgramIdentity &program)
+void nameProgram(const ProgramIdentity &program)
 {
     QGuiApplication::setDesktopFileName(program.desktopEntry);
     QGuiApplication::setApplicationVersion(programVersion());
+}
+
+void useProgramIcon(const ProgramIdentity &program)
+{
     const QIcon builtIn(QStringLiteral(":/icons/%1.svg").arg(program.desktopEntry));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(program.desktopEntry, builtIn));
+}
+
+void presentProgram(const ProgramIdentity &program)
+{
+    nameProgram(program);
+    useProgramIcon(program);
 }
 
 } // namespace ostrivo

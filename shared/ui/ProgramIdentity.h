@@ -33,5 +33,11 @@ QStringList commandArguments(int argc, char **argv);
 // Needs the application object: the desktop file name and the window icon (from
 // the icon theme when the entry's icon is installed there, else built in).
 void presentProgram(const ProgramIdentity &program);
+// Its two halves. The name goes before any window is made; the icon may come
+// later (the windows take it then): its theme search and the rendering of its
+// picture for every window are most of what a program does before its first
+// window appears.
+void nameProgram(const ProgramIdentity &program);
+void useProgramIcon(const ProgramIdentity &program);
 
 } // namespace ostrivo

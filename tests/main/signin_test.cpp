@@ -102,6 +102,8 @@ protected:
     {
         login = std::make_unique<Tuser_login>(*data, *windows);
         login->show();
+        // The connection follows the window's showing.
+        QCoreApplication::processEvents();
         return *login;
     }
     QLineEdit *edit(const char *name) { return login->findChild<QLineEdit *>(name); }
@@ -315,6 +317,20 @@ TEST_P(SignInTest, ConnectionFailureShowsTheEngineMessage)
     pressSignIn();
     ASSERT_EQ(responder.messages.size(), 1);
     EXPECT_EQ(str(responder.messages[0].text), str(kNotConnected));
+}
+
+// The window is shown before the database is reached; a sign-in pressed
+// before the connection was made makes it first.
+TEST_P(SignInTest, TheConnectionFollowsTheWindowOrTheFirstSignIn)
+{
+    addUser("ALİ", MD5Hex("parola"));
+    login = std::make_unique<Tuser_login>(*data, *windows);
+    login->show();
+    EXPECT_FALSE(data->database().isApplicationOpen()) << "not before the window is up";
+    enter("ali", "parola");
+    pressSignIn();
+    EXPECT_TRUE(login->signedIn()) << str(responder.texts().join(" | "));
+    EXPECT_TRUE(responder.messages.isEmpty());
 }
 
 TEST_P(SignInTest, EmptyUsersTableOffersToCreateTheFirstUser)

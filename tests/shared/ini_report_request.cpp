@@ -8,6 +8,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace ostrivo;
 
 namespace {
@@ -55,6 +58,62 @@ TEST_F(ReportRequestTest, PrintRoundTripClearsTheDocumentAndKeepsTheTitleChoice)
     EXPECT_EQ(offered.approver, QStringLiteral("ŞÜKRÜ IŞIK"));
 
     EXPECT_FALSE(takeReportRequest(ini).has_value()) << "a second start finds no document";
+}
+
+// Counts the times a file of a folder is replaced or written and closed, as the
+// kernel reports them: every change of the settings file is one of those.
+class FileChangeCounter {
+public:
+    FileChangeCounter(const QString &folder, QString name)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(std::move(name))
+    {
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~FileChangeCounter() { close(m_fd); }
+    FileChangeCounter(const FileChangeCounter &) = delete;
+    FileChangeCounter &operator=(const FileChangeCounter &) = delete;
+
+    // The changes since the last call.
+    int take()
+    {
+        int changes = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return changes;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && QString::fromLocal8Bit(event->name) == m_name)
+                    ++changes;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+    QString m_name;
+};
+
+// The print command writes its request in one change of ayarlar.ini, and
+// Rapor takes it (reads it and clears it) in one more.
+TEST_F(ReportRequestTest, WritingAndTakingTheRequestAreOneChangeOfTheFileEach)
+{
+    ASSERT_TRUE(writeTitleChoice(ini, {false, QStringLiteral("AYŞE")}));  // the file is there
+    FileChangeCounter changes(folder.path(), QStringLiteral("ayarlar.ini"));
+    ReportRequest written = ReportRequest::forDeliveryNote(40, 3, QDate(2026, 11, 8));
+    written.v9 = QStringLiteral("AYŞE");
+    for (std::size_t i = 0; i < written.totals.size(); ++i)
+        written.totals[i] = QStringLiteral("%1,5").arg(i);
+    ASSERT_TRUE(writeReportRequest(ini, written));
+    EXPECT_EQ(changes.take(), 1);
+    const auto taken = takeReportRequest(ini);
+    EXPECT_EQ(changes.take(), 1);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(*taken, written);
+    EXPECT_FALSE(takeReportRequest(ini).has_value());
+    EXPECT_EQ(changes.take(), 0) << "nothing to take: the file is left alone";
 }
 
 TEST_F(ReportRequestTest, DeliveryNoteCarriesItsDayAndIsClearedWithTheRest)

@@ -2,11 +2,11 @@
 // first row, values as their own types (never formulas: a formula's cached
 // value would read 0 in programs that do not recalculate).
 #include "main/ui/export/ExportFormats.h"
+#include "main/ui/export/XlsxWriterLibrary.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <xlsxwriter.h>
 
 namespace ostrivo::listexport::detail {
 
@@ -41,25 +41,26 @@ int widthOf(const ExportTable &table, qsizetype column)
 
 class Workbook {
 public:
-    explicit Workbook(const QString &path)
+    Workbook(const XlsxWriterApi &x, const QString &path) : m_x(x)
     {
         lxw_workbook_options options{};
-        m_book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+        m_book = m_x.workbookNew(QFile::encodeName(path).constData(), &options);
     }
     ~Workbook()
     {
         if (m_book)
-            workbook_close(m_book);
+            m_x.workbookClose(m_book);
     }
     lxw_workbook *get() const { return m_book; }
     lxw_error close()
     {
-        lxw_error error = workbook_close(m_book);
+        lxw_error error = m_x.workbookClose(m_book);
         m_book = nullptr;
         return error;
     }
 
 private:
+    const XlsxWriterApi &m_x;
     lxw_workbook *m_book = nullptr;
 };
 
@@ -67,25 +68,30 @@ private:
 
 ExportOutcome writeXlsx(const ExportTable &table, const QString &path, const ExportProgress &progress)
 {
-    Workbook book(path);
+    QString missing;
+    const XlsxWriterApi *api = xlsxWriter(&missing);
+    if (!api)
+        return failed(QStringLiteral("Excel dosyası yazılamıyor: ") + missing);
+    const XlsxWriterApi &x = *api;
+    Workbook book(x, path);
     if (!book.get())
         return failed(QStringLiteral("Çalışma kitabı oluşturulamadı."));
-    lxw_worksheet *sheet = workbook_add_worksheet(book.get(), "Sheet 1");
+    lxw_worksheet *sheet = x.addWorksheet(book.get(), "Sheet 1");
     if (!sheet)
         return failed(QStringLiteral("Çalışma sayfası oluşturulamadı."));
-    lxw_format *bold = workbook_add_format(book.get());
-    format_set_bold(bold);
-    lxw_format *date = workbook_add_format(book.get());
-    format_set_num_format(date, "dd.mm.yyyy");
-    lxw_format *dateTime = workbook_add_format(book.get());
-    format_set_num_format(dateTime, "dd.mm.yyyy hh:mm");
-    worksheet_set_footer(sheet, "&CPage &P of &N");
-    worksheet_freeze_panes(sheet, 1, 0);
+    lxw_format *bold = x.addFormat(book.get());
+    x.setBold(bold);
+    lxw_format *date = x.addFormat(book.get());
+    x.setNumFormat(date, "dd.mm.yyyy");
+    lxw_format *dateTime = x.addFormat(book.get());
+    x.setNumFormat(dateTime, "dd.mm.yyyy hh:mm");
+    x.setFooter(sheet, "&CPage &P of &N");
+    x.freezePanes(sheet, 1, 0);
 
     for (qsizetype c = 0; c < table.columns.size(); ++c) {
         const auto column = lxw_col_t(c);
-        worksheet_set_column(sheet, column, column, widthOf(table, c), nullptr);
-        worksheet_write_string(sheet, 0, column, table.columns.at(c).title.toUtf8().constData(),
+        x.setColumn(sheet, column, column, widthOf(table, c), nullptr);
+        x.writeString(sheet, 0, column, table.columns.at(c).title.toUtf8().constData(),
                                bold);
     }
     ProgressTicker ticker(progress, table.rows.size());
@@ -99,25 +105,25 @@ ExportOutcome writeXlsx(const ExportTable &table, const QString &path, const Exp
             if (value.isNull()) {
                 continue;
             } else if (isNumber(value)) {
-                error = worksheet_write_number(sheet, sheetRow, column, value.toDouble(), nullptr);
+                error = x.writeNumber(sheet, sheetRow, column, value.toDouble(), nullptr);
             } else if (isDate(value)) {
                 lxw_datetime when = excelDate(value);
-                error = worksheet_write_datetime(sheet, sheetRow, column, &when,
+                error = x.writeDatetime(sheet, sheetRow, column, &when,
                                                  hasTime(value) ? dateTime : date);
             } else {
                 const QString text = value.toString().left(kMaxCellText);
                 if (!text.isEmpty())
-                    error = worksheet_write_string(sheet, sheetRow, column,
+                    error = x.writeString(sheet, sheetRow, column,
                                                    text.toUtf8().constData(), nullptr);
             }
             if (error != LXW_NO_ERROR)
-                return failed(QString::fromUtf8(lxw_strerror(error)));
+                return failed(QString::fromUtf8(x.errorText(error)));
         }
         if (!ticker.rowDone(r + 1))
             return cancelled();
     }
     if (const lxw_error error = book.close(); error != LXW_NO_ERROR)
-        return failed(QString::fromUtf8(lxw_strerror(error)));
+        return failed(QString::fromUtf8(x.errorText(error)));
     return written();
 }
 
