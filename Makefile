@@ -36,7 +36,8 @@ bench: build
 	@set -e; \
 	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg-bench --durable)"; \
 	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg-bench' EXIT; \
-	$(BUILD)/bin/ostrivo_bench
+	$(BUILD)/bin/ostrivo_bench; \
+	$(BUILD)/bin/document_list_bench
 	$(BUILD)/bin/report_bench
 
 # The program folder goes to PREFIX/lib/ostrivo, menu entries and icons to PREFIX/share.

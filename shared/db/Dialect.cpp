@@ -52,4 +52,10 @@ QVariant Dialect::bindable(const QVariant &value) const
     }
 }
 
+std::optional<Dialect::Narrowing> Dialect::substringNarrowing(const QString &, const QString &,
+                                                              const QString &, const QString &) const
+{
+    return std::nullopt;
+}
+
 } // namespace ostrivo::db
