@@ -30,6 +30,11 @@ QString likeLiteral(const QString &text)
     return escaped;
 }
 
+QString likeCondition(const QString &column)
+{
+    return column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+}
+
 std::optional<int> wholeNumber(const QString &text, const QLocale &locale)
 {
     bool ok = false;
@@ -58,13 +63,13 @@ public:
             add(column + QStringLiteral(" = ?"), {text});
             return;
         }
-        if (match != MatchKind::StartsWith)
-            m_filter.substrings << SubstringSearch{column, text};
         const QString literal = likeLiteral(text);
         const QString pattern = match == MatchKind::StartsWith ? literal + u'%'
                                 : match == MatchKind::EndsWith ? u'%' + literal
                                                                : u'%' + literal + u'%';
-        add(column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {pattern});
+        if (match != MatchKind::StartsWith)
+            m_filter.substrings << SubstringSearch{column, text, pattern};
+        add(likeCondition(column), {pattern});
     }
     void dates(const QString &column, const std::optional<DateRange> &range)
     {
@@ -315,8 +320,24 @@ PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter
     }
     filterConditions(dialect, list, filter, conditions, values);
 
+    QString source = listSource(list).table;
+    if (userSort.active() && sort != key && !filter.substrings.isEmpty()) {
+        QStringList likes, texts;
+        QVariantList patterns;
+        for (const SubstringSearch &search : filter.substrings) {
+            likes << likeCondition(search.column);
+            patterns << search.pattern;
+            texts << search.text;
+        }
+        const QString narrowed =
+            dialect.sortedSearchSource(source, likes.join(QStringLiteral(" AND ")), texts);
+        if (narrowed != source) {
+            source = narrowed;
+            values = patterns + values;  // its "?" come first
+        }
+    }
     QString sql = QStringLiteral("SELECT ") + listColumns(list).join(QStringLiteral(", "))
-                  + QStringLiteral(" FROM ") + listSource(list).table;
+                  + QStringLiteral(" FROM ") + source;
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ");

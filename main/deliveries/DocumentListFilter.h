@@ -72,6 +72,7 @@ enum class ListOrder {
 struct SubstringSearch {
     QString column;
     QString text;
+    QString pattern;  // its LIKE pattern
 };
 
 // The conditions of one query, joined with AND; values in "?" order.

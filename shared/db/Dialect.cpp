@@ -58,4 +58,9 @@ std::optional<Dialect::Narrowing> Dialect::substringNarrowing(const QString &, c
     return std::nullopt;
 }
 
+QString Dialect::sortedSearchSource(const QString &table, const QString &, const QStringList &) const
+{
+    return table;
+}
+
 } // namespace ostrivo::db

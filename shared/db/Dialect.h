@@ -86,6 +86,12 @@ public:
                                                         const QString &column,
                                                         const QString &text) const;
 
+    // What a list sorted by one of its columns reads from while name searches
+    // (the LIKE conditions `conditions`, for the texts `texts`) narrow it: the
+    // table itself, or rows found first by the searches, named as the table.
+    virtual QString sortedSearchSource(const QString &table, const QString &conditions,
+                                       const QStringList &texts) const;
+
     // A value as the engine should receive it when bound. Dates and times go as
     // the text of the workstation's calendar and clock: the columns keep no time
     // zone, and the driver would send a QDateTime as UTC, which the server turns
