@@ -37,6 +37,7 @@ bench: build
 	eval "$$($(CURDIR)/scripts/pg-sandbox start $(CURDIR)/$(BUILD)/pg-bench --durable)"; \
 	trap '$(CURDIR)/scripts/pg-sandbox stop $(CURDIR)/$(BUILD)/pg-bench' EXIT; \
 	$(BUILD)/bin/ostrivo_bench; \
+	$(BUILD)/bin/document_list_bench; \
 	$(BUILD)/bin/report_bench
 	$(BUILD)/bin/sheet_read_bench
 	@# The start-up is timed to a window mapped on an X display: a private one without DISPLAY.

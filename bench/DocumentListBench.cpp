@@ -1,203 +1,308 @@
-// The document lists' first page on both engines as the tables grow: the
-// figures should not grow with the number of documents. Each case builds the
-// list model and reads its first page; the median of several runs is printed.
+// The document lists at 200,000 quotations on both engines: open → first
+// screen painted by a real table view, every criterion beside the paint floor,
+// variant and floor taking turns after a warm-up; then memory and Ctrl+End.
 #include "bench/DocumentListBench.h"
 
 #include "bench/BenchDatabase.h"
+#include "bench/DocumentListData.h"
 
 #include "main/deliveries/DocumentListModel.h"
-#include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 
+#include <QAbstractTableModel>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QTableView>
 
 #include <algorithm>
-#include <map>
-#include <random>
+#include <malloc.h>
+#include <vector>
 
 namespace ostrivo::bench {
 
 namespace {
 
-constexpr int kRuns = 7;
-const int kSizes[] = {20000, 200000};  // quotations; orders are a quarter of it
-const QDate kFirstDay(2020, 1, 1);
-constexpr int kDays = 5 * 365;
+constexpr int kRuns = 7;  // after one warm-up run of each
+constexpr double kGoal = 2.0;
 
-const QStringList kNames = {
-    QStringLiteral("AKDENİZ"), QStringLiteral("BOĞAZİÇİ"), QStringLiteral("ÇAĞDAŞ"),
-    QStringLiteral("DOĞU"),    QStringLiteral("EGE"),      QStringLiteral("FIRAT"),
-    QStringLiteral("GÜNEY"),   QStringLiteral("HALİÇ"),    QStringLiteral("ILGAZ"),
-    QStringLiteral("İZMİR"),   QStringLiteral("KARADENİZ"), QStringLiteral("LİMAN"),
-    QStringLiteral("MARMARA"), QStringLiteral("NİLÜFER"),  QStringLiteral("ORMAN"),
-    QStringLiteral("ÖZGÜR"),   QStringLiteral("PINAR"),    QStringLiteral("SAKARYA"),
-    QStringLiteral("ŞAFAK"),   QStringLiteral("TOROS"),    QStringLiteral("ULUDAĞ"),
-    QStringLiteral("ÜNAL"),    QStringLiteral("VADİ"),     QStringLiteral("YILDIZ"),
-    QStringLiteral("ZİRVE")};
-const QStringList kTrades = {QStringLiteral("YAPI"), QStringLiteral("ELEKTRİK"),
-                             QStringLiteral("İNŞAAT"), QStringLiteral("ENERJİ"),
-                             QStringLiteral("TİCARET"), QStringLiteral("MAKİNA"),
-                             QStringLiteral("KABLO"), QStringLiteral("OTOMASYON")};
-
-// Headers numbered 1..count, dated in number order over five years, for
-// companies drawn from 25 × 8 names with a branch number.
-QList<QVariantList> headers(int count, std::mt19937 &random)
+// The grid as the list window sets it up, tall enough for about 55 rows.
+void setUpGrid(QTableView &view, SavedList list)
 {
-    QList<QVariantList> rows;
-    rows.reserve(count);
-    for (int rid = 1; rid <= count; ++rid) {
-        const QString company = QStringLiteral("%1 %2 %3")
-                                    .arg(kNames[int(random() % kNames.size())],
-                                         kTrades[int(random() % kTrades.size())])
-                                    .arg(random() % 20 + 1);
-        const QDate date = kFirstDay.addDays(qint64(rid) * kDays / count);
-        rows << QVariantList{rid,  company, QStringLiteral("YETKİLİ %1").arg(rid % 500),
-                             int(random() % 3) + 1, date, date.addDays(30), 30, 1.0,
-                             date.addDays(45), QString(), 1, QStringLiteral("30 GÜN"), QString()};
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    view.resize(1400, 55 * (view.fontMetrics().height() + 6) + 30);
+    for (int column = 0; column < DocumentListModel::ColumnCount; ++column)
+        view.setColumnWidth(column, view.fontMetrics().averageCharWidth()
+                                            * DocumentListModel::columnWidthChars(list, column) + 12);
+}
+
+// The floor: the same texts already in memory.
+class ShownRows : public QAbstractTableModel {
+public:
+    ShownRows(QList<QStringList> rows, QStringList titles)
+        : m_rows(std::move(rows)), m_titles(std::move(titles))
+    {
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_titles.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_rows.at(index.row()).at(index.column()))
+                                       : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(m_titles.value(section))
+                                                                        : QVariant();
+    }
+
+private:
+    QList<QStringList> m_rows;
+    QStringList m_titles;
+};
+
+struct Figures {
+    std::vector<double> list, floor;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+ListFilter filterOf(SavedList list, const Criterion &criterion)
+{
+    const FilterOutcome outcome = buildFilter(list, normalised(criterion.criteria));
+    if (!outcome.filter)
+        fail(QStringLiteral("%1: criteria refused").arg(criterion.name));
+    return *outcome.filter;
+}
+
+// Open → painted: a new model and grid, the first page, the grid painted.
+double listRun(db::Database &database, SavedList list, const Criterion &criterion,
+               const ListFilter &filter)
+{
+    QElapsedTimer timer;
+    timer.start();
+    DocumentListModel model(database, list);
+    model.sort(criterion.sort.column, criterion.sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QTableView view;
+    setUpGrid(view, list);
+    view.setModel(&model);
+    if (db::Status opened = model.open(filter); !opened)
+        fail(QStringLiteral("%1: %2").arg(criterion.name, opened.message()));
+    const QPixmap painted = view.grab();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (painted.isNull())
+        fail(QStringLiteral("%1: nothing painted").arg(criterion.name));
+    return ms;
+}
+
+double floorRun(const QList<QStringList> &rows, const QStringList &titles, SavedList list)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ShownRows model(rows, titles);
+    QTableView view;
+    setUpGrid(view, list);
+    view.setModel(&model);
+    const QPixmap painted = view.grab();
+    return painted.isNull() ? 0 : timer.nsecsElapsed() / 1e6;
+}
+
+// The texts of the first page, for the floor.
+QList<QStringList> firstPageTexts(db::Database &database, SavedList list, const Criterion &criterion,
+                                  const ListFilter &filter, QStringList &titles)
+{
+    DocumentListModel model(database, list);
+    model.sort(criterion.sort.column, criterion.sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (db::Status opened = model.open(filter); !opened)
+        fail(opened.message());
+    titles.clear();
+    for (int c = 0; c < model.columnCount(); ++c)
+        titles << model.headerData(c, Qt::Horizontal).toString();
+    QList<QStringList> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model.columnCount(); ++c)
+            row << model.index(r, c).data().toString();
+        rows << row;
     }
     return rows;
 }
 
-const QStringList kHeaderColumns = {
-    QStringLiteral("RID"),           QStringLiteral("FIRMA"),        QStringLiteral("ILGILI"),
-    QStringLiteral("FDRUMU"),        QStringLiteral("KAYIT_TARIHI"), QStringLiteral("BITIS_TARIHI"),
-    QStringLiteral("OPSIYON_GUN"),   QStringLiteral("LISTE"),        QStringLiteral("TARMIN_TARIHI"),
-    QStringLiteral("TOLERANS"),      QStringLiteral("NAKLIYE_BEDELI"), QStringLiteral("VADE"),
-    QStringLiteral("FSERI")};
-
-void insert(db::Database &database, const QString &table, const QStringList &columns,
-            const QList<QVariantList> &rows)
+double countMs(db::Database &database, SavedList list, const ListFilter &filter)
 {
-    if (db::Status done = db::insertRows(database, table, columns, rows); !done)
-        fail(QStringLiteral("%1: %2").arg(table, done.message()));
-}
-
-// Quotations and orders; two lines per order, every line delivered but those
-// of every tenth order, so the open-deliveries list holds a tenth of the orders.
-void fill(db::Database &database, int quotations)
-{
-    std::mt19937 random(20240501);
-    const int orders = quotations / 4;
-    const db::Status filled = database.transaction([&]() -> db::Status {
-        insert(database, QStringLiteral("MTeklif"), kHeaderColumns, headers(quotations, random));
-        insert(database, QStringLiteral("MSparis"), kHeaderColumns, headers(orders, random));
-        QList<QVariantList> lines, deliveries;
-        for (int order = 1; order <= orders; ++order) {
-            for (int i = 0; i < 2; ++i) {
-                const int line = 2 * order - 1 + i;
-                lines << QVariantList{line, order, QStringLiteral("KABLO %1").arg(i), 10.0};
-                if (order % 10 != 0)
-                    deliveries << QVariantList{order, line, kFirstDay, 10.0};
-            }
-        }
-        insert(database, QStringLiteral("DSparis"),
-               {QStringLiteral("RID"), QStringLiteral("MID"), QStringLiteral("CINSI"),
-                QStringLiteral("MIKTAR")},
-               lines);
-        insert(database, QStringLiteral("DTeslim"),
-               {QStringLiteral("S_MRID"), QStringLiteral("DS_MRID"), QStringLiteral("TARIH"),
-                QStringLiteral("MIKTAR")},
-               deliveries);
-        return {};
-    });
-    if (!filled)
-        fail(QStringLiteral("filling the lists: %1").arg(filled.message()));
-    // A PostgreSQL database in use has the statistics its autovacuum gathers;
-    // SQLite keeps none unless asked, and none is asked for.
-    if (database.engine() == db::Engine::PostgreSQL) {
-        const QString analyse = QStringLiteral("ANALYZE MTeklif, MSparis, DSparis, DTeslim");
-        if (auto analysed = database.exec(analyse); !analysed)
-            fail(QStringLiteral("%1: %2").arg(analyse, analysed.message()));
-    }
-}
-
-struct Criterion {
-    QString name;
-    ListCriteria criteria;
-    ListSort sort;  // a clicked column title, or none
-};
-
-QList<Criterion> criteria()
-{
-    ListCriteria company;
-    company.company = QStringLiteral("MARMARA K");  // one name and trade of 200
-    company.match = MatchKind::StartsWith;
-    ListCriteria dates;
-    dates.recordDate = DateRange{QDate(2022, 3, 1), QDate(2022, 3, 31)};  // one month of 60
-    return {{QStringLiteral("no criterion"), {}, {}},
-            {QStringLiteral("company starts with"), company, {}},
-            {QStringLiteral("record date range"), dates, {}},
-            {QStringLiteral("sorted by company"), {}, {DocumentListModel::Company, true}},
-            {QStringLiteral("company, descending"), {}, {DocumentListModel::Company, false}},
-            {QStringLiteral("sorted by end date"), {}, {DocumentListModel::EndDate, true}}};
-}
-
-const std::pair<SavedList, QString> kLists[] = {{SavedList::Quotations, QStringLiteral("quotations")},
-                                                {SavedList::Orders, QStringLiteral("orders")},
-                                                {SavedList::OpenDeliveries, QStringLiteral("deliveries")}};
-
-// Median milliseconds until a new model has the first page of `list`.
-double firstPageMs(db::Database &database, SavedList list, const Criterion &criterion)
-{
-    const FilterOutcome outcome = buildFilter(list, normalised(criterion.criteria));
-    if (!outcome.filter)
-        fail(QStringLiteral("criteria refused"));
     std::vector<double> runs;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run <= kRuns; ++run) {
+        DocumentListModel model(database, list);
+        if (!model.open(filter))
+            fail(QStringLiteral("count: open failed"));
         QElapsedTimer timer;
         timer.start();
-        DocumentListModel model(database, list);
-        model.sort(criterion.sort.column,
-                   criterion.sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        const db::Status opened = model.open(*outcome.filter);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (!opened)
-            fail(QStringLiteral("first page: %1").arg(opened.message()));
-        if (model.rowCount() == 0)
-            fail(QStringLiteral("first page is empty"));
-        runs.push_back(ms);
+        if (!model.countRows())
+            fail(QStringLiteral("count failed"));
+        if (run > 0)
+            runs.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    return median(runs);
+}
+
+QString line(const QString &name, const Figures &f, double count)
+{
+    const auto [mn, mx] = std::minmax_element(f.list.begin(), f.list.end());
+    const double ratio = median(f.list) / median(f.floor);
+    return QStringLiteral("  %1 %2 %3 %4 %5 %6 %7  %8\n")
+        .arg(name, -34)
+        .arg(*mn, 7, 'f', 1)
+        .arg(median(f.list), 7, 'f', 1)
+        .arg(*mx, 7, 'f', 1)
+        .arg(median(f.floor), 7, 'f', 1)
+        .arg(ratio, 6, 'f', 2)
+        .arg(count, 7, 'f', 1)
+        .arg(ratio <= kGoal ? QStringLiteral("ok") : QStringLiteral("OVER"));
+}
+
+qint64 rssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &row : status.readAll().split('\n'))
+        if (row.startsWith("VmRSS:"))
+            return row.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+void press(QTableView &view, Qt::Key key)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &down);
+    QApplication::processEvents();
+}
+
+// Ctrl+End from the top until the oldest document is current, then Ctrl+Home;
+// memory with the whole list read through, and after the list closes.
+void scrollFigures(QTextStream &out, db::Database &database, int documents)
+{
+    // What filling the tables left on the heap goes back first, so that the
+    // figures are the list's.
+    malloc_trim(0);
+    const qint64 before = rssKb();
+    auto model = std::make_unique<DocumentListModel>(database, SavedList::Quotations);
+    auto view = std::make_unique<QTableView>();
+    setUpGrid(*view, SavedList::Quotations);
+    view->setModel(model.get());
+    view->show();
+    if (!model->open(initialFilter(SavedList::Quotations)) || !model->countRows())
+        fail(QStringLiteral("opening the whole list failed"));
+    QApplication::processEvents();
+    view->setCurrentIndex(model->index(0, 0));
+
+    QElapsedTimer timer;
+    timer.start();
+    qint64 statements = database.statementCount();
+    int presses = 0;
+    auto current = [&] { return model->number(view->currentIndex().row()); };
+    while (current() != 1 && presses < 5000) {
+        press(*view, Qt::Key_End);
+        ++presses;
+    }
+    const double endMs = timer.nsecsElapsed() / 1e6;
+    const bool end = current() == 1;
+    const qint64 endReads = database.statementCount() - statements;
+    const qint64 atEnd = rssKb();
+
+    timer.restart();
+    statements = database.statementCount();
+    press(*view, Qt::Key_Home);
+    const double homeMs = timer.nsecsElapsed() / 1e6;
+    const bool home = current() == documents;
+    const qint64 homeReads = database.statementCount() - statements;
+
+    // Every row read once, as a user dragging the scroll bar down the list would.
+    for (int row = 0; row < model->rowCount() || model->canFetchMore({}); ++row) {
+        if (row >= model->rowCount())
+            model->fetchMore({});
+        if (row < model->rowCount())
+            (void)model->index(row, DocumentListModel::Company).data();
+    }
+    const qint64 readThrough = rssKb();
+    view.reset();
+    model->close();
+    model.reset();
+    QApplication::processEvents();
+    const qint64 closed = rssKb();
+
+    out << QStringLiteral("  Ctrl+End to document 1: %1 presses, %2 ms, %3 statements%4\n")
+               .arg(presses).arg(endMs, 0, 'f', 1).arg(endReads)
+               .arg(end ? QString() : QStringLiteral(" (NOT REACHED)"));
+    out << QStringLiteral("  Ctrl+Home to document %1: %2 ms, %3 statements%4\n")
+               .arg(documents).arg(homeMs, 0, 'f', 1).arg(homeReads)
+               .arg(home ? QString() : QStringLiteral(" (NOT REACHED)"));
+    out << QStringLiteral("  RSS: %1 MB before opening, %2 MB after Ctrl+End, %3 MB with every "
+                          "row read, %4 MB after closing (goal: at most 60 MB)\n")
+               .arg(before / 1024.0, 0, 'f', 1).arg(atEnd / 1024.0, 0, 'f', 1)
+               .arg(readThrough / 1024.0, 0, 'f', 1).arg(closed / 1024.0, 0, 'f', 1);
 }
 
 } // namespace
 
 void runDocumentListBenchmark(QTextStream &out)
 {
-    // figures[list, criterion][engine, size]
-    std::map<std::pair<int, int>, std::map<std::pair<int, int>, double>> figures;
-    QList<db::Engine> engines;
-    const QList<Criterion> cases = criteria();
-    for (int size : kSizes) {
-        forEachEngine(out, [&](db::Database &database, const BenchDatabase &) {
-            if (!engines.contains(database.engine()))
-                engines << database.engine();
-            fill(database, size);
-            for (int l = 0; l < 3; ++l)
-                for (int c = 0; c < cases.size(); ++c)
-                    figures[{l, c}][{int(database.engine()), size}] =
-                        firstPageMs(database, kLists[l].first, cases[c]);
-        });
-    }
-
-    out << "\nDocument lists: first page (" << DocumentListModel::kPageSize
-        << " rows), median of " << kRuns << " runs, ms; N quotations and N/4 orders\n";
-    out << QStringLiteral("%1 %2").arg(QStringLiteral("list"), -11).arg(QStringLiteral("criterion"), -20);
-    for (db::Engine engine : engines)
-        for (int size : kSizes)
-            out << QStringLiteral(" %1").arg(QStringLiteral("%1 %2k").arg(db::engineName(engine)).arg(size / 1000), 16);
-    out << '\n';
-    for (int l = 0; l < 3; ++l) {
-        for (int c = 0; c < cases.size(); ++c) {
-            out << QStringLiteral("%1 %2").arg(kLists[l].second, -11).arg(cases[c].name, -20);
-            for (db::Engine engine : engines)
-                for (int size : kSizes)
-                    out << QStringLiteral(" %1").arg(figures[{l, c}][{int(engine), size}], 16, 'f', 2);
-            out << '\n';
+    out << "\nDocument lists at " << kDocuments << " quotations (" << kDocuments / 4
+        << " orders): open → first screen painted, ms; " << kRuns
+        << " runs after a warm-up, list and floor taking turns\n";
+    forEachEngine(out, [&](db::Database &database, const BenchDatabase &) {
+        fillLists(database, kDocuments);
+        out << db::engineName(database.engine()) << '\n'
+            << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7\n")
+                   .arg(QStringLiteral("criterion"), -34)
+                   .arg(QStringLiteral("min"), 7).arg(QStringLiteral("median"), 7)
+                   .arg(QStringLiteral("max"), 7).arg(QStringLiteral("floor"), 7)
+                   .arg(QStringLiteral("ratio"), 6).arg(QStringLiteral("+count"), 7);
+        QString worst;
+        double worstRatio = 0;
+        for (const Criterion &criterion : benchCriteria()) {
+            const ListFilter filter = filterOf(criterion.list, criterion);
+            QStringList titles;
+            const QList<QStringList> rows =
+                firstPageTexts(database, criterion.list, criterion, filter, titles);
+            Figures f;
+            for (int run = 0; run <= kRuns; ++run) {
+                const double list = listRun(database, criterion.list, criterion, filter);
+                const double floor = floorRun(rows, titles, criterion.list);
+                if (run == 0)
+                    continue;
+                f.list.push_back(list);
+                f.floor.push_back(floor);
+            }
+            out << line(criterion.name, f, countMs(database, criterion.list, filter));
+            out.flush();
+            const double ratio = median(f.list) / median(f.floor);
+            if (ratio > worstRatio) {
+                worstRatio = ratio;
+                worst = criterion.name;
+            }
         }
-    }
-    out << "goal: SQLite under 100 ms, PostgreSQL under 200 ms, not growing with N\n";
+        out << QStringLiteral("  worst: %1, %2× the floor (goal: at most %3×)\n")
+                   .arg(worst).arg(worstRatio, 0, 'f', 2).arg(kGoal, 0, 'f', 0);
+        scrollFigures(out, database, kDocuments);
+        out.flush();
+    });
+    out << "+count: the count of the rows found (\"Bulunan kayıt sayısı\"), read after the "
+           "first screen is painted, median ms\n";
     out.flush();
 }
 

@@ -3,10 +3,13 @@
 
 namespace ostrivo::bench {
 
-// The time until each document list has its first page, with no criterion, a
-// company name that starts with some letters, a date range, and sorted by a
-// clicked column (company either way, end date), at 20,000 and at
-// 200,000 quotations (a quarter as many orders), on both engines side by side.
+// The saved-document lists at 200,000 quotations (a quarter as many orders),
+// on both engines: the time from opening a list to its first screen painted in
+// a real table view, with every criterion of the criteria panel and a sort by
+// a clicked column title, each beside the paint floor (the same view painting
+// the same rows from memory), taking turns; the worst named. Then the memory
+// of a list read to its end and after it closes, and Ctrl+End / Ctrl+Home.
+// Needs a QApplication.
 void runDocumentListBenchmark(QTextStream &out);
 
 } // namespace ostrivo::bench

@@ -9,7 +9,6 @@
 #include "bench/BenchDatabase.h"
 #include "bench/CApiFloor.h"
 #include "bench/DeliveryStoreBench.h"
-#include "bench/DocumentListBench.h"
 #include "bench/DocumentStoreBench.h"
 #include "bench/StockImportBench.h"
 #include "bench/StockSearchBench.h"
@@ -181,7 +180,6 @@ int main(int argc, char **argv)
         runBenchmark(out);
         bench::runDocumentStoreBenchmark(out);
         bench::runStockSearchBenchmark(out);
-        bench::runDocumentListBenchmark(out);
         bench::runDeliveryStoreBenchmark(out);
         bench::runStockImportBenchmark(out);
     });

@@ -30,6 +30,11 @@ QString likeLiteral(const QString &text)
     return escaped;
 }
 
+QString likeCondition(const QString &column)
+{
+    return column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+}
+
 std::optional<int> wholeNumber(const QString &text, const QLocale &locale)
 {
     bool ok = false;
@@ -62,7 +67,9 @@ public:
         const QString pattern = match == MatchKind::StartsWith ? literal + u'%'
                                 : match == MatchKind::EndsWith ? u'%' + literal
                                                                : u'%' + literal + u'%';
-        add(column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {pattern});
+        if (match != MatchKind::StartsWith)
+            m_filter.substrings << SubstringSearch{column, text, pattern};
+        add(likeCondition(column), {pattern});
     }
     void dates(const QString &column, const std::optional<DateRange> &range)
     {
@@ -95,13 +102,13 @@ DocumentListSource listSource(SavedList list)
 {
     switch (list) {
     case SavedList::Quotations:
-        return {QStringLiteral("MTeklif"), QStringLiteral("RID")};
+        return {QStringLiteral("MTeklif"), QStringLiteral("RID"), QStringLiteral("MTeklif")};
     case SavedList::Orders:
-        return {QStringLiteral("MSparis"), QStringLiteral("RID")};
+        return {QStringLiteral("MSparis"), QStringLiteral("RID"), QStringLiteral("MSparis")};
     case SavedList::OpenDeliveries:
         break;
     }
-    return {QStringLiteral("Deneme3"), QStringLiteral("xMRID")};
+    return {QStringLiteral("Deneme3"), QStringLiteral("xMRID"), QStringLiteral("MSparis")};
 }
 
 QString ListFilter::where() const
@@ -229,72 +236,127 @@ void sortedPageBound(const db::Dialect &dialect, const QString &column, const QS
     values << after.sortValue << after.sortValue << after.key;
 }
 
+// The filter's conditions, and before them (where the engine has one) the
+// index of name pieces narrowing each "contains" or "ends with" search.
+void filterConditions(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
+                      QStringList &conditions, QVariantList &values)
+{
+    const DocumentListSource source = listSource(list);
+    for (const SubstringSearch &search : filter.substrings) {
+        if (auto narrowing = dialect.substringNarrowing(source.searchTable, source.keyColumn,
+                                                        search.column, search.text)) {
+            conditions << narrowing->condition;
+            values << narrowing->value;
+        }
+    }
+    if (!filter.conditions.isEmpty())
+        conditions << filter.where();
+    values << filter.values;
+}
+
+// The bound of the page after `after` in the filter's own order, or (backward)
+// of the page before it.
+void orderBound(const db::Dialect &dialect, const ListFilter &filter, const QString &key,
+                const PageKey &after, bool backward, QStringList &conditions, QVariantList &values)
+{
+    const QString sort = filter.sortColumn;
+    const QString less = backward ? QStringLiteral(">") : QStringLiteral("<");
+    const QString more = backward ? QStringLiteral("<") : QStringLiteral(">");
+    switch (filter.order) {
+    case ListOrder::Newest:
+        conditions << key + u' ' + less + QStringLiteral(" ?");
+        values << after.key;
+        break;
+    case ListOrder::LatestDate:
+        conditions << QStringLiteral("(%1, %2) %3 (?, ?)").arg(sort, key, less);
+        values << after.sortValue << after.key;
+        break;
+    case ListOrder::Name:
+        // Names from the last one on, and of the last name the older rows.
+        conditions << dialect.codeOrderComparison(sort, more + u'=')
+                   << u'(' + dialect.codeOrderComparison(sort, more) + QStringLiteral(" OR ") + key
+                          + u' ' + less + QStringLiteral(" ?)");
+        values << after.sortValue << after.sortValue << after.key;
+        break;
+    }
+}
+
 } // namespace
 
-PageQuery countQuery(SavedList list, const ListFilter &filter)
+PageQuery countQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter)
 {
+    QStringList conditions;
+    QVariantList values;
+    filterConditions(dialect, list, filter, conditions, values);
     QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + listSource(list).table;
-    if (!filter.conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter.where();
-    return {sql, filter.values};
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return {sql, values};
 }
 
 PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
-                    const std::optional<PageKey> &after, int pageSize, const ListSort &userSort)
+                    const PageSpan &span, const ListSort &listSort)
 {
     const QString key = listSource(list).keyColumn;
+    // Backwards, a sorted list is the list sorted the other way.
+    ListSort userSort = listSort;
+    if (span.backward)
+        userSort.ascending = !userSort.ascending;
     const QString sort = userSort.active() ? listColumns(list).value(userSort.column)
                                            : filter.sortColumn;
     QStringList conditions;
     QVariantList values;
     // The page bound comes first: SQLite takes the first bound it meets on the
     // index as the start of its scan.
-    if (after && userSort.active()) {
+    if (span.after && userSort.active()) {
         if (sort == key) {
             conditions << key + (userSort.ascending ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
-            values << after->key;
+            values << span.after->key;
         } else {
-            sortedPageBound(dialect, sort, key, userSort.ascending, *after, conditions, values);
+            sortedPageBound(dialect, sort, key, userSort.ascending, *span.after, conditions, values);
         }
-    } else if (after) {
-        switch (filter.order) {
-        case ListOrder::Newest:
-            conditions << key + QStringLiteral(" < ?");
-            values << after->key;
-            break;
-        case ListOrder::LatestDate:
-            conditions << QStringLiteral("(%1, %2) < (?, ?)").arg(sort, key);
-            values << after->sortValue << after->key;
-            break;
-        case ListOrder::Name:
-            // Names from the last one on, and of the last name the older rows.
-            conditions << dialect.codeOrderComparison(sort, QStringLiteral(">="))
-                       << u'(' + dialect.codeOrderComparison(sort, QStringLiteral(">"))
-                              + QStringLiteral(" OR ") + key + QStringLiteral(" < ?)");
-            values << after->sortValue << after->sortValue << after->key;
-            break;
+    } else if (span.after) {
+        orderBound(dialect, filter, key, *span.after, span.backward, conditions, values);
+    }
+    filterConditions(dialect, list, filter, conditions, values);
+
+    QString source = listSource(list).table;
+    if (userSort.active() && sort != key && !filter.substrings.isEmpty()) {
+        QStringList likes, texts;
+        QVariantList patterns;
+        for (const SubstringSearch &search : filter.substrings) {
+            likes << likeCondition(search.column);
+            patterns << search.pattern;
+            texts << search.text;
+        }
+        const QString narrowed =
+            dialect.sortedSearchSource(source, likes.join(QStringLiteral(" AND ")), texts);
+        if (narrowed != source) {
+            source = narrowed;
+            values = patterns + values;  // its "?" come first
         }
     }
-    if (!filter.conditions.isEmpty())
-        conditions << filter.where();
-    values << filter.values;
-
     QString sql = QStringLiteral("SELECT ") + listColumns(list).join(QStringLiteral(", "))
-                  + QStringLiteral(" FROM ") + listSource(list).table;
+                  + QStringLiteral(" FROM ") + source;
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ");
+    const QString forward = span.backward ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     if (userSort.active()) {
         if (sort != key)
             sql += dialect.sortTerm(sort, userSort.ascending, isText(sort)) + QStringLiteral(", ");
         sql += key + (userSort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
-        return {sql + QStringLiteral(" LIMIT ") + QString::number(pageSize), values};
+    } else {
+        if (filter.order == ListOrder::LatestDate)
+            sql += sort + forward + QStringLiteral(", ");
+        else if (filter.order == ListOrder::Name)
+            sql += (span.backward ? dialect.sortTerm(sort, false, true) : dialect.codeOrder(sort))
+                   + QStringLiteral(", ");
+        sql += key + forward;
     }
-    if (filter.order == ListOrder::LatestDate)
-        sql += sort + QStringLiteral(" DESC, ");
-    else if (filter.order == ListOrder::Name)
-        sql += dialect.codeOrder(sort) + QStringLiteral(", ");
-    sql += key + QStringLiteral(" DESC LIMIT ") + QString::number(pageSize);
+    sql += QStringLiteral(" LIMIT ") + QString::number(span.size);
+    if (span.offset > 0)
+        sql += QStringLiteral(" OFFSET ") + QString::number(span.offset);
     return {sql, values};
 }
 

@@ -53,8 +53,9 @@ ListCriteria normalised(ListCriteria criteria);
 
 // The table a list reads and the column that numbers its rows.
 struct DocumentListSource {
-    QString table;      // MTeklif, MSparis, Deneme3
-    QString keyColumn;  // RID, or xMRID for the delivery list
+    QString table;        // MTeklif, MSparis, Deneme3
+    QString keyColumn;    // RID, or xMRID for the delivery list
+    QString searchTable;  // whose name index serves "contains": MTeklif or MSparis
 };
 DocumentListSource listSource(SavedList list);
 
@@ -67,10 +68,19 @@ enum class ListOrder {
                  // character-code order, then newest first
 };
 
+// A name criterion that matches inside or at the end of the name.
+struct SubstringSearch {
+    QString column;
+    QString text;
+    QString pattern;  // its LIKE pattern
+};
+
 // The conditions of one query, joined with AND; values in "?" order.
 struct ListFilter {
     QStringList conditions;
     QVariantList values;
+    // Also among the conditions; listed again for the engine's index of name pieces.
+    QList<SubstringSearch> substrings;
     ListOrder order = ListOrder::Newest;
     QString sortColumn;  // the date or name column of LatestDate and Name
 
@@ -120,11 +130,21 @@ struct ListSort {
 // The columns a list shows, in the order the page statement selects them.
 QStringList listColumns(SavedList list);
 
-// The statement of the page after `after` (the first page without it).
+// Which rows of the list a page holds.
+struct PageSpan {
+    std::optional<PageKey> after;  // continue after this row (before it, backwards)
+    int size = 200;
+    // Read from the end of the list towards its start; the statement returns
+    // the rows in that reversed order.
+    bool backward = false;
+    int offset = 0;  // rows skipped first
+};
+
+// The statement of one page (the first page with an empty span).
 PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter,
-                    const std::optional<PageKey> &after, int pageSize, const ListSort &sort = {});
+                    const PageSpan &span, const ListSort &sort = {});
 
 // The statement that counts the rows the filter finds.
-PageQuery countQuery(SavedList list, const ListFilter &filter);
+PageQuery countQuery(const db::Dialect &dialect, SavedList list, const ListFilter &filter);
 
 } // namespace ostrivo

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QSqlError>
 
+#include <algorithm>
+
 namespace ostrivo {
 
 namespace {
@@ -74,22 +76,26 @@ int DocumentListModel::columnWidthChars(SavedList list, int column)
 db::Status DocumentListModel::open(const ListFilter &filter)
 {
     m_filter = filter;
+    m_count.reset();
     const db::Status opened = openFirstPage();
     if (!opened)
         close();
     return opened;
 }
 
-db::Result<int> DocumentListModel::countRows() const
+db::Result<int> DocumentListModel::countRows()
 {
-    const PageQuery query = countQuery(m_list, m_filter);
+    const PageQuery query = countQuery(m_db.dialect(), m_list, m_filter);
     auto result = m_db.run(query.sql, query.values);
     if (!result)
         return result.error();
     QSqlQuery &rows = result.value();
     if (!rows.next())
         return db::DbError{rows.lastError().text(), query.sql, rows.lastError().nativeErrorCode()};
-    return rows.value(0).toInt();
+    m_count = rows.value(0).toInt();
+    if (isOpen())
+        showAllRows(*m_count);
+    return *m_count;
 }
 
 void DocumentListModel::sort(int column, Qt::SortOrder order)
@@ -100,7 +106,11 @@ void DocumentListModel::sort(int column, Qt::SortOrder order)
     if (db::Status opened = openFirstPage(); !opened) {
         close();
         emit fetchFailed(opened.error());
+        return;
     }
+    // The same rows in another order: as many as counted.
+    if (m_count)
+        showAllRows(*m_count);
 }
 
 int DocumentListModel::number(int row) const
@@ -120,7 +130,10 @@ QVariant DocumentListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignment(index.column()));
-    const QVariant &value = rows().at(index.row()).at(index.column());
+    const QVariantList *row = rowAt(index.row());
+    if (!row)
+        return {};
+    const QVariant &value = row->at(index.column());
     if (role == Qt::DisplayRole)
         return display(index.column(), value);
     if (role == Qt::EditRole)
@@ -185,13 +198,47 @@ QVariant DocumentListModel::headerData(int section, Qt::Orientation orientation,
 
 auto DocumentListModel::readPage(const std::optional<PageKey> &after) const -> db::Result<Page>
 {
-    const PageQuery query = pageQuery(m_db.dialect(), m_list, m_filter, after, kPageSize, m_sort);
+    return read(PageSpan{after, kPageSize, false, 0});
+}
+
+auto DocumentListModel::readPageBefore(const std::optional<PageKey> &before, int count) const
+    -> db::Result<Page>
+{
+    auto page = read(PageSpan{before, count, true, 0});
+    if (page) {
+        // Read from the end backwards: back into the list's order.
+        Page &read = page.value();
+        std::reverse(read.rows.begin(), read.rows.end());
+        std::swap(read.first, read.last);
+    }
+    return page;
+}
+
+auto DocumentListModel::readPageAt(int offset) const -> db::Result<Page>
+{
+    return read(PageSpan{std::nullopt, kPageSize, false, offset});
+}
+
+PageKey DocumentListModel::keyOf(const QVariantList &row) const
+{
+    PageKey key;
+    key.key = row.at(C::Number).toInt();
+    if (m_sort.active())
+        key.sortValue = bindableKey(row.at(m_sort.column));
+    else if (m_filter.order != ListOrder::Newest)
+        key.sortValue = bindableKey(row.at(int(listColumns(m_list).indexOf(m_filter.sortColumn))));
+    return key;
+}
+
+auto DocumentListModel::read(const PageSpan &span) const -> db::Result<Page>
+{
+    const PageQuery query = pageQuery(m_db.dialect(), m_list, m_filter, span, m_sort);
     auto result = m_db.run(query.sql, query.values);
     if (!result)
         return result.error();
     QSqlQuery &rows = result.value();
     Page page;
-    page.rows.reserve(kPageSize);
+    page.rows.reserve(span.size);
     while (rows.next()) {
         QVariantList row;
         row.reserve(ColumnCount);
@@ -201,15 +248,10 @@ auto DocumentListModel::readPage(const std::optional<PageKey> &after) const -> d
     }
     if (rows.lastError().isValid())
         return db::DbError{rows.lastError().text(), query.sql, rows.lastError().nativeErrorCode()};
-    page.more = page.rows.size() == kPageSize;
+    page.more = page.rows.size() == span.size;
     if (!page.rows.isEmpty()) {
-        const QVariantList &last = page.rows.last();
-        page.last.key = last.at(C::Number).toInt();
-        if (m_sort.active())
-            page.last.sortValue = bindableKey(last.at(m_sort.column));
-        else if (m_filter.order != ListOrder::Newest)
-            page.last.sortValue =
-                bindableKey(last.at(int(listColumns(m_list).indexOf(m_filter.sortColumn))));
+        page.first = keyOf(page.rows.first());
+        page.last = keyOf(page.rows.last());
     }
     return page;
 }

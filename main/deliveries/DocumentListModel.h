@@ -29,8 +29,10 @@ public:
     // Reads the first page for `filter`; on failure the list is left closed.
     db::Status open(const ListFilter &filter);
 
-    // The number of rows the open list's filter finds.
-    db::Result<int> countRows() const;
+    // The number of rows the open list's filter finds. Once counted, the views
+    // get every row (read when shown), so that the scroll bar spans the list
+    // and Ctrl+End / Ctrl+Home reach its ends in one read.
+    db::Result<int> countRows();
 
     // Orders the list by a column (a click on its title; below 0 the filter's
     // own order) and, when it is open, reads its first page again in that
@@ -48,6 +50,10 @@ public:
 
 private:
     db::Result<Page> readPage(const std::optional<PageKey> &after) const override;
+    db::Result<Page> readPageBefore(const std::optional<PageKey> &before, int count) const override;
+    db::Result<Page> readPageAt(int offset) const override;
+    db::Result<Page> read(const PageSpan &span) const;
+    PageKey keyOf(const QVariantList &row) const;
     QString display(int column, const QVariant &value) const;
     // The value behind the shown text (the edit role, which the list export
     // writes): numbers as numbers, dates as dates.
@@ -57,6 +63,7 @@ private:
     SavedList m_list;
     ListFilter m_filter;
     ListSort m_sort;
+    std::optional<int> m_count;  // of the open list, once counted
 };
 
 } // namespace ostrivo

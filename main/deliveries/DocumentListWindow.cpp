@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ostrivo {
@@ -207,6 +208,8 @@ void DocumentListWindow::showListState()
 
 void DocumentListWindow::showCount()
 {
+    if (!m_model->isOpen())
+        return;
     const db::Result<int> count = m_model->countRows();
     if (!count) {
         ReportHelperFailure(textsOf(m_list).queryName, count.error());
@@ -370,8 +373,8 @@ void DocumentListWindow::openList(const ListFilter &filter)
     m_filter = filter;
     if (db::Status opened = m_model->open(filter); !opened)
         ReportHelperFailure(textsOf(m_list).queryName, opened.error());
-    else
-        showCount();
+    else  // once the first screen is painted: counting may read every row found
+        QTimer::singleShot(0, this, &DocumentListWindow::showCount);
     if (m_model->rowCount() > 0)
         ui->wwDBGrid1->setCurrentIndex(m_model->index(0, 0));
 }

@@ -37,7 +37,10 @@ QVariant StockListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const StokRecord &item = rows().at(index.row());
+    const StokRecord *held = rowAt(index.row());
+    if (!held)
+        return {};
+    const StokRecord &item = *held;
     const int column = index.column();
     if (role == Qt::TextAlignmentRole)
         return column >= Fiyat1Column ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

@@ -24,7 +24,12 @@ public:
 
     // Runs a search and shows its first page. On failure the list stays as it was.
     db::Status search(const StockFilter &filter);
-    const StokRecord &item(int row) const { return rows().at(row); }
+    // The item of a row; an empty one outside the list.
+    StokRecord item(int row) const
+    {
+        const StokRecord *held = rowAt(row);
+        return held ? *held : StokRecord{};
+    }
 
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -52,4 +52,15 @@ QVariant Dialect::bindable(const QVariant &value) const
     }
 }
 
+std::optional<Dialect::Narrowing> Dialect::substringNarrowing(const QString &, const QString &,
+                                                              const QString &, const QString &) const
+{
+    return std::nullopt;
+}
+
+QString Dialect::sortedSearchSource(const QString &table, const QString &, const QStringList &) const
+{
+    return table;
+}
+
 } // namespace ostrivo::db

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 namespace ostrivo::db {
 
@@ -70,6 +71,26 @@ public:
     // values as the smallest on every engine: first ascending, last
     // descending. Text by character code when `byCode`.
     virtual QString sortTerm(const QString &column, bool ascending, bool byCode) const = 0;
+
+    // A "contains" or "ends with" search of a name column: a condition (with
+    // one "?" and its value) that narrows the rows to those whose `column`
+    // holds `text`, served by an index of the column's three-letter pieces, to
+    // be joined with the LIKE that decides. Rows are found by `key`, the
+    // number of the search table `table`. Empty when the engine's LIKE uses such
+    // an index itself, or when `text` is too short for one.
+    struct Narrowing {
+        QString condition;
+        QVariant value;
+    };
+    virtual std::optional<Narrowing> substringNarrowing(const QString &table, const QString &key,
+                                                        const QString &column,
+                                                        const QString &text) const;
+
+    // What a list sorted by one of its columns reads from while name searches
+    // (the LIKE conditions `conditions`, for the texts `texts`) narrow it: the
+    // table itself, or rows found first by the searches, named as the table.
+    virtual QString sortedSearchSource(const QString &table, const QString &conditions,
+                                       const QStringList &texts) const;
 
     // A value as the engine should receive it when bound. Dates and times go as
     // the text of the workstation's calendar and clock: the columns keep no time

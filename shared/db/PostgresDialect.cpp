@@ -253,6 +253,17 @@ Status PostgresDialect::restore(const ConnectionSettings &target, const QString 
     return {};
 }
 
+QString PostgresDialect::sortedSearchSource(const QString &table, const QString &conditions,
+                                            const QStringList &texts) const
+{
+    // A text of fewer than three characters has no trigram to look up.
+    const bool indexed = std::any_of(texts.begin(), texts.end(),
+                                     [](const QString &text) { return text.toUcs4().size() >= 3; });
+    if (!indexed)
+        return table;
+    return QStringLiteral("(SELECT * FROM %1 WHERE %2 OFFSET 0) AS %1").arg(table, conditions);
+}
+
 QString PostgresDialect::tableNamesSql() const
 {
     return QStringLiteral("SELECT table_name FROM information_schema.tables "

@@ -44,6 +44,11 @@ public:
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
                            const QStringList &columns,
                            const QList<QVariantList> &rows) const override;
+    // The searches first, through the pg_trgm indexes, fenced off (OFFSET 0):
+    // left to itself the server walks the sort column's index and reads the
+    // whole table for a name that is rare or sorts late.
+    QString sortedSearchSource(const QString &table, const QString &conditions,
+                               const QStringList &texts) const override;
     QString scriptFolder() const override { return QStringLiteral("postgresql"); }
     bool hasSessionLocks() const override { return true; }
     Result<bool> trySessionLock(Database &db, int space, int key) const override;

@@ -17,12 +17,17 @@ bool isGoLine(QStringView line)
     return line.trimmed().compare(QLatin1String("GO"), Qt::CaseInsensitive) == 0;
 }
 
-// True when the piece holds something other than blanks and comments.
-bool hasSql(const QString &piece)
+QString withoutComments(const QString &piece)
 {
     static const QRegularExpression comments(
         QStringLiteral(R"(--[^\n]*|/\*.*?\*/)"), QRegularExpression::DotMatchesEverythingOption);
-    return !QString(piece).remove(comments).trimmed().isEmpty();
+    return QString(piece).remove(comments);
+}
+
+// True when the piece holds something other than blanks and comments.
+bool hasSql(const QString &piece)
+{
+    return !withoutComments(piece).trimmed().isEmpty();
 }
 
 // Length of a $tag$ opener at `pos`, or 0.
@@ -32,6 +37,19 @@ qsizetype dollarTagLength(const QString &s, qsizetype pos)
     const auto match = tag.match(s, pos, QRegularExpression::NormalMatch,
                                  QRegularExpression::AnchorAtOffsetMatchOption);
     return match.hasMatch() ? match.capturedLength() : 0;
+}
+
+// True while `piece` is a SQLite CREATE TRIGGER whose body (BEGIN … END) is
+// still open: the ";" after each statement of the body does not end it.
+bool insideTriggerBody(const QString &piece)
+{
+    static const QRegularExpression trigger(
+        QStringLiteral(R"(^\s*CREATE\s+(TEMP\w*\s+)?TRIGGER\b.*\bBEGIN\b)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression end(QStringLiteral(R"(\bEND\s*$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QString sql = withoutComments(piece);
+    return trigger.match(sql).hasMatch() && !end.match(sql).hasMatch();
 }
 
 } // namespace
@@ -78,6 +96,9 @@ QStringList splitSqlStatements(const QString &script)
         } else if (c == QLatin1Char('$') && dollarTagLength(text, i) > 0) {
             const qsizetype len = dollarTagLength(text, i);
             copyUntil(text.mid(i, len), i + len);
+        } else if (c == QLatin1Char(';') && insideTriggerBody(current)) {
+            current += c;
+            ++i;
         } else if (c == QLatin1Char(';')) {
             flush();
             ++i;

@@ -197,6 +197,24 @@ Status SqliteDialect::prepareCreation(const ConnectionSettings &settings) const
     return createOwnerOnly(settings.sqliteFile(), QStringLiteral("create"));
 }
 
+std::optional<Dialect::Narrowing> SqliteDialect::substringNarrowing(const QString &table,
+                                                                   const QString &key,
+                                                                   const QString &column,
+                                                                   const QString &text) const
+{
+    // The trigram index finds nothing for fewer than three characters: the
+    // LIKE alone reads every row then.
+    if (text.toUcs4().size() < 3)
+        return std::nullopt;
+    // The text as one phrase of the column: its consecutive trigrams. Quotes
+    // inside are doubled; nothing else in a phrase is special.
+    QString phrase = text;
+    phrase.replace(u'"', QStringLiteral("\"\""));
+    const QString search = table + QStringLiteral("_ara");
+    return Narrowing{QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(key, search),
+                     QStringLiteral("%1 : \"%2\"").arg(column, phrase)};
+}
+
 QString SqliteDialect::tableNamesSql() const
 {
     return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "

@@ -35,6 +35,11 @@ public:
     {
         return column + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     }
+    // Through the table <table>_ara of the names' trigrams (FTS5), matched
+    // case for case, as LIKE matches here.
+    std::optional<Narrowing> substringNarrowing(const QString &table, const QString &key,
+                                                const QString &column,
+                                                const QString &text) const override;
     QString scriptFolder() const override { return QStringLiteral("sqlite"); }
 };
 

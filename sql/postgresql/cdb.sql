@@ -349,6 +349,14 @@ CREATE INDEX IX_MSparis_TARMIN_TARIHI_SORT ON MSparis (TARMIN_TARIHI NULLS FIRST
 CREATE INDEX IX_MSparis_FDRUMU ON MSparis (FDRUMU);
 CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
+-- "Contains" and "ends with" searches of the document lists: LIKE '%...%'
+-- served by indexes of the names' three-letter pieces (pg_trgm, a trusted
+-- extension the database's owner may create).
+CREATE EXTENSION pg_trgm;
+CREATE INDEX IX_MTeklif_FIRMA_TRGM ON MTeklif USING gin (FIRMA gin_trgm_ops);
+CREATE INDEX IX_MTeklif_ILGILI_TRGM ON MTeklif USING gin (ILGILI gin_trgm_ops);
+CREATE INDEX IX_MSparis_FIRMA_TRGM ON MSparis USING gin (FIRMA gin_trgm_ops);
+CREATE INDEX IX_MSparis_ILGILI_TRGM ON MSparis USING gin (ILGILI gin_trgm_ops);
 -- The stock picker's search matches the start of the name, colour or
 -- cross-section, and lists the items in name order a page at a time.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK varchar_pattern_ops);

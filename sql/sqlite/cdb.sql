@@ -281,6 +281,33 @@ CREATE INDEX IX_MSparis_TARMIN_TARIHI ON MSparis (TARMIN_TARIHI);
 CREATE INDEX IX_MSparis_FDRUMU ON MSparis (FDRUMU);
 CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
+-- "Contains" and "ends with" searches of the document lists: the company and
+-- contact names in pieces of three characters (FTS5 trigrams, case for case as
+-- LIKE matches), kept in step with the documents by triggers.
+CREATE VIRTUAL TABLE MTeklif_ara USING fts5(FIRMA, ILGILI, content='MTeklif', content_rowid='RID',
+    tokenize='trigram case_sensitive 1');
+CREATE TRIGGER MTeklif_ara_ekle AFTER INSERT ON MTeklif BEGIN
+    INSERT INTO MTeklif_ara (rowid, FIRMA, ILGILI) VALUES (new.RID, new.FIRMA, new.ILGILI);
+END;
+CREATE TRIGGER MTeklif_ara_sil AFTER DELETE ON MTeklif BEGIN
+    INSERT INTO MTeklif_ara (MTeklif_ara, rowid, FIRMA, ILGILI) VALUES ('delete', old.RID, old.FIRMA, old.ILGILI);
+END;
+CREATE TRIGGER MTeklif_ara_degistir AFTER UPDATE OF RID, FIRMA, ILGILI ON MTeklif BEGIN
+    INSERT INTO MTeklif_ara (MTeklif_ara, rowid, FIRMA, ILGILI) VALUES ('delete', old.RID, old.FIRMA, old.ILGILI);
+    INSERT INTO MTeklif_ara (rowid, FIRMA, ILGILI) VALUES (new.RID, new.FIRMA, new.ILGILI);
+END;
+CREATE VIRTUAL TABLE MSparis_ara USING fts5(FIRMA, ILGILI, content='MSparis', content_rowid='RID',
+    tokenize='trigram case_sensitive 1');
+CREATE TRIGGER MSparis_ara_ekle AFTER INSERT ON MSparis BEGIN
+    INSERT INTO MSparis_ara (rowid, FIRMA, ILGILI) VALUES (new.RID, new.FIRMA, new.ILGILI);
+END;
+CREATE TRIGGER MSparis_ara_sil AFTER DELETE ON MSparis BEGIN
+    INSERT INTO MSparis_ara (MSparis_ara, rowid, FIRMA, ILGILI) VALUES ('delete', old.RID, old.FIRMA, old.ILGILI);
+END;
+CREATE TRIGGER MSparis_ara_degistir AFTER UPDATE OF RID, FIRMA, ILGILI ON MSparis BEGIN
+    INSERT INTO MSparis_ara (MSparis_ara, rowid, FIRMA, ILGILI) VALUES ('delete', old.RID, old.FIRMA, old.ILGILI);
+    INSERT INTO MSparis_ara (rowid, FIRMA, ILGILI) VALUES (new.RID, new.FIRMA, new.ILGILI);
+END;
 -- The stock picker's search matches the start of the name, colour or cross-section.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK);
 CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT);

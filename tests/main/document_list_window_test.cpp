@@ -328,6 +328,8 @@ TEST_P(DocumentListWindowTest, HintUntilListedThenCountAndSortByAClickedTitle)
     press(list, Qt::Key_F8);
     ASSERT_EQ(shownNumbers(list), std::vector<int>({3, 2, 1}));
     EXPECT_FALSE(hint->isVisible());
+    // Counted once the first screen is painted.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !count->text().isEmpty(); }));
     EXPECT_EQ(str(count->text()), "Bulunan kayıt sayısı: 3");
 
     // Character-code order: Ç comes after the Latin letters.

@@ -298,13 +298,23 @@ TEST(ScriptText, SplitsOnSemicolonsAndGoLinesOutsideQuotesAndBodies)
         "CREATE FUNCTION f() RETURNS int LANGUAGE sql AS $$ SELECT 1; $$;\n"
         "/* a; comment */ INSERT INTO t VALUES ('it''s; fine');\n"
         "go\n"
-        "SELECT \"odd;name\" FROM t\n"
+        "SELECT \"odd;name\" FROM t;\n"
+        "CREATE TRIGGER t_ai AFTER INSERT ON t BEGIN\n"
+        "    INSERT INTO u VALUES (1); -- end; of the first\n"
+        "    INSERT INTO u VALUES (2);\n"
+        "END;\n"
+        "CREATE TRIGGER p AFTER INSERT ON t FOR EACH ROW EXECUTE FUNCTION f();\n"
+        "SELECT 2\n"
         "-- trailing comment;\n");
     const QStringList parts = db::splitSqlStatements(script);
-    ASSERT_EQ(parts.size(), 3);
+    ASSERT_EQ(parts.size(), 6);
     EXPECT_TRUE(parts[0].endsWith(QStringLiteral("$$ SELECT 1; $$")));
     EXPECT_TRUE(parts[1].contains(QStringLiteral("'it''s; fine'")));
     EXPECT_TRUE(parts[2].startsWith(QStringLiteral("SELECT \"odd;name\"")));
+    EXPECT_TRUE(parts[3].startsWith(QStringLiteral("CREATE TRIGGER t_ai")));
+    EXPECT_TRUE(parts[3].endsWith(QStringLiteral("VALUES (2);\nEND"))) << parts[3].toStdString();
+    EXPECT_TRUE(parts[4].endsWith(QStringLiteral("EXECUTE FUNCTION f()")));
+    EXPECT_TRUE(parts[5].startsWith(QStringLiteral("SELECT 2\n")));
 }
 
 TEST(ScriptText, PlaceholdersAndUseLine)
