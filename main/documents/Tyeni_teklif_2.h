@@ -64,11 +64,14 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUp();
     void fitColumns();
+    void setUpGeometry();
+    void placePicker();
     void setToolbarIcons();
     void setKindTexts();
     void setUpMode();
