@@ -75,15 +75,16 @@ void checkHeader(const QHeaderView *header, QList<CutText> &cut)
         const QString text = model->headerData(section, header->orientation()).toString();
         if (text.isEmpty())
             continue;
-        // Off the right edge counts as cut where all the columns would fit on
-        // the screen: a grid wider than that scrolls by design.
+        // Beyond the right edge counts as cut where all the columns would fit
+        // on the screen: a grid wider than that scrolls by design.
         const int size = header->sectionSize(section);
-        const int inView = header->length() <= kScreenWidth
-                               ? std::min(size, viewport - header->sectionViewportPosition(section))
-                               : size;
+        const int inView = std::min(size, viewport - header->sectionViewportPosition(section));
         const int needed = textWidth(header, text, false) + margin;
-        if (needed > inView)
-            cut.append({nameOf(header->parentWidget()) + QStringLiteral(" header"), text, needed, inView});
+        const bool whole = header->length() <= kScreenWidth;
+        const int wants = whole ? std::max(needed, size) : needed;
+        const int has = whole ? inView : size;
+        if (wants > has)
+            cut.append({nameOf(header->parentWidget()) + QStringLiteral(" header"), text, wants, has});
     }
 }
 
