@@ -4,6 +4,10 @@
 // Exit code 0 on success; 1 when nothing was written (the reason is in
 // ReportLog.txt, except for a program folder without ayarlar.ini or rp1.rtm);
 // 2 for a command line without a file.
+//
+// Rapor --mail: the same run, the document e-mailed as the preview's
+// "E-posta ile Gönder" does (DocumentMail.h). Exit code 0 when the mail
+// program has the message; 1 otherwise, with the reason and the PDF's path.
 #include <QString>
 #include <QStringList>
 
@@ -16,5 +20,8 @@ struct PdfCommandOutcome {
 
 bool isPdfCommand(const QStringList &arguments);
 PdfCommandOutcome runPdfCommand(const QStringList &arguments);
+
+bool isMailCommand(const QStringList &arguments);
+PdfCommandOutcome runMailCommand();
 
 } // namespace ostrivo::report

@@ -121,6 +121,12 @@ void draw(QPainter &p, PreviewIcon which)
         p.drawText(QRectF(2, 4, 12, 8), Qt::AlignCenter, QStringLiteral("PDF"));
         break;
     }
+    case PreviewIcon::Mail: {
+        // An envelope with its flap.
+        sheet(p, QRectF(1.5, 3.5, 13, 9));
+        p.drawPolyline(QPolygonF({QPointF(1.5, 3.5), QPointF(8, 8.5), QPointF(14.5, 3.5)}));
+        break;
+    }
     }
 }
 

@@ -7,7 +7,7 @@ namespace ostrivo::report {
 
 enum class PreviewIcon {
     Print, WholePage, PageWidth, Actual, ZoomOut, ZoomIn,
-    First, Previous, Next, Last, Cancel, Exit, Pdf,
+    First, Previous, Next, Last, Cancel, Exit, Pdf, Mail,
 };
 
 QIcon previewIcon(PreviewIcon which);

@@ -128,6 +128,11 @@ void Trepprewxp::buildToolBar()
     m_pdf = toolButton(QStringLiteral("PdfKaydet"), 428, QStringLiteral("PDF olarak kaydet"),
                        PreviewIcon::Pdf, QStringLiteral("PDF Kaydet"), 92);
     connect(m_pdf, &QToolButton::clicked, this, &Trepprewxp::savePdf);
+    m_mail = toolButton(QStringLiteral("EpostaGonder"), 522,
+                        QStringLiteral("PDF olarak e-posta programında yeni iletiye ekle"),
+                        PreviewIcon::Mail, QStringLiteral("E-posta ile Gönder"), 132);
+    m_mail->setEnabled(false);  // until a document is bound
+    connect(m_mail, &QToolButton::clicked, this, &Trepprewxp::mailReport);
     m_cancel = toolButton(QStringLiteral("spbPreviewCancel"), 440, QString(), PreviewIcon::Cancel,
                           QStringLiteral("Bitir"), 60);
     m_cancel->hide();

@@ -55,6 +55,8 @@ struct ReportDocument {
     QString numberCaption;    // "Teklif No" / "Sipariş No" / "İrsaliye No"
     QString kindName;         // "Teklif" / "Sipariş" / "İrsaliye", in the preview's title
     QString dateCaption = QStringLiteral("Tarih");  // a delivery note: "Sevk Tarihi"
+    int reportKind = -1;      // the request's ts: 1 quotation, 2 order, 3 delivery note
+    int headerRid = -1;       // the request's mrid: the document (a delivery note: the order)
     Letterhead letterheadA;
     Letterhead letterheadB;   // layout 2 only
 
@@ -63,6 +65,7 @@ struct ReportDocument {
     QString adres;
     QString telefon;
     QString faks;
+    QString companyEmail;     // Firmalar.EPOSTA of the company named FIRMA, as stored
     QString recordDate;       // KAYIT_TARIHI, or "--"; a delivery note: the dispatch day
     QString documentNumber;   // a delivery note: the order's RID, "-", the day's sequence
     QString orderNumber;      // a delivery note: the order's number as its own print shows it

@@ -1,6 +1,7 @@
 #include "report/ReportLoader.h"
 
 #include "report/ReportValues.h"
+#include "shared/docs/Revision.h"
 #include "shared/ini/ProgramFolder.h"
 #include "shared/ui/Dates.h"
 
@@ -66,15 +67,36 @@ db::Status loadLetterheads(db::Database &database, const ReportRequest &request,
     return {};
 }
 
+// Where the document of a request lies: its own tables, or for a quotation's
+// kept revision the revision tables, that revision only.
+struct Source {
+    QString headerTable;
+    QString lineTable;
+    QString revisionCondition;  // "" or " AND REV_NO = ?"
+    QVariantList revisionKeys;
+
+    Source(DocumentKind kind, int revision)
+        : headerTable(kind.headerTable()), lineTable(kind.lineTable())
+    {
+        if (revision > 0 && kind.isQuotation()) {
+            headerTable = QStringLiteral("MTeklifRev");
+            lineTable = QStringLiteral("DTeklifRev");
+            revisionCondition = QStringLiteral(" AND REV_NO = ?");
+            revisionKeys = {revision};
+        }
+    }
+};
+
 db::Status loadHeader(db::Database &database, DocumentKind kind, int headerRid,
-                      ReportDocument &document)
+                      ReportDocument &document, const Source &source)
 {
     auto rows = database.rows(
         QStringLiteral("SELECT RID, FIRMA, ILGILI, ADRES, TELEFON, FAKS, KAYIT_TARIHI, LISTE, "
                        "TESLIM_YERI, TARMIN_TARIHI, TOLERANS, KISMI_SEVKIYAT, VADE, ACIKLAMA, "
-                       "R_ID FROM %1 WHERE RID = ?")
-            .arg(kind.headerTable()),
-        {headerRid});
+                       "R_ID, (SELECT F.EPOSTA FROM Firmalar F WHERE F.FIRMA = H.FIRMA "
+                       "ORDER BY F.RID LIMIT 1) AS EPOSTA FROM %1 H WHERE H.RID = ?%2")
+            .arg(source.headerTable, source.revisionCondition),
+        QVariantList{headerRid} + source.revisionKeys);
     if (!rows)
         return rows.status();
     // A header deleted since the request was written reads as an empty row.
@@ -85,6 +107,7 @@ db::Status loadHeader(db::Database &database, DocumentKind kind, int headerRid,
     document.adres = text("ADRES");
     document.telefon = text("TELEFON");
     document.faks = text("FAKS");
+    document.companyEmail = text("EPOSTA");
     document.recordDate = shortDateOrDashes(header.value(QStringLiteral("KAYIT_TARIHI")));
     document.documentNumber = documentNumber(kind, header.value(QStringLiteral("RID")),
                                              header.value(QStringLiteral("R_ID")));
@@ -130,15 +153,15 @@ db::Status appendLines(db::Result<QSqlQuery> query, ReportDocument &document)
 
 // The lines in the order they were written (their keys rise as they are
 // saved), numbered from 1.
-db::Status loadLines(db::Database &database, DocumentKind kind, int headerRid,
-                     ReportDocument &document)
+db::Status loadLines(db::Database &database, int headerRid, ReportDocument &document,
+                     const Source &source)
 {
     return appendLines(database.run(QStringLiteral("SELECT RID, MID, MARKA, CINSI, RENK, "
                                                    "AMB_UZUNLUGU, MIKTAR, BIRIM, BIRIM_FIY, ISK_OR, "
-                                                   "ISK_TUT, NET_FIY, TUTAR FROM %1 WHERE MID = ? "
+                                                   "ISK_TUT, NET_FIY, TUTAR FROM %1 WHERE MID = ?%2 "
                                                    "ORDER BY RID")
-                                        .arg(kind.lineTable()),
-                                    {headerRid}),
+                                        .arg(source.lineTable, source.revisionCondition),
+                                    QVariantList{headerRid} + source.revisionKeys),
                        document);
 }
 
@@ -180,6 +203,8 @@ db::Result<ReportDocument> loadDeliveryNote(db::Database &database, const Report
     if (!day.isValid())
         return db::DbError{QStringLiteral("Teslimat tarihi okunamadı: ") + request.tdt, QString()};
     ReportDocument document;
+    document.reportKind = request.ts;
+    document.headerRid = request.mrid;
     document.deliveryNote = true;
     document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
     document.documentCaption = QStringLiteral("İrsaliye");
@@ -188,7 +213,9 @@ db::Result<ReportDocument> loadDeliveryNote(db::Database &database, const Report
     document.dateCaption = QStringLiteral("Sevk Tarihi");
     if (db::Status done = loadLetterheads(database, request, document); !done)
         return done;
-    if (db::Status done = loadHeader(database, DocumentKind::Order, request.mrid, document); !done)
+    if (db::Status done = loadHeader(database, DocumentKind::Order, request.mrid, document,
+                                     Source(DocumentKind::Order, 0));
+        !done)
         return done;
     const db::Result<int> sequence = deliveryDaySequence(database, request.mrid, day);
     if (!sequence)
@@ -219,6 +246,8 @@ db::Result<ReportDocument> loadReport(db::Database &database, const ReportReques
         return db::DbError{QStringLiteral("Belge türü tanınmadı: %1").arg(request.ts), QString()};
 
     ReportDocument document;
+    document.reportKind = request.ts;
+    document.headerRid = request.mrid;
     document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
     document.documentCaption =
         kind->isQuotation() ? QStringLiteral("Teklif Fişi") : QStringLiteral("Sipariş Fişi");
@@ -230,9 +259,12 @@ db::Result<ReportDocument> loadReport(db::Database &database, const ReportReques
 
     if (db::Status done = loadLetterheads(database, request, document); !done)
         return done;
-    if (db::Status done = loadHeader(database, *kind, request.mrid, document); !done)
+    const Source source(*kind, request.rev);
+    if (db::Status done = loadHeader(database, *kind, request.mrid, document, source); !done)
         return done;
-    if (db::Status done = loadLines(database, *kind, request.mrid, document); !done)
+    if (!source.revisionKeys.isEmpty())
+        document.documentNumber += QLatin1Char(' ') + revisionLabel(request.rev);
+    if (db::Status done = loadLines(database, request.mrid, document, source); !done)
         return done;
     document.longDocument =
         isLongDocument(document.layout, static_cast<int>(document.lines.size()));

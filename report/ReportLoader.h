@@ -3,8 +3,10 @@
 // letterheads for layout 2), its header and its lines, and turns them into the
 // values the page shows. A delivery note request gives the order's header, the
 // quantities delivered on its day, line by line, and the note's own number (the
-// order's RID and which of its delivery days this is). Reads only; failures
-// come back as values, with the text that goes into the report log.
+// order's RID and which of its delivery days this is). A request for a
+// quotation's kept revision gives that revision, its number followed by
+// "Rev. 2". Reads only; failures come back as values, with the text that goes
+// into the report log.
 #include "report/ReportDocument.h"
 #include "shared/db/Database.h"
 #include "shared/ini/ReportRequest.h"

@@ -1,5 +1,7 @@
 #include "report/Trepprewxp.h"
 
+#include "report/DocumentMail.h"
+#include "report/MailFolder.h"
 #include "report/PreviewIcons.h"
 #include "report/ReportBanner.h"
 #include "report/ReportLog.h"
@@ -8,6 +10,7 @@
 #include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
+#include "shared/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -147,6 +150,8 @@ void Trepprewxp::bindReport(const ReportDocument &document)
     ReportBanner banner(this);
     banner.showNow();
     showPages(layoutReport(document));
+    m_document = document;
+    m_mail->setEnabled(true);
 }
 
 void Trepprewxp::bindReport(LaidOutReport report)
@@ -371,6 +376,7 @@ void Trepprewxp::setBusy(bool busy)
     m_pageBox->setEnabled(!busy);
     m_cancel->setVisible(busy);
     m_pdf->setVisible(!busy);
+    m_mail->setEnabled(!busy && m_document.has_value());
     if (busy) {
         m_viewer->setCursor(Qt::WaitCursor);
         m_statusBar->setCursor(Qt::WaitCursor);
@@ -436,16 +442,35 @@ void Trepprewxp::savePdf()
 {
     if (m_busy || m_report.pages.empty())
         return;
-    QString name = m_report.title.isEmpty() ? QStringLiteral("Rapor") : m_report.title;
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
     QString path = ui::Desktop::chooseSaveFile(this, QStringLiteral("PDF Kaydet"),
-                                               QDir::home().filePath(name + QStringLiteral(".pdf")),
+                                               QDir::home().filePath(pdfFileName(m_report)),
                                                QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     saveTo(path);
+}
+
+void Trepprewxp::mailReport()
+{
+    if (m_busy || m_report.pages.empty() || !m_document)
+        return;
+    m_mailFolders.push_back(std::make_unique<MailFolder>());
+    setStatus(QStringLiteral("E-posta hazırlanıyor..."));
+    m_mail->setEnabled(false);
+    const MailOutcome outcome = [&] {
+        ui::WaitCursor wait;
+        return mailDocument(*m_document, m_report, *m_mailFolders.back());
+    }();
+    m_mail->setEnabled(true);
+    if (outcome.ok) {
+        setStatus(outcome.message);
+        return;
+    }
+    // The status pane is narrow: the PDF's path is in the message.
+    setStatus(QStringLiteral("E-posta hazırlanamadı."));
+    ui::Msg::error(ui::lineBreakFirst(outcome.message));
 }
 
 bool Trepprewxp::saveTo(const QString &path)

@@ -17,6 +17,9 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QFrame;
@@ -28,6 +31,8 @@ class QToolButton;
 
 namespace ostrivo::report {
 
+class MailFolder;
+
 class Trepprewxp : public QDialog {
     Q_OBJECT
 public:
@@ -37,7 +42,7 @@ public:
     // Lays the document out and makes the preview's pages while the banner
     // stands on top of the screen.
     void bindReport(const ReportDocument &document);
-    // The same for pages already laid out.
+    // The same for pages already laid out (no document to e-mail then).
     void bindReport(LaidOutReport report);
 
     // How the printer is chosen: the platform's print dialog unless replaced.
@@ -55,6 +60,9 @@ public:
     // The tool bar's commands.
     void printReport();
     void savePdf();
+    // "E-posta ile Gönder": the PDF attached to a new message in the mail
+    // program (DocumentMail.h); a failure shows the PDF's path.
+    void mailReport();
     void zoomWholePage();
     void zoomPageWidth();
     void zoomActualSize();
@@ -104,6 +112,9 @@ private:
     QLineEdit *m_pageBox;
     QToolButton *m_cancel;
     QToolButton *m_pdf;
+    QToolButton *m_mail;
+    std::optional<ReportDocument> m_document;  // what "E-posta ile Gönder" sends
+    std::vector<std::unique_ptr<MailFolder>> m_mailFolders;  // one per e-mail, kept while open
     QButtonGroup *m_zoomModes;
     bool m_busy = false;
     bool m_cancelRequested = false;

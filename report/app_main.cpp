@@ -1,4 +1,5 @@
 // Rapor: print preview, printing and PDF of one document.
+#include "report/MailFolder.h"
 #include "report/PdfCommand.h"
 #include "report/Trapor_formu.h"
 #include "shared/text/ProgramLocale.h"
@@ -17,7 +18,8 @@ const ostrivo::ProgramIdentity kRapor{
     QStringLiteral("Rapor"), QStringLiteral("ostrivo-rapor"),
     QStringLiteral("Ostrivo'nun istediği belgeyi önizler ve yazdırır; Ostrivo'nun yazdır "
                    "komutu onu başlatır."),
-    QStringLiteral("  --pdf DOSYA  istenen belgeyi pencere açmadan PDF olarak DOSYA'ya yazar")};
+    QStringLiteral("  --pdf DOSYA  istenen belgeyi pencere açmadan PDF olarak DOSYA'ya yazar\n"
+                   "  --mail       istenen belgeyi PDF olarak e-posta programında yeni bir iletiye ekler")};
 
 } // namespace
 
@@ -27,7 +29,11 @@ int main(int argc, char **argv)
     if (const auto answered = ostrivo::answerInformationRequest(kRapor, arguments))
         return *answered;
 
-    if (ostrivo::report::isPdfCommand(arguments)) {
+    // The e-mail folders earlier runs left for their mail programs.
+    ostrivo::report::MailFolder::sweepLeftovers();
+
+    const bool mail = ostrivo::report::isMailCommand(arguments);
+    if (mail || ostrivo::report::isPdfCommand(arguments)) {
         // No window: fonts and painting only, with or without a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,7 +41,8 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
         ostrivo::useProgramLocale();
         ostrivo::useProgramFonts();
-        const auto outcome = ostrivo::report::runPdfCommand(arguments);
+        const auto outcome = mail ? ostrivo::report::runMailCommand()
+                                  : ostrivo::report::runPdfCommand(arguments);
         QTextStream(outcome.exitCode == 0 ? stdout : stderr) << outcome.line << Qt::endl;
         return outcome.exitCode;
     }

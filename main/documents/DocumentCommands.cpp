@@ -5,6 +5,7 @@
 #include "main/documents/DocumentStore.h"
 
 #include "main/data/Queries.h"
+#include "main/documents/QuotationRevisions.h"
 #include "shared/db/Database.h"
 
 namespace ostrivo {
@@ -99,6 +100,8 @@ SaveResult DocumentStore::deleteLine(DocumentKind kind, const DocumentHeader &lo
     bool refused = false;
     bool delivered = false;
     const db::Status done = m_db.transaction([&]() -> db::Status {
+        if (auto kept = keepRevision(kind, loaded, userRid, saveTime); !kept)
+            return kept;
         // The new stamp goes first: writing the header holds the document, so
         // a delivery for the line from another workstation either was written
         // before (and is counted below) or waits for this transaction and then
@@ -190,7 +193,7 @@ SaveResult DocumentStore::deleteDocument(DocumentKind kind, const DocumentHeader
             !gone)
             return gone.status();
         if (kind.isQuotation())
-            return {};
+            return QuotationRevisions(m_db).removeAll(kind, rid);
         if (auto gone = queries::deleteRows(m_db, QStringLiteral("DTeslim"), rid,
                                             QStringLiteral("S_MRID"));
             !gone)

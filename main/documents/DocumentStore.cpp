@@ -34,7 +34,9 @@ QString assignments(const QStringList &columns)
     return parts.join(QStringLiteral(", "));
 }
 
-DocumentLine lineFromRecord(const QSqlRecord &row)
+} // namespace
+
+DocumentLine DocumentStore::lineFromRecord(const QSqlRecord &row)
 {
     auto amount = [&row](const char *column) {
         return Currency::fromDouble(row.value(QLatin1String(column)).toDouble());
@@ -54,6 +56,8 @@ DocumentLine lineFromRecord(const QSqlRecord &row)
     l.TUTAR = amount("TUTAR");
     return l;
 }
+
+namespace {
 
 QVariantList changedLineValues(const DocumentLine &l)
 {
@@ -161,14 +165,21 @@ db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, int rid)
     if (!lines)
         return lines.error();
     document.lines = std::move(lines.value());
+    if (db::Status named = fillUserNames(document); !named)
+        return named;
+    return document;
+}
+
+db::Status DocumentStore::fillUserNames(LoadedDocument &document)
+{
     for (auto [user, name] : {std::pair{document.header.INS_USER, &document.insUserName},
                               std::pair{document.header.UPDT_USER, &document.updtUserName}}) {
         auto found = userName(user);
         if (!found)
-            return found.error();
+            return found.status();
         *name = found.value();
     }
-    return document;
+    return {};
 }
 
 SaveResult DocumentStore::saveNew(DocumentKind kind, DocumentHeader header,
@@ -280,6 +291,8 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
     SaveResult result;
     bool refused = false;
     const db::Status done = m_db.transaction([&]() -> db::Status {
+        if (auto kept = keepRevision(kind, loaded, userRid, saveTime); !kept)
+            return kept;
         // The header is written only while it still carries the change stamp and
         // the state this window loaded; otherwise someone else saved it, or
         // cancelled, finished or converted it, first.

@@ -15,6 +15,7 @@
 #include "shared/docs/DocumentCodes.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <optional>
 
 namespace ostrivo {
@@ -133,6 +134,11 @@ public:
     // USERNAME of a user; "" when there is none.
     db::Result<QString> userName(int userRid);
 
+    // USERNAME of the creator and of the last change, into the document.
+    db::Status fillUserNames(LoadedDocument &document);
+
+    // A line as DTeklif/DSparis (or a revision's lines) hold it: flags 0, MRID = RID.
+    static DocumentLine lineFromRecord(const QSqlRecord &row);
     // The values of a line in the column order of DTeklif/DSparis.
     static QVariantList lineValues(const DocumentLine &line, int rid, int mid);
 
@@ -155,6 +161,11 @@ private:
                                  int userRid, const QString &saveTime, QString &stamp,
                                  const QString &condition = {},
                                  const QVariantList &conditionValues = {});
+
+    // First in every change to a stored quotation: its printed or sent
+    // version is kept as a revision (QuotationRevisions.cpp).
+    db::Status keepRevision(DocumentKind kind, const DocumentHeader &loaded, int userRid,
+                            const QString &saveTime);
 
     db::Database &m_db;
 };

@@ -153,6 +153,7 @@ void Tyeni_teklif_2::keepStamp(const QString &savedAt)
     m_loaded.UPDT_DATE = savedAt;
     ui->lbl4->setText(savedAt);
     ui->lbl5->setText(m_data.session.user.name);
+    showRevision();  // the write may have kept a revision
 }
 
 void Tyeni_teklif_2::showRefusal(SaveOutcome outcome, const QString &changedBy,

@@ -18,6 +18,7 @@ struct EditorOpening {
     int headerRid = -1;     // -1 for a document not yet saved
     bool copy = false;      // a stored quotation opened as the template of a new one
     CompanyTexts company;   // the company of a new quotation
+    int revision = 0;       // view mode: a kept revision of the quotation (0: the quotation)
 };
 
 // Makes a new editor window with these values and shows it without being modal.

@@ -83,6 +83,7 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     connect(ui->ToolButton5, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteLine);
     connect(ui->ToolButton12, &QToolButton::clicked, this, &QWidget::close);
     connect(ui->ToolButton10, &QToolButton::clicked, this, &Tyeni_teklif_2::print);
+    connect(ui->ToolButtonEposta, &QToolButton::clicked, this, &Tyeni_teklif_2::mail);
     connect(ui->ToolButton4, &QToolButton::clicked, this, &Tyeni_teklif_2::openPicker);
     connect(ui->Label1, &QToolButton::clicked, this, &Tyeni_teklif_2::chooseCompany);
 
@@ -101,6 +102,7 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     ui::EnterAsTab::install(this);
     setUpGeometry();
     ui::centreOnScreen(this);
+    setUpRevisions();
     setUp();
 }
 
@@ -113,6 +115,7 @@ void Tyeni_teklif_2::setToolbarIcons()
         {ui->ToolButton6, QStyle::SP_DialogSaveButton},  {ui->ToolButton7, QStyle::SP_BrowserReload},
         {ui->ToolButton11, QStyle::SP_TrashIcon},        {ui->ToolButton2, QStyle::SP_FileDialogDetailedView},
         {ui->ToolButton9, QStyle::SP_FileDialogContentsView}, {ui->ToolButton10, QStyle::SP_FileIcon},
+        {ui->ToolButtonEposta, QStyle::SP_ArrowForward},
         {ui->ToolButton4, QStyle::SP_FileDialogNewFolder}, {ui->ToolButton5, QStyle::SP_DialogDiscardButton},
         {ui->ToolButton12, QStyle::SP_DialogCloseButton}};
     for (const auto &[button, icon] : icons)
@@ -194,6 +197,8 @@ void Tyeni_teklif_2::showToolbar(std::initializer_list<QWidget *> shown)
                             static_cast<QWidget *>(ui->ToolButton4), static_cast<QWidget *>(ui->ToolButton5)})
         button->setVisible(std::find(shown.begin(), shown.end(), button) != shown.end());
     ui->ToolButton9->setVisible(ui->ToolButton9->isVisibleTo(this) || kind().isOrder());
+    // E-mail goes with printing: the same saved document, the same letterhead.
+    ui->ToolButtonEposta->setVisible(ui->ToolButton10->isVisibleTo(this));
 }
 
 void Tyeni_teklif_2::setUpMode()
@@ -248,7 +253,7 @@ bool Tyeni_teklif_2::loadDocument()
 {
     const bool live = m_lines.eventsLive();
     m_lines.setEventsLive(false);
-    const auto loaded = m_store.load(kind(), m_headerRid);
+    const auto loaded = loadShown();
     if (!loaded) {
         ReportHelperFailure(QStringLiteral("SQLMaster"), loaded.error());
         m_lines.setEventsLive(live);
@@ -261,6 +266,7 @@ bool Tyeni_teklif_2::loadDocument()
     showRecordLabels(loaded.value());
     m_locked = loaded->header.FDRUMU == DocumentState::Completed;
     showState(loaded->header.FDRUMU);
+    showRevision();
     m_lines.setEventsLive(live);
     return true;
 }

@@ -14,6 +14,8 @@
 #include <QWidget>
 
 class QAction;
+class QLabel;
+class QToolButton;
 #include <memory>
 
 namespace Ui {
@@ -24,6 +26,7 @@ namespace ostrivo {
 
 class EditorHeaderForm;
 class LineGridDelegate;
+struct ReportRequest;
 class StockPicker;
 class TDATALAR;
 class WindowRegistry;
@@ -58,8 +61,14 @@ public:
     void openLinked(EditorMode mode);
     // "Form Yazdır": the report request for the saved document, and Rapor.
     void print();
+    // "E-posta" (E-posta ile Gönder): the same request, and `Rapor --mail`.
+    void mail();
     // "Teslimat Takibi": the delivery window for this order.
     void trackDeliveries();
+    // "Revizyonlar": the kept revisions of this quotation (EditorRevisions.cpp).
+    void showRevisions();
+    // The revision shown: the one opened, or the last one kept; 0 for none.
+    int revisionShown() const { return m_revisionShown; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,7 +77,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The print request of the saved document under the chosen letterhead;
+    // nothing when the document is not saved or the choice was cancelled.
+    enum class HandOut { Print, Mail };
+    std::optional<ReportRequest> reportRequest(HandOut handOut);
     void setUp();
+    // Revisions (EditorRevisions.cpp): the "Rev. N" label and the
+    // "Revizyonlar" command, the document or revision to load, and the mark
+    // a print leaves.
+    void setUpRevisions();
+    void showRevision();
+    db::Result<LoadedDocument> loadShown();
+    bool markHandedOut(HandOut handOut);
     void fitColumns();
     void setUpGeometry();
     void placePicker();
@@ -118,6 +138,9 @@ private:
     DocumentHeader m_loaded;  // as loaded or last saved: its change stamp guards the next save
     QStringList m_snapshot;
     QList<QAction *> m_stateItems;  // tdrm1 … tdrm3
+    QLabel *m_revisionLabel = nullptr;
+    QToolButton *m_revisionsButton = nullptr;
+    int m_revisionShown = 0;
 };
 
 } // namespace ostrivo

@@ -210,6 +210,15 @@ void preparePrinter(QPrinter &printer, const LaidOutReport &report)
     printer.setDocName(report.jobName);
 }
 
+QString pdfFileName(const LaidOutReport &report)
+{
+    QString name = report.title.trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QStringLiteral("Rapor"));
+    return name + QStringLiteral(".pdf");
+}
+
 PaintOutcome writePdf(const LaidOutReport &report, const QString &path)
 {
     QSaveFile file(path);

@@ -42,6 +42,10 @@ PaintOutcome paintReport(QPagedPaintDevice &device, const LaidOutReport &report,
 // A4 portrait, the whole paper addressable, the job name of the layouts.
 void preparePrinter(QPrinter &printer, const LaidOutReport &report);
 
+// The file name "PDF Kaydet" offers: the report's title and ".pdf", with no
+// folder separator in it ("Teklif 12.40 – FİRMA.pdf").
+QString pdfFileName(const LaidOutReport &report);
+
 // Writes the PDF into a temporary file beside `path` that replaces `path` only
 // once it is complete: a failure leaves no file, or the old one untouched.
 PaintOutcome writePdf(const LaidOutReport &report, const QString &path);

@@ -13,6 +13,7 @@ const QString kTid = QStringLiteral("tid");
 const QString kLetterheads = QStringLiteral("v0");
 const QString kApprover = QStringLiteral("v9");
 const QString kDeliveryDay = QStringLiteral("tdt");
+const QString kRevision = QStringLiteral("rev");
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
 // v1 … v8
@@ -64,6 +65,10 @@ bool writeReportRequest(IniFile &ini, const ReportRequest &request)
     IniBatch batch = documentKeys(request.ts, request.mrid, request.tid, request.totals);
     if (request.isDeliveryNote())
         batch.setString(kSection, kDeliveryDay, request.tdt);
+    // A revision left by a request that was never taken must not print in
+    // place of the quotation itself.
+    if (request.rev > 0 || ini.readInteger(kSection, kRevision, 0) != 0)
+        batch.setInteger(kSection, kRevision, request.rev);
     return ini.write(batch);
 }
 
@@ -90,6 +95,7 @@ ReportRequest readReportRequest(const IniFile &ini)
         request.totals[i] = ini.readString(kSection, totalKey(i));
     request.v9 = ini.readString(kSection, kApprover);
     request.tdt = ini.readString(kSection, kDeliveryDay);
+    request.rev = ini.readInteger(kSection, kRevision, 0);
     return request;
 }
 
@@ -102,6 +108,8 @@ std::optional<ReportRequest> takeReportRequest(IniFile &ini)
     IniBatch cleared = documentKeys(-1, -1, -1, {});
     if (!request.tdt.isEmpty())
         cleared.setString(kSection, kDeliveryDay, QString());
+    if (request.rev != 0)
+        cleared.setInteger(kSection, kRevision, 0);
     (void)ini.write(cleared);
     return request;
 }

@@ -39,6 +39,7 @@ struct ReportRequest {
     std::array<QString, 8> totals;  // v1 … v8: the totals exactly as the editor shows them
     QString v9;     // approver's name
     QString tdt;    // delivery note: the day of the deliveries, yyyy-MM-dd
+    int rev = 0;    // a quotation's kept revision to print (MTeklifRev); 0: the quotation itself
 
     static ReportRequest forDocument(DocumentKind kind, int headerRid, int titleRid);
     static ReportRequest forDeliveryNote(int orderRid, int titleRid, const QDate &day);
@@ -58,7 +59,7 @@ struct ReportRequest {
 };
 
 // The main program's print command: writes ts, mrid, tid and v1 … v8, in that
-// order, and tdt after them for a delivery note; v0 and v9 are the title
+// order, tdt after them for a delivery note and rev for a revision; v0 and v9 are the title
 // window's. False when a write failed (the writes after it are not attempted).
 bool writeReportRequest(IniFile &ini, const ReportRequest &request);
 
@@ -76,7 +77,7 @@ ReportRequest readReportRequest(const IniFile &ini);
 
 // Rapor's side: reads the request and, when it is acceptable, clears it by
 // writing ts, mrid and tid as -1 and then v1 … v8 (and a tdt that is there) as
-// empty texts; v0 and v9
+// empty texts (rev as 0); v0 and v9
 // stay for the title window. A refused request is left as it is and nothing
 // is returned. A request that could not be cleared is still returned: the
 // document can be printed even from a settings file that cannot be written.

@@ -1,8 +1,10 @@
-// A workstation that dies in the middle of a save, a conversion or a stock
-// transfer (SIGKILL, no chance to roll back) leaves its work whole or not at
+// A workstation that dies in the middle of a save, a revising save, a
+// conversion or a stock transfer (SIGKILL, no chance to roll back) leaves its work whole or not at
 // all: the database opens, holds no line without its header and no header
 // without all its lines, and the next key drawn is one that no row has.
+#include "main/data/Queries.h"
 #include "main/documents/DocumentStore.h"
+#include "main/documents/QuotationRevisions.h"
 #include "main/masterdata/StockImport.h"
 #include "shared/db/Numbering.h"
 #include "worker/WorkerDocuments.h"
@@ -112,6 +114,22 @@ protected:
         }
     }
 
+    // Two stored quotations of kLines lines: one for the dry run, one to kill.
+    QList<int> storedQuotations()
+    {
+        DocumentStore store(*db);
+        QList<int> quotations;
+        for (const char *firma : {"DENEME", "KESİLEN"}) {
+            const SaveResult saved =
+                store.saveNew(DocumentKind::Quotation, worker::header(firma),
+                              worker::lines(firma, kLines), user, "01.12.2026 09:00:00");
+            EXPECT_EQ(saved.outcome, SaveOutcome::Saved) << saved.error.message.toStdString();
+            if (saved.outcome == SaveOutcome::Saved)
+                quotations << saved.rid;
+        }
+        return quotations;
+    }
+
     int user = 0;
 };
 
@@ -132,14 +150,8 @@ TEST_P(CrashTest, SaveKilledAtAnyPointLeavesTheWholeQuotationOrNone)
 
 TEST_P(CrashTest, ConversionKilledAtAnyPointLeavesTheOrderAndTheMarkTogetherOrNeither)
 {
-    DocumentStore store(*db);
-    QList<int> quotations;
-    for (const char *firma : {"DENEME", "KESİLEN"}) {
-        const SaveResult saved = store.saveNew(DocumentKind::Quotation, worker::header(firma),
-                                               worker::lines(firma, kLines), user, "01.12.2026 09:00:00");
-        ASSERT_EQ(saved.outcome, SaveOutcome::Saved) << saved.error.message.toStdString();
-        quotations << saved.rid;
-    }
+    const QList<int> quotations = storedQuotations();
+    ASSERT_EQ(quotations.size(), 2);
     const int total = statementsOf(args("convert", quotations.at(0)), QStringLiteral("order"));
     ASSERT_GT(total, 6);
     const QStringList convert = args("convert", quotations.at(1));
@@ -162,6 +174,66 @@ TEST_P(CrashTest, ConversionKilledAtAnyPointLeavesTheOrderAndTheMarkTogetherOrNe
             EXPECT_EQ(quotation->front().value(1).toInt(), order.toInt());
         } else {
             EXPECT_TRUE(quotation->front().value(1).isNull());
+        }
+    }
+}
+
+// A change saved over a printed quotation keeps the printed version first, in
+// the same transaction: after a kill the quotation is the old one with its
+// mark and no new revision, or the new one with the old one kept whole.
+TEST_P(CrashTest, RevisingSaveKilledAtAnyPointKeepsTheRevisionWithTheChangeOrNeither)
+{
+    // The database is opened anew after every kill.
+    auto revisions = [this] { return QuotationRevisions(*db); };
+    const QList<int> quotations = storedQuotations();
+    ASSERT_EQ(quotations.size(), 2);
+    for (const int rid : quotations)
+        ASSERT_TRUE(markPrinted(*db, DocumentKind::Quotation, rid).ok());
+    const int total = statementsOf(args("revise", quotations.at(0)), QStringLiteral("revision"));
+    ASSERT_GT(total, 7);
+    const int rid = quotations.at(1);
+    const QStringList revise = args("revise", rid);
+    const QList<KillPoint> points = {{"after BEGIN", 1, false},
+                                     {"after clearing the mark", 2, false},
+                                     {"after the revision's header", 4, false},
+                                     {"after the revision's lines", 5, false},
+                                     {"after the header", 6, false},
+                                     {"amid the lines", 6 + (total - 6) / 2, false},
+                                     {"before COMMIT", total - 1, false},
+                                     {"after COMMIT", total, true}};
+    for (const KillPoint &point : points) {
+        SCOPED_TRACE(point.where);
+        const int before = revisions().latest(DocumentKind::Quotation, rid).value();
+        const QString firma = value("SELECT FIRMA FROM MTeklif WHERE RID = ?", {rid}).toString();
+        ASSERT_TRUE(markPrinted(*db, DocumentKind::Quotation, rid).ok());
+        killAt(revise, point);
+
+        const int after = revisions().latest(DocumentKind::Quotation, rid).value();
+        EXPECT_EQ(after, before + (point.committed ? 1 : 0));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM TeklifIsaret WHERE RID = ?", {rid}).toInt(),
+                  point.committed ? 0 : 1)
+            << "the mark goes with the revision it made";
+        // The quotation's header and every line are all old or all new.
+        const int made = before + 1;
+        EXPECT_EQ(value("SELECT FIRMA FROM MTeklif WHERE RID = ?", {rid}).toString(),
+                  point.committed ? QStringLiteral("REVİZE %1").arg(made) : firma);
+        const Currency price = point.committed ? worker::revisedPrice(made)
+                               : before > 0    ? worker::revisedPrice(before)
+                                               : Currency::fromDouble(2.5);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM DTeklif WHERE MID = ? AND BIRIM_FIY = ?",
+                        {rid, CurrToBind(price)})
+                      .toInt(),
+                  kLines);
+        // Every revision kept is whole and says what the quotation said.
+        EXPECT_EQ(value("SELECT COUNT(*) FROM MTeklifRev H WHERE (SELECT COUNT(*) FROM DTeklifRev D "
+                        "WHERE D.MID = H.RID AND D.REV_NO = H.REV_NO) <> ?",
+                        {kLines})
+                      .toInt(),
+                  0);
+        if (point.committed) {
+            const LoadedDocument kept = revisions().load(rid, after).value();
+            EXPECT_EQ(kept.header.FIRMA, firma);
+            EXPECT_EQ(kept.lines.size(), kLines);
         }
     }
 }

@@ -285,6 +285,55 @@ TEST_P(DocumentEditorTest, PrintWritesTheRequestAndStartsTheReportProgram)
     EXPECT_EQ(responder.startedPrograms, QList<QStringList>{{home.filePath("Rapor")}});
 }
 
+// "E-posta ile Gönder" stands where "Form Yazdır" does and hands the same
+// request to `Rapor --mail`; what Rapor says when it cannot mail is shown.
+TEST_P(DocumentEditorTest, MailHandsTheRequestToRaporAndShowsItsFailure)
+{
+    test::TestProgramFolder home;
+    Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
+    EXPECT_FALSE(shown(editor, "ToolButtonEposta"));
+    typeLine(editor, {"", "vida", "1", "5", "0"});
+    editor->saveNew();
+    ASSERT_GT(editor->headerRid(), 0);
+    EXPECT_TRUE(shown(editor, "ToolButtonEposta"));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+
+    // A stand-in Rapor: it records its arguments and fails the way Rapor
+    // --mail does without xdg-email, after some noise of the platform.
+    QFile rapor(home.filePath("Rapor"));
+    ASSERT_TRUE(rapor.open(QIODevice::WriteOnly));
+    rapor.write(QStringLiteral("#!/bin/sh\n"
+                               "printf '%s\\n' \"$@\" > '%1'\n"
+                               "echo 'qt.qpa: platform noise' >&2\n"
+                               "printf 'E-posta hazırlanamadı.\\nxdg-email bulunamadı.\\n\\n"
+                               "PDF dosyası: /tmp/ostrivo-posta-x/Teklif 1.pdf\\n' >&2\n"
+                               "exit 1\n")
+                    .arg(home.filePath("rapor-args"))
+                    .toUtf8());
+    rapor.close();
+    rapor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    responder.clear();
+    test::ModalAnswer answer([](QWidget *window) {
+        QTest::mouseClick(window->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    });
+    child<QToolButton>(editor, "ToolButtonEposta")->click();
+    EXPECT_EQ(answer.seen, "ostrivo::Tslc_title");
+    IniFile ini(home.filePath("ayarlar.ini"));
+    EXPECT_EQ(ini.readInteger("mrvk", "ts", 0), 1);
+    EXPECT_EQ(ini.readInteger("mrvk", "mrid", 0), editor->headerRid());
+    for (int waited = 0; responder.messages.isEmpty() && waited < 100; ++waited)
+        QTest::qWait(100);
+    ASSERT_EQ(responder.messages.size(), 1);
+    EXPECT_EQ(str(responder.messages.first().text),
+              "\r\nE-posta hazırlanamadı.\r\nxdg-email bulunamadı.\r\n\r\n"
+              "PDF dosyası: /tmp/ostrivo-posta-x/Teklif 1.pdf");
+    QFile arguments(home.filePath("rapor-args"));
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arguments.readAll(), "--mail\n");
+    EXPECT_TRUE(responder.startedPrograms.isEmpty()) << "not the preview";
+}
+
 TEST_P(DocumentEditorTest, StockPickerAddsLinesWhileTheRestOfTheWindowWaits)
 {
     ASSERT_TRUE(db->exec("INSERT INTO Stoklar (RID, CINSI, RENK, KESIT, FIYAT1, FIYAT2, FIYAT3, ISKONTO) "

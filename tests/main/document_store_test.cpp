@@ -160,9 +160,9 @@ TEST_P(DocumentStoreTest, SaveChangesWritesOnlyFlaggedLines)
     const SaveResult result =
         store.saveChanges(DocumentKind::Quotation, loaded.header, lines, loaded.header, veli, "t1");
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.message.toStdString();
-    // BEGIN, header, one changed line (PostgreSQL reads the column types first),
-    // key draw, one INSERT, COMMIT.
-    EXPECT_EQ(db->statementCount() - before, engine() == db::Engine::PostgreSQL ? 7 : 6);
+    // BEGIN, the check for a printed version to keep, header, one changed line
+    // (PostgreSQL reads the column types first), key draw, one INSERT, COMMIT.
+    EXPECT_EQ(db->statementCount() - before, engine() == db::Engine::PostgreSQL ? 8 : 7);
     ASSERT_EQ(result.lineKeys.size(), 4);
     const LoadedDocument after = store.load(DocumentKind::Quotation, saved.rid).value();
     QStringList names;

@@ -1,6 +1,8 @@
 // Rapor --pdf FILE as a program, on both engines: the demo documents written
 // as PDFs whose text holds the captions, values and Turkish letters in fonts
-// the file carries, and failures that leave no file behind.
+// the file carries, and failures that leave no file behind. Rapor --mail: the
+// document handed to a stand-in xdg-email, and its failures.
+#include "MailStandIn.h"
 #include "ReportFixture.h"
 
 #include "shared/db/ScriptRunner.h"
@@ -34,9 +36,11 @@ protected:
                                 file(QStringLiteral("data/logo.bmp"))));
     }
 
-    ProgramRun rapor(const QStringList &arguments)
+    ProgramRun rapor(const QStringList &arguments, const test::MailStandIn *standIn = nullptr)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (standIn)
+            environment = standIn->environment(environment);
         environment.insert(QStringLiteral("OSTRIVO_HOME"), folder.path());
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("tr_TR.UTF-8"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -239,6 +243,100 @@ TEST_P(RaporPdfCommandTest, FailuresLeaveNoFileAndEndWithOne)
     EXPECT_EQ(readReportRequest(ini()).ts, 1);
 
     EXPECT_EQ(rapor({QStringLiteral("--pdf")}).exitCode, 2);
+}
+
+// The demo quotation and order e-mailed: the private PDF holds the document,
+// the company's address is the recipient; a folder left by an earlier run is
+// swept at the next start.
+TEST_P(RaporPdfCommandTest, MailHandsThePrivatePdfToTheMailProgram)
+{
+    const struct {
+        int ts;
+        const char *subject, *recipient, *body;
+        QStringList text;
+    } cases[] = {
+        {1, "Teklif 1 – AKDENİZ YAPI A.Ş.", "ayse@akdeniz.example", "Teklif Fişi 1 ekteki",
+         {"Teklif Fişi", "AKDENİZ YAPI A.Ş.", "NYM KABLO 3X2,5", "6.798,75"}},
+        {2, "Sipariş 2.1 – BOĞAZİÇİ ELEKTRİK LTD.", "mehmet@bogazici.example", "Sipariş Fişi 2.1 ekteki",
+         {"Sipariş Fişi", "BOĞAZİÇİ ELEKTRİK LTD.", "KAÇAK AKIM RÖLESİ 40A"}},
+    };
+    test::MailStandIn standIn;
+    QString earlier;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.subject);
+        writeRequest(c.ts, 1, 1);
+        const ProgramRun run = rapor({QStringLiteral("--mail")}, &standIn);
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(logLines().isEmpty()) << logLines().join('\n').toStdString();
+        const QStringList arguments = standIn.arguments();
+        ASSERT_EQ(arguments.size(), 8) << arguments.join('|').toStdString();
+        EXPECT_EQ(arguments.mid(0, 2), (QStringList{"--utf8", "--subject"}));
+        EXPECT_EQ(arguments.at(2), QString::fromUtf8(c.subject));
+        EXPECT_TRUE(arguments.at(4).contains(QString::fromUtf8(c.body))) << arguments.at(4).toStdString();
+        EXPECT_EQ(arguments.at(5), QStringLiteral("--attach"));
+        EXPECT_EQ(arguments.at(7), QString::fromUtf8(c.recipient));
+        const QFileInfo pdf(arguments.at(6));
+        EXPECT_EQ(pdf.fileName(), QString::fromUtf8(c.subject) + QStringLiteral(".pdf"));
+        EXPECT_TRUE(run.output.contains(pdf.filePath()));
+        ASSERT_TRUE(pdf.isFile());
+        EXPECT_EQ(pdf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                       | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
+        EXPECT_EQ(QFileInfo(pdf.path()).permissions()
+                      & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                         | QFileDevice::ExeOther),
+                  QFileDevice::Permissions());
+        const ProgramRun text = runProgram(QStringLiteral("pdftotext"), {pdf.filePath(), QStringLiteral("-")});
+        ASSERT_EQ(text.exitCode, 0);
+        for (const QString &expected : c.text)
+            EXPECT_TRUE(text.output.contains(expected)) << expected.toStdString();
+        // This run's folder stays for the mail program; the earlier one is gone.
+        EXPECT_EQ(standIn.mailFolders(), QStringList{pdf.dir().dirName()});
+        EXPECT_FALSE(earlier.isEmpty() && QFileInfo::exists(earlier));
+        earlier = pdf.path();
+    }
+}
+
+TEST_P(RaporPdfCommandTest, MailFailuresGiveTheMessageAndThePdfsPath)
+{
+    // A company without an address, and one whose stored value would be an
+    // option of xdg-email: no recipient, and the mail program asks for one.
+    for (const char *stored : {"", "--attach=/etc/shadow", "-oProxyCommand=x@y.example"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(db->exec(QStringLiteral("UPDATE Firmalar SET EPOSTA = ? WHERE RID = 1"),
+                             {QString::fromUtf8(stored)})
+                        .ok());
+        test::MailStandIn standIn;
+        writeRequest(1, 1, 1);
+        ASSERT_EQ(rapor({QStringLiteral("--mail")}, &standIn).exitCode, 0);
+        const QStringList arguments = standIn.arguments();
+        ASSERT_EQ(arguments.size(), 7) << arguments.join('|').toStdString();
+        EXPECT_TRUE(QFileInfo(arguments.last()).isFile());
+    }
+
+    for (const auto &c : test::kMailFailures) {
+        SCOPED_TRACE(c.exitCode);
+        test::MailStandIn standIn(c.exitCode);
+        writeRequest(1, 1, 1);
+        const ProgramRun run = rapor({QStringLiteral("--mail")}, &standIn);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.output.contains(QStringLiteral("E-posta hazırlanamadı.\n") + QString::fromUtf8(c.reason)))
+            << run.output.toStdString();
+        const QRegularExpression pathLine(QStringLiteral("PDF dosyası: (.*)\n"));
+        const QString path = pathLine.match(run.output).captured(1);
+        EXPECT_TRUE(path.startsWith(standIn.tempFolder())) << run.output.toStdString();
+        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+        ASSERT_FALSE(logMessages().isEmpty());
+        EXPECT_TRUE(logMessages().last().contains(path));
+    }
+
+    // Nothing to mail: the request's own failure, with the same heading.
+    test::MailStandIn standIn;
+    const ProgramRun run = rapor({QStringLiteral("--mail")}, &standIn);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.contains(QStringLiteral("E-posta hazırlanamadı.\nID sıfırdan küçük")))
+        << run.output.toStdString();
+    EXPECT_TRUE(standIn.arguments().isEmpty());
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(RaporPdfCommandTest);

@@ -108,6 +108,49 @@ TEST_P(ReportLoaderTest, DocumentNumberDatesAndListFollowTheHeader)
     EXPECT_EQ(o.deadline, QStringLiteral("--"));
 }
 
+// A kept revision prints as it was kept, its number marked; the quotation
+// itself and an order (which has no revisions) print as they are.
+TEST_P(ReportLoaderTest, KeptRevisionPrintsItsOwnHeaderAndLines)
+{
+    test::ReportFolderTest::Header quotation;
+    quotation.rid = 40;
+    insertHeader(QStringLiteral("MTeklif"), quotation);
+    insertLines(QStringLiteral("DTeklif"), 40, 2);
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MTeklifRev (RID, REV_NO, FIRMA) "
+                                        "SELECT RID, 2, FIRMA FROM MTeklif WHERE RID = ?"),
+                         {40})
+                    .ok());
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO DTeklifRev (RID, MID, REV_NO, MARKA, MIKTAR) "
+                                        "SELECT RID, MID, 2, MARKA, MIKTAR FROM DTeklif WHERE MID = ?"),
+                         {40})
+                    .ok());
+    ASSERT_TRUE(db->exec(QStringLiteral("UPDATE MTeklif SET FIRMA = 'YENİ' WHERE RID = 40")).ok());
+    ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM DTeklif WHERE RID = 2")).ok());
+
+    ReportRequest request = requestFor(1, 40, 1);
+    request.rev = 2;
+    const report::ReportDocument kept = load(request);
+    EXPECT_EQ(kept.documentNumber, QStringLiteral("40 Rev. 2"));
+    EXPECT_EQ(kept.firma, quotation.firma);
+    EXPECT_EQ(kept.lines.size(), 2u);
+    EXPECT_EQ(report::documentTitle(kept), QStringLiteral("Teklif 40 Rev. 2 – ") + quotation.firma);
+
+    const report::ReportDocument now = load(requestFor(1, 40, 1));
+    EXPECT_EQ(now.documentNumber, QStringLiteral("40"));
+    EXPECT_EQ(now.firma, QStringLiteral("YENİ"));
+    EXPECT_EQ(now.lines.size(), 1u);
+
+    request.rev = 3;
+    EXPECT_TRUE(load(request).lines.empty()) << "no such revision: an empty document";
+
+    test::ReportFolderTest::Header order;
+    order.rid = 40;
+    insertHeader(QStringLiteral("MSparis"), order);
+    ReportRequest orderRequest = requestFor(2, 40, 1);
+    orderRequest.rev = 2;
+    EXPECT_EQ(load(orderRequest).documentNumber, QStringLiteral("40"));
+}
+
 TEST_P(ReportLoaderTest, HeaderThatNoLongerExistsPrintsAnEmptyDocument)
 {
     report::ReportDocument d = load(requestFor(2, 77, 1));

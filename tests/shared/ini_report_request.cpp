@@ -76,6 +76,21 @@ TEST_F(ReportRequestTest, DeliveryNoteCarriesItsDayAndIsClearedWithTheRest)
     EXPECT_FALSE(takeReportRequest(ini)->isDeliveryNote());
 }
 
+TEST_F(ReportRequestTest, RevisionIsCarriedOnceAndNeverLeftForTheNextPrint)
+{
+    ReportRequest revision = ReportRequest::forDocument(DocumentKind::quotation(), 12, 3);
+    revision.rev = 2;
+    ASSERT_TRUE(writeReportRequest(ini, revision));
+    EXPECT_TRUE(contents().endsWith("v8=\nrev=2\n"));
+    EXPECT_EQ(takeReportRequest(ini)->rev, 2);
+    EXPECT_EQ(readReportRequest(ini).rev, 0);
+
+    // A revision request that no Rapor took, then the quotation itself.
+    ASSERT_TRUE(writeReportRequest(ini, revision));
+    ASSERT_TRUE(writeReportRequest(ini, ReportRequest::forDocument(DocumentKind::quotation(), 12, 3)));
+    EXPECT_EQ(takeReportRequest(ini)->rev, 0);
+}
+
 TEST_F(ReportRequestTest, RequestBelowZeroIsRefusedAndLeftAsItIs)
 {
     const QByteArray cases[] = {

@@ -43,6 +43,13 @@ inline QList<DocumentLine> lines(const QString &prefix, int count)
     return result;
 }
 
+// The unit price every line of a quotation takes in the change that keeps
+// revision `revision` of it (the lines start at 2.5).
+inline Currency revisedPrice(int revision)
+{
+    return Currency::fromDouble(2.5 + revision);
+}
+
 // Stock rows "<prefix> ÜRÜN 1" … with colours "<prefix> RENK 0" to 49.
 inline QList<masterdata::ImportRow> stockRows(const QString &prefix, int count, double price)
 {

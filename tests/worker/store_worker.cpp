@@ -6,6 +6,7 @@
 //   ostrivo_store_worker ENGINE DATABASE DATADIR COMMAND ARGS...
 //     save LINES USER           a new quotation of LINES lines
 //     convert QUOTATION USER    the stored quotation turned into an order
+//     revise QUOTATION USER     its company and every line's price changed
 //     import KNOWN NEW COUNT PRICE
 //                               the stock transfer of COUNT rows of items named
 //                               KNOWN (stored already) and COUNT of items named
@@ -28,6 +29,7 @@
 // after the command's Nth statement has run.
 #include "main/deliveries/DeliveryStore.h"
 #include "main/documents/DocumentStore.h"
+#include "main/documents/QuotationRevisions.h"
 #include "shared/db/Database.h"
 #include "shared/ui/FileChooser.h"
 #include "support/TestDatabase.h"
@@ -162,6 +164,32 @@ int convertQuotation(db::Database &database, int quotation, int user)
     if (converted.outcome != ConvertOutcome::Converted)
         return fail(converted.error.message);
     report("order", converted.orderRid);
+    return 0;
+}
+
+// The company and every line's price of a stored quotation changed and saved;
+// a printed one keeps its revision first.
+int reviseQuotation(db::Database &database, int quotation, int user)
+{
+    DocumentStore store(database);
+    const auto loaded = store.load(DocumentKind::Quotation, quotation);
+    const auto kept = QuotationRevisions(database).latest(DocumentKind::Quotation, quotation);
+    if (!loaded || !kept)
+        return fail(QStringLiteral("not loaded"));
+    DocumentHeader header = loaded->header;
+    header.FIRMA = QStringLiteral("REVİZE %1").arg(kept.value() + 1);
+    QList<DocumentLine> lines = loaded->lines;
+    for (DocumentLine &line : lines) {
+        line.BIRIM_FIY = worker::revisedPrice(kept.value() + 1);
+        computeLine(line);
+        line.RSTS = LineFlag::Changed;
+    }
+    const StatementCount counted(database);
+    const SaveResult saved = store.saveChanges(DocumentKind::Quotation, header, lines,
+                                               loaded->header, user, now());
+    if (saved.outcome != SaveOutcome::Saved)
+        return fail(saved.error.message);
+    report("revision", kept.value() + 1);
     return 0;
 }
 
@@ -554,6 +582,8 @@ int main(int argc, char **argv)
         status = choosersThenSave(database, args.value(5).toInt());
     else if (command == QLatin1String("convert"))
         status = convertQuotation(database, args.at(5).toInt(), args.value(6).toInt());
+    else if (command == QLatin1String("revise"))
+        status = reviseQuotation(database, args.at(5).toInt(), args.value(6).toInt());
     else if (command == QLatin1String("import") && args.size() >= 9)
         status = importStock(database, args.mid(5));
     else if (command == QLatin1String("workstation") && args.size() >= 10) {
