@@ -14,6 +14,7 @@
 #include "main/documents/OpenTeklifForm.h"
 #include "main/documents/StockPicker.h"
 #include "main/documents/Tmarka_miktar.h"
+#include "main/documents/Trevizyonlar.h"
 #include "main/documents/Tslc_title.h"
 #include "main/documents/Tyeni_teklif_1.h"
 #include "main/documents/Tyeni_teklif_2.h"
@@ -147,6 +148,7 @@ TEST_P(WindowsFitTest, OstrivoWindowsShowEveryTextWhole)
                                       Currency::fromDouble(10), QDate(2026, 12, 28)));
     expectWhole("Tmarka_miktar", std::make_unique<Tmarka_miktar>());
     expectWhole("Tslc_title", std::make_unique<Tslc_title>(d));
+    expectWhole("Trevizyonlar", std::make_unique<Trevizyonlar>(d, w, first("MTeklif")));
     expectWhole("TLock", std::make_unique<TLock>(d));
     expectWhole("Tcikis_formu", std::make_unique<Tcikis_formu>(d));
     expectWhole("Tmrvle", std::make_unique<Tmrvle>());
