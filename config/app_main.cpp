@@ -4,7 +4,9 @@
 #include "config/Tconform.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/ProgramFonts.h"
+#include "shared/ini/ProgramFolder.h"
 #include "shared/ui/ProgramIdentity.h"
+#include "shared/ui/WindowPlaces.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -42,6 +44,8 @@ int main(int argc, char **argv)
     ostrivo::presentProgram(kKZVConfig);
     ostrivo::useProgramLocale();
     ostrivo::useProgramFonts();
+    ostrivo::ui::WindowPlaces places(ostrivo::settingsFilePath(), &ostrivo::ui::WindowPlaces::workstationUser);
+    app.installEventFilter(&places);
     ostrivo::config::Tconform window;
     window.show();
     return app.exec();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include <functional>
 
@@ -48,6 +49,8 @@ QToolButton *Trepprewxp::toolButton(const QString &name, int x, const QString &h
     if (!text.isEmpty()) {
         button->setText(text);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // Its given width, or what its caption needs in the font in use.
+        button->resize(std::max(width, button->sizeHint().width()), button->height());
     }
     if (!hint.isEmpty()) {
         button->setToolTip(hint);

@@ -4,7 +4,9 @@
 #include "report/Trapor_formu.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/ProgramFonts.h"
+#include "shared/ini/ProgramFolder.h"
 #include "shared/ui/ProgramIdentity.h"
+#include "shared/ui/WindowPlaces.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -52,6 +54,9 @@ int main(int argc, char **argv)
     ostrivo::presentProgram(kRapor);
     ostrivo::useProgramLocale();
     ostrivo::useProgramFonts();
+    // Declared before the run, so the preview's place is stored as the run ends.
+    ostrivo::ui::WindowPlaces places(ostrivo::settingsFilePath(), &ostrivo::ui::WindowPlaces::workstationUser);
+    app.installEventFilter(&places);
     ostrivo::report::Trapor_formu run;
     run.start();
     return app.exec();

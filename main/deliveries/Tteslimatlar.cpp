@@ -84,16 +84,14 @@ const QString kSaveFailed = QStringLiteral("Kayıt işlemi gerçekleştirilemedi
 } // namespace
 
 Tteslimatlar::Tteslimatlar(TDATALAR &data, WindowRegistry &windows, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window),
       ui(std::make_unique<Ui::Tteslimatlar>()), m_data(data), m_windows(windows),
       m_store(data.database()), m_deliverMenu(new QMenu(this))
 {
     ui->setupUi(this);
-    setFixedSize(896, 640);
     setUpGrids();
     setUpCommands();
+    ui::makeGrowable(this, QSize(896, 640));
 }
 
 Tteslimatlar::~Tteslimatlar() = default;
@@ -146,6 +144,9 @@ void Tteslimatlar::setUpGrids()
                                           delivered->fontMetrics().horizontalAdvance(
                                               ui::displayDate(QDate(2000, 12, 28)))
                                               + 16));
+    // Every column whole in view: the window grows to its grids' widths.
+    for (QTableView *grid : {ui->wwDBGrid1, ui->wwDBGrid2, ui->wwDBGrid3})
+        ui::fitWidthToColumns(grid, grid->minimumHeight());
 
     for (QTableView *grid : {ui->wwDBGrid1, ui->wwDBGrid3})
         connect(grid, &QTableView::doubleClicked, this, &Tteslimatlar::deliverCurrent);

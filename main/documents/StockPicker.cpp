@@ -29,7 +29,6 @@ StockPicker::StockPicker(TDATALAR &data, WindowRegistry &windows, QWidget *edito
       m_model(new StockListModel(data.database(), this))
 {
     m_ui->setupUi(this);
-    setFixedSize(kWidth, kHeight);
     hide();
 
     m_ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -55,6 +54,10 @@ StockPicker::StockPicker(TDATALAR &data, WindowRegistry &windows, QWidget *edito
     grid->setModel(m_model);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     ui::setColumnWidthsInChars(grid, {40, 10, 15, 10, 10, 10, 10});
+    // Its stated size, or wider where its columns need more with the fonts in use.
+    ui::fitWidthToColumns(grid, grid->minimumHeight());
+    ensurePolished();
+    setFixedSize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
     // A double-click adds the row clicked on, from the list as shown.
     connect(grid, &QTableView::doubleClicked, this, &StockPicker::addShownItem);
     connect(m_model, &StockListModel::fetchFailed, this, [](const db::DbError &error) {

@@ -44,8 +44,7 @@ Tyeni_teklif_1::Tyeni_teklif_1(TDATALAR &data, WindowRegistry &windows, QWidget 
     grid->setModel(m_model);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     ui::setColumnWidthsInChars(grid, {40, 25});  // FirmaColumn, IlgiliColumn
-    grid->setMinimumWidth(grid->fontMetrics().averageCharWidth() * 67 + 24);
-    grid->setMinimumHeight(300);
+    ui::fitWidthToColumns(grid, 300);
     connect(grid, &QTableView::doubleClicked, this, &Tyeni_teklif_1::takeCurrentCompany);
     auto *refresh = new QAction(QStringLiteral("Yenile"), grid);
     refresh->setObjectName(QStringLiteral("mnYenile"));

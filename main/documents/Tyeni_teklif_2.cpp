@@ -48,11 +48,7 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("yeni_teklif_2"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
     ui->mainLayout->setStretch(3, 1);  // the line grid takes the height left
-    setFixedSize(911, 644);
     m_header = new EditorHeaderForm(*ui, this);
     setToolbarIcons();
 
@@ -65,7 +61,7 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                           | QAbstractItemView::EditKeyPressed);
     grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     grid->horizontalHeader()->setMinimumHeight(grid->fontMetrics().height() * 2 + 8);
     grid->installEventFilter(this);
     ui::GridEnter::install(grid, [this] { return appendRowFromGrid(); });
@@ -93,7 +89,6 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
 
     // The stock picker lies over the editor's header while it is open.
     m_picker = new StockPicker(m_data, m_windows, this);
-    m_picker->move(width() - StockPicker::kWidth - 12, 44);
     m_picker->readOptions();
     connect(m_picker, &StockPicker::lineChosen, this, [this](const DocumentLine &line) {
         const int row = m_model->appendLine(line);
@@ -105,29 +100,13 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 [this, key] { handleKey(key); });
     ui::EnterAsTab::install(this);
+    setUpGeometry();
     ui::centreOnScreen(this);
     setUpRevisions();
     setUp();
 }
 
 Tyeni_teklif_2::~Tyeni_teklif_2() = default;
-
-void Tyeni_teklif_2::fitColumns()
-{
-    // The widths in characters, scaled down together when the grid is narrower
-    // than their sum, so every column stays in view.
-    QTableView *grid = ui->wwDBGrid1;
-    QList<int> widths;
-    int total = 0;
-    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column) {
-        widths << ui::charsWide(grid, WorkingSetModel::widthChars(WorkingSetModel::Column(column)));
-        total += widths.last();
-    }
-    const int room = grid->viewport()->width() - grid->verticalScrollBar()->sizeHint().width();
-    const double scale = total > room && room > 0 ? double(room) / total : 1.0;
-    for (int column = 0; column < WorkingSetModel::ColumnCount; ++column)
-        grid->setColumnWidth(column, int(widths.at(column) * scale));
-}
 
 void Tyeni_teklif_2::setToolbarIcons()
 {
@@ -419,6 +398,8 @@ int Tyeni_teklif_2::appendRowFromGrid()
 
 bool Tyeni_teklif_2::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->wwDBGrid1->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
     // Moving down past the last row starts a new line.
     if (watched == ui->wwDBGrid1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -79,6 +79,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -95,6 +96,8 @@ private:
     db::Result<LoadedDocument> loadShown();
     bool markHandedOut(HandOut handOut);
     void fitColumns();
+    void setUpGeometry();
+    void placePicker();
     void setToolbarIcons();
     void setKindTexts();
     void setUpMode();

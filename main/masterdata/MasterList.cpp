@@ -113,7 +113,8 @@ MasterList::MasterList(db::Database &db, MasterListSetup setup, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_panel);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Its content's size, larger at will: the grid takes the room.
+    ui::makeGrowable(this, sizeHint());
     if (QLineEdit *search = m_panel->searchBox()) {
         setTabOrder(search, m_panel->fieldChoice());
         setTabOrder(m_panel->fieldChoice(), m_grid);

@@ -66,6 +66,7 @@ Tbasliklar_::Tbasliklar_(TDATALAR &data, QWidget *parent)
     ui::setColumnWidthsInChars(m_grid, widths);
     ui::fitWidthToColumns(m_grid, 160);
     m_ui->gridPlace->addWidget(m_grid);
+    m_ui->windowLayout->setStretch(0, 1);  // the list takes the height the window gains
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showRow(current.row()); });
 
@@ -89,7 +90,7 @@ Tbasliklar_::Tbasliklar_(TDATALAR &data, QWidget *parent)
     ui::pressWithKey(this, m_ui->BitBtn7, Qt::Key_F12);
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tbasliklar_::save);
     connect(m_ui->BitBtn7, &QPushButton::clicked, this, &QDialog::reject);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui::makeGrowable(this, sizeHint());
     showRow(-1);
 }
 

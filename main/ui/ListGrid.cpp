@@ -1,9 +1,11 @@
 #include "main/ui/ListGrid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 
 namespace ostrivo::ui {
 
@@ -26,7 +28,11 @@ void setupListGrid(QTableView *grid)
 
 int charsWide(const QWidget *widget, int chars)
 {
-    return widget->fontMetrics().averageCharWidth() * chars + 8;
+    // A character is as wide as a digit (the "ch" of style sheets): in today's
+    // proportional fonts digits are wider than the average letter, and a column
+    // of a given width must hold a number of as many digits.
+    const QFontMetrics metrics = widget->fontMetrics();
+    return std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(u'0')) * chars + 8;
 }
 
 void setColumnWidthsInChars(QTableView *grid, const QList<int> &widths)

@@ -15,7 +15,8 @@ void setColumnWidthsInChars(QTableView *grid, const QList<int> &widths);
 // Makes the grid wide enough for all its columns and a vertical scroll bar,
 // and at least `height` high; the last column takes any width left.
 void fitWidthToColumns(QTableView *grid, int height);
-// Pixels that `chars` average characters of the widget's font take.
+// Pixels that `chars` characters of the widget's font take, a character being
+// as wide as a digit or the average letter, whichever is wider.
 int charsWide(const QWidget *widget, int chars);
 
 } // namespace ostrivo::ui

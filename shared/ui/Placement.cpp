@@ -47,6 +47,28 @@ void makeFixedDialog(QWidget *dialog)
         layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void makeGrowable(QWidget *window, const QSize &stated)
+{
+    window->setWindowFlags((window->windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint)
+                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                           | Qt::WindowCloseButtonHint);
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->ensurePolished();
+    if (QLayout *layout = window->layout()) {
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        layout->activate();
+    }
+    window->resize(stated.expandedTo(window->minimumSizeHint()));
+}
+
+int heightShowingRows(int height, int viewportHeight, int rowHeight, int rows, int room)
+{
+    const int lacking = rows * rowHeight - viewportHeight;
+    return lacking > 0 ? std::max(height, std::min(height + lacking, room)) : height;
+}
+
 QRect fittedInto(const QRect &wanted, const QRect &area, const QSize &minimum)
 {
     QRect fitted(wanted.topLeft(), wanted.size().boundedTo(area.size()).expandedTo(minimum));

@@ -20,6 +20,17 @@ void showCentredNow(QWidget *notice);
 // only. Call after its layout is set.
 void makeFixedDialog(QWidget *dialog);
 
+// A window with a layout that can be enlarged: it never goes below what its
+// content needs with the fonts in use, and it opens at `stated` or larger where
+// the content asks for more. Title, system menu, minimise, maximise and close.
+// Call after its layout is set.
+void makeGrowable(QWidget *window, const QSize &stated);
+
+// The opening height of a window whose grid should show `rows` rows: the
+// window's height grown by what the grid's viewport lacks, at most `room`
+// (the work area's height less the frame), at least `height`.
+int heightShowingRows(int height, int viewportHeight, int rowHeight, int rows, int room);
+
 // `wanted` made to fit `area`: no larger than the area (but not below `minimum`),
 // then moved inside it.
 QRect fittedInto(const QRect &wanted, const QRect &area, const QSize &minimum = {});

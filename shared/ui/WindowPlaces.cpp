@@ -67,6 +67,16 @@ std::optional<QRect> WindowPlaces::parseGeometry(const QString &text)
     return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
+QString WindowPlaces::workstationUser()
+{
+    for (const char *variable : {"USER", "LOGNAME", "USERNAME"}) {
+        const QString name = qEnvironmentVariable(variable).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    return QString();
+}
+
 bool WindowPlaces::looksAfter(const QWidget *widget)
 {
     if (!widget->isWindow() || widget->objectName().isEmpty())

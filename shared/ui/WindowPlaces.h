@@ -37,6 +37,9 @@ public:
     static QString geometryText(const QRect &geometry);
     // "x,y,w,h" with a positive size, else nothing.
     static std::optional<QRect> parseGeometry(const QString &text);
+    // The account signed in to the workstation: the user whose places Rapor and
+    // KZVConfig keep, as they have no sign-in of their own.
+    static QString workstationUser();
     // Whether `widget` is a window this filter looks after.
     static bool looksAfter(const QWidget *widget);
 

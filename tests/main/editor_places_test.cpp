@@ -24,10 +24,10 @@ protected:
 
 TEST_P(EditorPlacesTest, EditorReopensAtTheSizeAndPlaceItWasClosedAt)
 {
-    // The test screen is narrower than the editor: it moves up and down, and
-    // grows taller as far as it may.
+    // The test screen is narrower than the editor; a height it has room for
+    // comes back as it was.
     Tyeni_teklif_2 *editor = open(EditorMode::New, -1);
-    const QRect left(0, 40, editor->width(), std::min(editor->height() + 30, editor->maximumHeight()));
+    const QRect left(0, 40, editor->width(), editor->minimumHeight() + 30);
     editor->setGeometry(left);
     editor->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -93,7 +94,11 @@ TEST_P(StockPickerTest, SearchBoxKeysAndOptionsDriveTheList)
     picker->setOptions({false, false, false, 1});
     picker->openPicker();
     EXPECT_TRUE(picker->isPickerOpen());
-    EXPECT_EQ(picker->size(), QSize(457, 441));
+    // Its stated size, wider where its columns need it: every column in view.
+    EXPECT_EQ(picker->height(), 441);
+    EXPECT_GE(picker->width(), 457);
+    const auto *grid = child<QTableView>("wwDBGrid2");
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
     EXPECT_EQ(shownRids().size(), 8);
     EXPECT_EQ(QApplication::focusWidget(), searchBox());
     EXPECT_EQ(searchBox()->toolTip(), "Enter : Sorgu Çalıştır\nEsc : Yeni Sorgu");
