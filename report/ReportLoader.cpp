@@ -2,7 +2,7 @@
 
 #include "report/ReportValues.h"
 #include "shared/ini/ProgramFolder.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -5,7 +5,7 @@
 // quantities delivered on its day, line by line, and the note's own number (the
 // order's RID and which of its delivery days this is). Reads only; failures
 // come back as values, with the text that goes into the report log.
-#include "report/ReportDocument.h"
+#include "report/model/ReportDocument.h"
 #include "shared/db/Database.h"
 #include "shared/ini/ReportRequest.h"
 

@@ -1,6 +1,6 @@
 #include "report/ReportValues.h"
 
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 namespace ostrivo::report {
 

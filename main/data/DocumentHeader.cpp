@@ -1,7 +1,7 @@
-#include "main/documents/DocumentHeader.h"
+#include "main/data/DocumentHeader.h"
 
 #include "main/data/Queries.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 namespace ostrivo {
 

@@ -1,4 +1,4 @@
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 
 #include "main/data/Queries.h"
 #include "shared/db/BulkInsert.h"

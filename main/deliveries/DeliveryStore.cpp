@@ -1,11 +1,11 @@
 #include "main/deliveries/DeliveryStore.h"
 
 #include "main/data/Queries.h"
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Maintenance.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 namespace ostrivo {
 

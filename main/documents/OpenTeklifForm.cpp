@@ -1,7 +1,7 @@
 #include "main/documents/OpenTeklifForm.h"
 
 #include "main/documents/Tyeni_teklif_2.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 
 namespace ostrivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opening a document editor: every window that shows a quotation or order goes
 // through here, so each opening gets its own independent editor window.
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentLine.h"
 #include "shared/docs/DocumentCodes.h"
 
 namespace ostrivo {

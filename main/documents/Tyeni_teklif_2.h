@@ -3,8 +3,8 @@
 // window over the working set (its lines), the header form (its header
 // controls) and the document store (loading, saving, deleting). Each opening
 // is its own window and deletes itself when closed.
-#include "main/documents/DocumentHeader.h"
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentHeader.h"
+#include "main/data/DocumentStore.h"
 #include "main/documents/OpenTeklifForm.h"
 #include "main/documents/WorkingSet.h"
 

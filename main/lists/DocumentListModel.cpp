@@ -1,8 +1,8 @@
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListModel.h"
 
 #include "shared/db/Database.h"
 #include "shared/docs/DocumentCodes.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -4,7 +4,7 @@
 // the grid `wwDBGrid1` filled a page at a time, its pop-up menu `ppmn1`, and
 // the commands that open the current document in the editor. Long-lived: made
 // on first use and only hidden when closed, keeping its criteria.
-#include "main/deliveries/DocumentListFilter.h"
+#include "main/lists/DocumentListFilter.h"
 #include "main/documents/OpenTeklifForm.h"
 
 #include <QWidget>

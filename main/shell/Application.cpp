@@ -2,7 +2,7 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tmain_form.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"

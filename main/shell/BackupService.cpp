@@ -1,6 +1,6 @@
 #include "main/shell/BackupService.h"
 
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/Maintenance.h"

@@ -1,4 +1,4 @@
-#include "main/shell/Tarabirimdrm.h"
+#include "main/ui/Tarabirimdrm.h"
 
 #include "shared/ui/Placement.h"
 

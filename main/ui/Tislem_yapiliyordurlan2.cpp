@@ -1,4 +1,4 @@
-#include "main/shell/Tislem_yapiliyordurlan2.h"
+#include "main/ui/Tislem_yapiliyordurlan2.h"
 
 #include "shared/ui/Placement.h"
 

@@ -1,4 +1,4 @@
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 #include <QDateEdit>
 

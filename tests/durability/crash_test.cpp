@@ -2,7 +2,7 @@
 // transfer (SIGKILL, no chance to roll back) leaves its work whole or not at
 // all: the database opens, holds no line without its header and no header
 // without all its lines, and the next key drawn is one that no row has.
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "main/masterdata/StockImport.h"
 #include "shared/db/Numbering.h"
 #include "worker/WorkerDocuments.h"

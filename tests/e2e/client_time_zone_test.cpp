@@ -3,10 +3,10 @@
 // filters and a time of day read back. ctest runs these once more with the
 // workstation at America/New_York and the PostgreSQL session at UTC, where a
 // QDateTime sent as UTC put the 11th's delivery on the 10th's note.
-#include "main/deliveries/DocumentListFilter.h"
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListFilter.h"
+#include "main/lists/DocumentListModel.h"
 #include "report/ReportLoader.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // Base of the main program's database tests: a fresh database per test and
 // engine, the data module connected to it, and a window registry.
 #include "main/data/TDATALAR.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "support/TestDatabase.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 // deliveries are recorded and deleted, delivering every remainder at once (all
 // or nothing), and refusals for lines that left the order.
 #include "main/deliveries/DeliveryStore.h"
-#include "main/documents/DocumentStore.h"
-#include "shared/ui/Dates.h"
+#include "main/data/DocumentStore.h"
+#include "shared/text/Dates.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>

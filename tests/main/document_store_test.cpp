@@ -1,7 +1,7 @@
 // Saving, loading and deleting documents on both engines: whole or nothing,
 // keys in one block, only flagged lines written, and no silent overwrite of
 // another workstation's save.
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "shared/db/Database.h"
 #include "support/TestDatabase.h"
 

@@ -8,7 +8,7 @@
 #include "main/documents/StockListModel.h"
 #include "main/documents/StockPicker.h"
 #include "main/documents/Tmarka_miktar.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"

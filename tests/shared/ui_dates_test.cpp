@@ -1,5 +1,5 @@
 // Dates read back from either engine and shown as "dd.mm.yyyy".
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 #include "support/TestDatabase.h"
 
 #include <QDateEdit>

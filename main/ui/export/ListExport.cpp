@@ -2,7 +2,7 @@
 
 #include "main/ui/export/ExportFormats.h"
 #include "shared/text/DisplayFormat.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 #include <QDate>
 #include <QDateTime>
