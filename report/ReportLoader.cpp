@@ -170,7 +170,7 @@ db::Result<int> deliveryDaySequence(db::Database &database, int orderRid, const 
         return rows.status();
     QSet<QDate> days{day};
     for (const QSqlRecord &row : *rows)
-        days.insert(ui::dateFromDb(row.value(0)));
+        days.insert(dateFromDb(row.value(0)));
     return static_cast<int>(days.size());
 }
 

@@ -130,7 +130,7 @@ void Tteslimatlar::setUpGrids()
         ui->wwDBGrid2,
         {{"İşl. Tarihi", 11,
           {{}, [](const D &d) { return QVariant(d.date); },
-           [](const QVariant &v) { return ui::displayDate(v.toDate()); }}},
+           [](const QVariant &v) { return displayDate(v.toDate()); }}},
          {"Marka", 25, text<D>([](const D &d) { return d.MARKA; })},
          {"Cinsi", 45, text<D>([](const D &d) { return d.CINSI; })},
          {"Renk", 11, text<D>([](const D &d) { return d.RENK; })},
@@ -144,7 +144,7 @@ void Tteslimatlar::setUpGrids()
     QTableView *delivered = ui->wwDBGrid2;
     delivered->setColumnWidth(0, std::max(delivered->columnWidth(0),
                                           delivered->fontMetrics().horizontalAdvance(
-                                              ui::displayDate(QDate(2000, 12, 28)))
+                                              displayDate(QDate(2000, 12, 28)))
                                               + 16));
 
     for (QTableView *grid : {ui->wwDBGrid1, ui->wwDBGrid3})
@@ -439,7 +439,7 @@ void Tteslimatlar::openOrder(EditorMode mode)
                       QStringLiteral("Başarısız"));
         return;
     }
-    OpenTeklifForm(m_data, m_windows, {mode, DocumentKind::Order, m_orderRid, false, {}});
+    m_windows.navigation().openEditor({mode, DocumentKind::Order, m_orderRid, false, {}});
 }
 
 void Tteslimatlar::printDeliveryNote()

@@ -6,7 +6,7 @@
 // delivery. One long-lived window: openers hand it an order with
 // showDeliveryTracking, which reloads it when it is already on screen.
 #include "main/deliveries/DeliveryStore.h"
-#include "main/documents/OpenTeklifForm.h"
+#include "main/ui/Navigation.h"
 
 #include <QWidget>
 #include <memory>

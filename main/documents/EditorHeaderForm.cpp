@@ -6,6 +6,7 @@
 #include "shared/text/TrText.h"
 #include "shared/ui/AmountEdit.h"
 #include "shared/text/Dates.h"
+#include "shared/ui/DateEdit.h"
 #include "ui_Tyeni_teklif_2.h"
 
 #include <QLocale>

@@ -2,7 +2,6 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
-#include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/EditorHeaderForm.h"
 #include "main/documents/EditorTexts.h"
 #include "main/documents/LineGridDelegate.h"
@@ -338,7 +337,7 @@ void Tyeni_teklif_2::trackDeliveries()
         ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Bu bölüm yalnızca SPARİŞ Formunda kullanılabilir !")));
         return;
     }
-    showDeliveryTracking(m_data, m_windows, m_headerRid);
+    m_windows.navigation().trackDeliveries(m_headerRid);
 }
 
 void Tyeni_teklif_2::openPicker()

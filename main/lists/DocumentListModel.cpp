@@ -144,7 +144,7 @@ QVariant DocumentListModel::typed(int column, const QVariant &value) const
     case C::RecordDate:
     case C::EndDate:
     case C::Deadline:
-        return ui::dateFromDb(value);
+        return dateFromDb(value);
     default:
         return value.toString();
     }
@@ -164,7 +164,7 @@ QString DocumentListModel::display(int column, const QVariant &value) const
     case C::RecordDate:
     case C::EndDate:
     case C::Deadline:
-        return ui::displayDate(ui::dateFromDb(value));
+        return displayDate(dateFromDb(value));
     case C::PriceList:
         return QLocale().toString(value.toDouble(), 'g', 15);
     default:

@@ -6,7 +6,6 @@
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
 #include "main/lists/DocumentListModel.h"
-#include "main/deliveries/Tteslimatlar.h"
 #include "main/data/DocumentStore.h"
 #include "main/ui/Tarabirimdrm.h"
 #include "main/ui/WindowRegistry.h"
@@ -14,6 +13,7 @@
 #include "shared/ui/EnterAsTab.h"
 #include "shared/docs/DocumentCodes.h"
 #include "shared/text/Dates.h"
+#include "shared/ui/DateEdit.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 #include "shared/ui/WaitCursor.h"
@@ -405,7 +405,7 @@ void DocumentListWindow::openEditor(EditorMode mode, bool copy)
     const int number = currentNumber();
     if (number == 0 || !stillThere(number))
         return;
-    OpenTeklifForm(m_data, m_windows, EditorOpening{mode, textsOf(m_list).kind, number, copy, {}});
+    m_windows.navigation().openEditor(EditorOpening{mode, textsOf(m_list).kind, number, copy, {}});
 }
 
 void DocumentListWindow::look()
@@ -432,7 +432,7 @@ void DocumentListWindow::trackDeliveries()
     const int number = currentNumber();
     if (number == 0 || !stillThere(number))
         return;
-    showDeliveryTracking(m_data, m_windows, number);
+    m_windows.navigation().trackDeliveries(number);
 }
 
 void DocumentListWindow::exportList()

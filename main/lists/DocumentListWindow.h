@@ -5,7 +5,7 @@
 // the commands that open the current document in the editor. Long-lived: made
 // on first use and only hidden when closed, keeping its criteria.
 #include "main/lists/DocumentListFilter.h"
-#include "main/documents/OpenTeklifForm.h"
+#include "main/ui/Navigation.h"
 
 #include <QWidget>
 #include <memory>

@@ -84,10 +84,10 @@ TEST_P(ClientTimeZoneTest, DeliveryNoteAndListsKeepTheWorkstationsDays)
     EXPECT_EQ(noteQuantities(kTenth.addDays(1)), std::vector<double>({5}));
     EXPECT_EQ(noteQuantities(kTenth.addDays(-1)), std::vector<double>({1}));
 
-    const QDateTime evening = ui::dateTimeFromDb(
+    const QDateTime evening = dateTimeFromDb(
         db->scalar("SELECT TARIH FROM DTeslim WHERE MIKTAR = ?", {4}).value());
     EXPECT_EQ(evening, QDateTime(kTenth, QTime(23, 30)));
-    EXPECT_EQ(ui::dateFromDb(db->scalar("SELECT KAYIT_TARIHI FROM MSparis WHERE RID = ?", {7}).value()),
+    EXPECT_EQ(dateFromDb(db->scalar("SELECT KAYIT_TARIHI FROM MSparis WHERE RID = ?", {7}).value()),
               kTenth);
 
     for (SavedList list : {SavedList::Orders, SavedList::OpenDeliveries}) {

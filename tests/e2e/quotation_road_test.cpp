@@ -9,6 +9,7 @@
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/Tmain_form.h"
+#include "main/shell/Wiring.h"
 #include "main/ui/WindowRegistry.h"
 #include "shared/db/PostgresDialect.h"
 #include "shared/db/ScriptRunner.h"
@@ -103,6 +104,7 @@ protected:
 
         data = std::make_unique<TDATALAR>();
         windows = std::make_unique<WindowRegistry>();
+        wireNavigation(*data, *windows);
         form = &windows->single<Tmain_form>(*data, *windows);
         form->show();
     }
