@@ -209,12 +209,8 @@ const QList<DeliveryRow> &Tteslimatlar::deliveries() const
 void Tteslimatlar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (!m_placed)
-        ui::centreOnScreen(this);
-    m_placed = true;
-    LoadOrderDeliveries();
+    if (m_opening.shown(this, event))
+        LoadOrderDeliveries();
 }
 
 void Tteslimatlar::closeEvent(QCloseEvent *event)

@@ -229,11 +229,8 @@ void DocumentListWindow::setUpKeys()
 void DocumentListWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
+    if (!m_opening.shown(this, event))
         return;
-    if (!m_placed)
-        ui::centreOnScreen(this);
-    m_placed = true;
     const AppSettings settings = m_data.settings();
     if (settings.exists()) {
         ui->loadAllrec->setChecked(settings.listLoadsAll(m_list));

@@ -1,25 +1,19 @@
 #pragma once
-// Status banner: a borderless box centred on the screen, a 2-pixel navy frame
-// around one panel `Panel1` whose bold navy text is the message. A caller shows
-// it with a text, does its work and closes it. Not modal, not kept on top.
-#include <QWidget>
-
-class QLabel;
+// Status banner: a 2-pixel navy edge around one panel `Panel1` whose bold navy
+// text is the message. A caller shows it with a text, does its work and closes
+// it. Not modal, not kept on top.
+#include "shared/ui/Banner.h"
 
 namespace ostrivo {
 
-class Tarabirimdrm : public QWidget {
+class Tarabirimdrm : public ui::Banner {
     Q_OBJECT
 public:
     explicit Tarabirimdrm(QWidget *parent = nullptr);
 
-    // Sets Panel1's text, shows the banner centred and repaints it at once, so
-    // the text is visible before the caller's work blocks the event loop.
-    void showMessage(const QString &text);
-    QString message() const;
-
-private:
-    QLabel *m_panel;
+    // Sets Panel1's text, shows the banner centred and repaints it at once.
+    void showMessage(const QString &text) { showText(text); }
+    QString message() const { return text(); }
 };
 
 } // namespace ostrivo
