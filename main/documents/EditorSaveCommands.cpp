@@ -87,8 +87,7 @@ void Tyeni_teklif_2::saveNew()
     ui->lbl4->setText(QStringLiteral("-"));
     ui->lbl5->setText(QStringLiteral("-"));
     ui->Edit7->setText(DocumentState(DocumentState::Waiting).text(kind()));
-    showToolbar({ui->ToolButton6, ui->ToolButton7, ui->ToolButton2, ui->ToolButton3,
-                 ui->ToolButton10, ui->ToolButton14, ui->ToolButton4, ui->ToolButton5});
+    showToolbar(EditorToolbarState::Saved);
     setWindowTitle(QStringLiteral("Teklif Formu [") + ui->Edit1->text() + QStringLiteral("]"));
     m_lines.setEventsLive(false);
     for (int i = 0; i < m_lines.size(); ++i)

@@ -5,6 +5,7 @@
 // is its own window and deletes itself when closed.
 #include "main/data/DocumentHeader.h"
 #include "main/data/DocumentStore.h"
+#include "main/documents/EditorCommands.h"
 #include "main/documents/OpenTeklifForm.h"
 #include "main/documents/WorkingSet.h"
 
@@ -60,6 +61,8 @@ public:
     void print();
     // "Teslimat Takibi": the delivery window for this order.
     void trackDeliveries();
+    // Opens the stock picker over the header.
+    void openPicker();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,10 +72,9 @@ protected:
 private:
     void setUp();
     void fitColumns();
-    void setToolbarIcons();
     void setKindTexts();
     void setUpMode();
-    void showToolbar(std::initializer_list<QWidget *> shown);
+    void showToolbar(EditorToolbarState state);
     bool loadDocument();
     void showRecordLabels(const LoadedDocument &document);
     void lock();
@@ -91,7 +93,6 @@ private:
     void showRefusal(SaveOutcome outcome, const QString &changedBy, const QString &changedAt);
     // The stored document again, locked when it is.
     void reload();
-    void openPicker();
     void setPickerShown(bool shown);
     void chooseCompany();
     bool editable() const { return m_mode != EditorMode::View && !m_locked; }
