@@ -6,7 +6,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/DocumentListData.h"
 
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListModel.h"
 #include "shared/db/Database.h"
 
 #include <QAbstractTableModel>

@@ -2,7 +2,7 @@
 
 #include "bench/BenchDatabase.h"
 
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListModel.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 

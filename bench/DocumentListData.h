@@ -1,6 +1,6 @@
 #pragma once
 // The documents the list benchmark reads, and the criteria it asks for.
-#include "main/deliveries/DocumentListFilter.h"
+#include "main/lists/DocumentListFilter.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/SaveRows.h"
 
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"

@@ -6,7 +6,7 @@
 // short body naming the document. Nothing is sent until the person presses
 // send there. A failure comes back with a message that gives the PDF's path,
 // so the file can be attached by hand.
-#include "report/ReportDocument.h"
+#include "report/model/ReportDocument.h"
 #include "report/layout/PageModel.h"
 
 #include <QString>

@@ -1,18 +1,17 @@
 #pragma once
 // The banner that stands on top of the screen while the report's pages are
-// made: borderless, always on top, a 2-pixel sand frame around one panel with
+// made: a 2-pixel sand edge around one panel with
 // "R A P O R   H A Z I R L A N I Y O R . . . " in bold navy.
-#include <QWidget>
+#include "shared/ui/Banner.h"
 
 namespace ostrivo::report {
 
-class ReportBanner : public QWidget {
+class ReportBanner : public ui::Banner {
     Q_OBJECT
 public:
     explicit ReportBanner(QWidget *parent = nullptr);
 
-    // Shows it centred on the screen and paints it at once, before the caller's
-    // work keeps the event loop busy.
+    // Shows it centred on the screen and paints it at once.
     void showNow();
 };
 

@@ -3,7 +3,7 @@
 #include "report/ReportValues.h"
 #include "shared/docs/Revision.h"
 #include "shared/ini/ProgramFolder.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -193,7 +193,7 @@ db::Result<int> deliveryDaySequence(db::Database &database, int orderRid, const 
         return rows.status();
     QSet<QDate> days{day};
     for (const QSqlRecord &row : *rows)
-        days.insert(ui::dateFromDb(row.value(0)));
+        days.insert(dateFromDb(row.value(0)));
     return static_cast<int>(days.size());
 }
 

@@ -7,7 +7,7 @@
 // quotation's kept revision gives that revision, its number followed by
 // "Rev. 2". Reads only; failures come back as values, with the text that goes
 // into the report log.
-#include "report/ReportDocument.h"
+#include "report/model/ReportDocument.h"
 #include "shared/db/Database.h"
 #include "shared/ini/ReportRequest.h"
 

@@ -3,7 +3,7 @@
 // the request (read and cleared before any database work), the database check
 // and the document. Every failure is written to ReportLog.txt as one line;
 // showing it is the caller's part.
-#include "report/ReportDocument.h"
+#include "report/model/ReportDocument.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "report/ReportValues.h"
 
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 namespace ostrivo::report {
 
@@ -14,8 +14,8 @@ QString documentNumber(DocumentKind kind, const QVariant &rid, const QVariant &r
 
 QString shortDateOrDashes(const QVariant &value)
 {
-    const QDate date = ui::dateFromDb(value);
-    return date.isValid() ? ui::displayDate(date) : QStringLiteral("--");
+    const QDate date = dateFromDb(value);
+    return date.isValid() ? displayDate(date) : QStringLiteral("--");
 }
 
 QString generalDateTime(const QDateTime &moment)
@@ -23,13 +23,13 @@ QString generalDateTime(const QDateTime &moment)
     if (!moment.isValid())
         return QString();
     if (moment.time() == QTime(0, 0))
-        return ui::displayDate(moment.date());
-    return ui::displayDateTime(moment);
+        return displayDate(moment.date());
+    return displayDateTime(moment);
 }
 
 QString generalDateTimeOrDashes(const QVariant &value)
 {
-    const QDateTime moment = ui::dateTimeFromDb(value);
+    const QDateTime moment = dateTimeFromDb(value);
     return moment.isValid() ? generalDateTime(moment) : QStringLiteral("--");
 }
 

@@ -12,7 +12,7 @@
 //
 // A left click on the page zooms in, a right click zooms out.
 #include "report/PreviewIcons.h"
-#include "report/ReportDocument.h"
+#include "report/model/ReportDocument.h"
 #include "report/layout/PageModel.h"
 
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "main/deliveries/DeliveryStore.h"
 
 #include "main/data/Queries.h"
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Maintenance.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 namespace ostrivo {
 
@@ -109,7 +109,7 @@ db::Result<QList<DeliveryRow>> DeliveryStore::deliveries(int orderRid)
         r.rid = q.value(4).toInt();
         r.orderRid = q.value(5).toInt();
         r.lineRid = q.value(6).toInt();
-        r.date = ui::dateFromDb(q.value(7));
+        r.date = dateFromDb(q.value(7));
         r.quantity = amountOf(q.value(8));
         r.netPrice = amountOf(q.value(9));
         r.amount = amountOf(q.value(10));

@@ -5,8 +5,8 @@
 // remainder at once, and deleting a delivery. Quantities and amounts are
 // Currency (four decimals). Failures come back as values. Each read is one
 // statement whatever the number of lines.
-#include "main/documents/DocumentHeader.h"
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentHeader.h"
+#include "main/data/DocumentLine.h"
 #include "shared/db/DbResult.h"
 #include "shared/text/Currency.h"
 

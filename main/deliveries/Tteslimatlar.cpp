@@ -5,16 +5,16 @@
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
 #include "main/deliveries/Tteslim_miktar.h"
-#include "main/documents/DocumentStore.h"
-#include "main/documents/ReportHandOver.h"
-#include "main/documents/Tslc_title.h"
-#include "main/shell/Tarabirimdrm.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/data/DocumentStore.h"
+#include "main/data/ReportHandOver.h"
+#include "main/ui/Tslc_title.h"
+#include "main/ui/Tarabirimdrm.h"
+#include "main/ui/WindowRegistry.h"
 #include "main/ui/ListGrid.h"
 #include "main/ui/RowTableModel.h"
 #include "shared/ini/ReportRequest.h"
 #include "shared/text/DisplayFormat.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 #include "shared/ui/WaitCursor.h"
@@ -128,7 +128,7 @@ void Tteslimatlar::setUpGrids()
         ui->wwDBGrid2,
         {{"İşl. Tarihi", 11,
           {{}, [](const D &d) { return QVariant(d.date); },
-           [](const QVariant &v) { return ui::displayDate(v.toDate()); }}},
+           [](const QVariant &v) { return displayDate(v.toDate()); }}},
          {"Marka", 25, text<D>([](const D &d) { return d.MARKA; })},
          {"Cinsi", 45, text<D>([](const D &d) { return d.CINSI; })},
          {"Renk", 11, text<D>([](const D &d) { return d.RENK; })},
@@ -142,7 +142,7 @@ void Tteslimatlar::setUpGrids()
     QTableView *delivered = ui->wwDBGrid2;
     delivered->setColumnWidth(0, std::max(delivered->columnWidth(0),
                                           delivered->fontMetrics().horizontalAdvance(
-                                              ui::displayDate(QDate(2000, 12, 28)))
+                                              displayDate(QDate(2000, 12, 28)))
                                               + 16));
     // Every column whole in view: the window grows to its grids' widths.
     for (QTableView *grid : {ui->wwDBGrid1, ui->wwDBGrid2, ui->wwDBGrid3})
@@ -210,12 +210,8 @@ const QList<DeliveryRow> &Tteslimatlar::deliveries() const
 void Tteslimatlar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (!m_placed)
-        ui::centreOnScreen(this);
-    m_placed = true;
-    LoadOrderDeliveries();
+    if (m_opening.shown(this, event))
+        LoadOrderDeliveries();
 }
 
 void Tteslimatlar::closeEvent(QCloseEvent *event)
@@ -440,7 +436,7 @@ void Tteslimatlar::openOrder(EditorMode mode)
                       QStringLiteral("Başarısız"));
         return;
     }
-    OpenTeklifForm(m_data, m_windows, {mode, DocumentKind::Order, m_orderRid, false, {}});
+    m_windows.navigation().openEditor({mode, DocumentKind::Order, m_orderRid, false, {}});
 }
 
 void Tteslimatlar::printDeliveryNote()

@@ -6,7 +6,8 @@
 // delivery. One long-lived window: openers hand it an order with
 // showDeliveryTracking, which reloads it when it is already on screen.
 #include "main/deliveries/DeliveryStore.h"
-#include "main/documents/OpenTeklifForm.h"
+#include "main/ui/Navigation.h"
+#include "main/ui/WindowOpening.h"
 
 #include <QWidget>
 #include <memory>
@@ -90,7 +91,7 @@ private:
     ui::RowTableModel<LineRemainder> *m_remainders;
     ui::RowTableModel<DeliveryRow> *m_deliveries;
     QMenu *m_deliverMenu;
-    bool m_placed = false;
+    ui::WindowOpening m_opening;
 };
 
 // Shows the delivery window for `orderRid`, made on first use; reloads it

@@ -2,7 +2,7 @@
 // The companies a new quotation can be written for: the list the company
 // selection shows, its find rule, and storing a company typed there. Failures
 // come back as values; a count that failed is never taken for "no company".
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentLine.h"
 #include "shared/db/DbResult.h"
 
 #include <QList>

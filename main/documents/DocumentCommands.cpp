@@ -2,7 +2,7 @@
 // conversion of a quotation into an order, deleting a line and deleting the
 // document. Each is guarded by the change stamp loaded with the document, as a
 // save of changes is, and leaves a new one.
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 
 #include "main/data/Queries.h"
 #include "main/documents/QuotationRevisions.h"

@@ -5,7 +5,8 @@
 #include "shared/ui/EnterAsTab.h"
 #include "shared/text/TrText.h"
 #include "shared/ui/AmountEdit.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
+#include "shared/ui/DateEdit.h"
 #include "ui_Tyeni_teklif_2.h"
 
 #include <QLocale>

@@ -3,8 +3,8 @@
 // filling them from a stored header, reading them back into one, the
 // normalisation before a save, the no-date boxes, the series menu, the focus
 // colour, and the snapshot that tells whether the header was changed.
-#include "main/documents/DocumentHeader.h"
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentHeader.h"
+#include "main/data/DocumentLine.h"
 #include "shared/docs/DocumentCodes.h"
 
 #include <QObject>

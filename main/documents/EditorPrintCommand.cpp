@@ -3,8 +3,8 @@
 // us, for the preview or for `Rapor --mail`.
 #include "main/documents/Tyeni_teklif_2.h"
 
-#include "main/documents/ReportHandOver.h"
-#include "main/documents/Tslc_title.h"
+#include "main/data/ReportHandOver.h"
+#include "main/ui/Tslc_title.h"
 #include "shared/ini/ReportRequest.h"
 #include "shared/ui/Msg.h"
 #include "ui_Tyeni_teklif_2.h"

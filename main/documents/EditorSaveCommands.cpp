@@ -8,9 +8,9 @@
 #include "main/data/global_func.h"
 #include "main/documents/EditorHeaderForm.h"
 #include "main/documents/WorkingSetModel.h"
-#include "main/shell/Tarabirimdrm.h"
-#include "main/shell/WindowRegistry.h"
-#include "shared/ui/AmountEdit.h"
+#include "main/ui/GridEditing.h"
+#include "main/ui/Tarabirimdrm.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/ui/Msg.h"
 #include "ui_Tyeni_teklif_2.h"
 
@@ -28,15 +28,9 @@ QWidget *Tyeni_teklif_2::cellEditor() const
 
 bool Tyeni_teklif_2::commitGrid()
 {
-    if (QWidget *editor = cellEditor()) {
-        // A number that is refused keeps its cell open: nothing goes on.
-        if (auto *amount = qobject_cast<ui::AmountEdit *>(editor); amount && !amount->commit())
-            return false;
-        QMetaObject::invokeMethod(ui->wwDBGrid1, "commitData", Q_ARG(QWidget *, editor));
-        QMetaObject::invokeMethod(ui->wwDBGrid1, "closeEditor", Q_ARG(QWidget *, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                        QAbstractItemDelegate::NoHint));
-    }
+    // A number that is refused keeps its cell open: nothing goes on.
+    if (!ui::commitOpenEditor(ui->wwDBGrid1))
+        return false;
     // A row started at the end but never typed into is not a line.
     m_model->discardPendingRow();
     return true;
@@ -93,8 +87,7 @@ void Tyeni_teklif_2::saveNew()
     ui->lbl4->setText(QStringLiteral("-"));
     ui->lbl5->setText(QStringLiteral("-"));
     ui->Edit7->setText(DocumentState(DocumentState::Waiting).text(kind()));
-    showToolbar({ui->ToolButton6, ui->ToolButton7, ui->ToolButton2, ui->ToolButton3,
-                 ui->ToolButton10, ui->ToolButton14, ui->ToolButton4, ui->ToolButton5});
+    showToolbar(EditorToolbarState::Saved);
     setWindowTitle(QStringLiteral("Teklif Formu [") + ui->Edit1->text() + QStringLiteral("]"));
     m_lines.setEventsLive(false);
     for (int i = 0; i < m_lines.size(); ++i)

@@ -5,8 +5,8 @@
 #include "main/documents/EditorTexts.h"
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
-#include "main/shell/Tarabirimdrm.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/Tarabirimdrm.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/ui/Msg.h"
 #include "ui_Tyeni_teklif_2.h"
 

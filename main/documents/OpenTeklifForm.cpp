@@ -3,7 +3,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/documents/DocumentPresence.h"
 #include "main/documents/Tyeni_teklif_2.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/ui/Msg.h"
 
 #include <QSysInfo>

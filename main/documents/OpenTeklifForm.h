@@ -1,25 +1,13 @@
 #pragma once
 // Opening a document editor: every window that shows a quotation or order goes
 // through here, so each opening gets its own independent editor window.
-#include "main/documents/DocumentLine.h"
-#include "shared/docs/DocumentCodes.h"
+#include "main/ui/Navigation.h"
 
 namespace ostrivo {
 
 class TDATALAR;
 class Tyeni_teklif_2;
 class WindowRegistry;
-
-enum class EditorMode { New = 0, Edit = 1, View = 2 };
-
-struct EditorOpening {
-    EditorMode mode = EditorMode::New;
-    DocumentKind kind = DocumentKind::Quotation;
-    int headerRid = -1;     // -1 for a document not yet saved
-    bool copy = false;      // a stored quotation opened as the template of a new one
-    CompanyTexts company;   // the company of a new quotation
-    int revision = 0;       // view mode: a kept revision of the quotation (0: the quotation)
-};
 
 // Makes a new editor window with these values and shows it without being modal.
 // A stored document opened for editing is brought to the front when this

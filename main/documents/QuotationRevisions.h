@@ -7,7 +7,7 @@
 // nothing until the quotation is printed or sent again. The copy runs inside the transaction of the change,
 // on the server (INSERT … SELECT), so the revision and the change are kept or
 // lost together. Orders have no revisions: every call on an order does nothing.
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "shared/db/DbResult.h"
 #include "shared/docs/DocumentCodes.h"
 #include "shared/docs/DocumentMarks.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The document line made from a stock item picked in the stock picker.
 #include "main/data/Queries.h"
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentLine.h"
 
 #include <optional>
 

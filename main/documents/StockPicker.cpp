@@ -6,7 +6,7 @@
 #include "main/data/global_func.h"
 #include "main/documents/StockListModel.h"
 #include "main/documents/Tmarka_miktar.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "main/ui/ListGrid.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Msg.h"

@@ -12,7 +12,7 @@
 // it appends and posts every line of lineChosen; it gives the brand
 // suggestions; it calls readOptions() when shown and writeOptions() when an
 // editable document closes.
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentLine.h"
 #include "main/documents/StockLine.h"
 #include "shared/ini/AppSettings.h"
 

@@ -2,7 +2,6 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
-#include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/EditorHeaderForm.h"
 #include "main/documents/EditorTexts.h"
 #include "main/documents/LineGridDelegate.h"
@@ -11,8 +10,8 @@
 #include "main/documents/WorkingSetModel.h"
 #include "main/ui/GridEnter.h"
 #include "main/ui/ListGrid.h"
-#include "main/shell/Tarabirimdrm.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/Tarabirimdrm.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/text/DisplayFormat.h"
 #include "shared/ui/Msg.h"
@@ -50,7 +49,6 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     setObjectName(QStringLiteral("yeni_teklif_2"));
     ui->mainLayout->setStretch(3, 1);  // the line grid takes the height left
     m_header = new EditorHeaderForm(*ui, this);
-    setToolbarIcons();
 
     m_model = new WorkingSetModel(m_lines, this);
     m_delegate = new LineGridDelegate(this);
@@ -75,16 +73,7 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
     for (QLineEdit *edit : {ui->Edit11, ui->CurrencyEdit3})
         connect(edit, &QLineEdit::editingFinished, this, &Tyeni_teklif_2::updateTotals);
 
-    connect(ui->ToolButton29, &QToolButton::clicked, this, &Tyeni_teklif_2::saveNew);
-    connect(ui->ToolButton1, &QToolButton::clicked, this, &QWidget::close);
-    connect(ui->ToolButton6, &QToolButton::clicked, this, &Tyeni_teklif_2::saveChanges);
-    connect(ui->ToolButton7, &QToolButton::clicked, this, &Tyeni_teklif_2::revert);
-    connect(ui->ToolButton11, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteDocument);
-    connect(ui->ToolButton5, &QToolButton::clicked, this, &Tyeni_teklif_2::deleteLine);
-    connect(ui->ToolButton12, &QToolButton::clicked, this, &QWidget::close);
-    connect(ui->ToolButton10, &QToolButton::clicked, this, &Tyeni_teklif_2::print);
-    connect(ui->ToolButtonEposta, &QToolButton::clicked, this, &Tyeni_teklif_2::mail);
-    connect(ui->ToolButton4, &QToolButton::clicked, this, &Tyeni_teklif_2::openPicker);
+    setUpEditorToolbar(ui->pnlToolbar, *this);
     connect(ui->Label1, &QToolButton::clicked, this, &Tyeni_teklif_2::chooseCompany);
 
     // The stock picker lies over the editor's header while it is open.
@@ -108,19 +97,6 @@ Tyeni_teklif_2::Tyeni_teklif_2(TDATALAR &data, WindowRegistry &windows,
 
 Tyeni_teklif_2::~Tyeni_teklif_2() = default;
 
-void Tyeni_teklif_2::setToolbarIcons()
-{
-    const std::pair<QToolButton *, QStyle::StandardPixmap> icons[] = {
-        {ui->ToolButton29, QStyle::SP_DialogSaveButton}, {ui->ToolButton1, QStyle::SP_DialogCancelButton},
-        {ui->ToolButton6, QStyle::SP_DialogSaveButton},  {ui->ToolButton7, QStyle::SP_BrowserReload},
-        {ui->ToolButton11, QStyle::SP_TrashIcon},        {ui->ToolButton2, QStyle::SP_FileDialogDetailedView},
-        {ui->ToolButton9, QStyle::SP_FileDialogContentsView}, {ui->ToolButton10, QStyle::SP_FileIcon},
-        {ui->ToolButtonEposta, QStyle::SP_ArrowForward},
-        {ui->ToolButton4, QStyle::SP_FileDialogNewFolder}, {ui->ToolButton5, QStyle::SP_DialogDiscardButton},
-        {ui->ToolButton12, QStyle::SP_DialogCloseButton}};
-    for (const auto &[button, icon] : icons)
-        button->setIcon(style()->standardIcon(icon));
-}
 
 void Tyeni_teklif_2::setUp()
 {
@@ -187,18 +163,9 @@ void Tyeni_teklif_2::setKindTexts()
     ui->ToolButton9->setPopupMode(QToolButton::InstantPopup);
 }
 
-void Tyeni_teklif_2::showToolbar(std::initializer_list<QWidget *> shown)
+void Tyeni_teklif_2::showToolbar(EditorToolbarState state)
 {
-    for (QWidget *button : {static_cast<QWidget *>(ui->ToolButton29), static_cast<QWidget *>(ui->ToolButton1),
-                            static_cast<QWidget *>(ui->ToolButton6), static_cast<QWidget *>(ui->ToolButton7),
-                            static_cast<QWidget *>(ui->ToolButton11), static_cast<QWidget *>(ui->ToolButton14),
-                            static_cast<QWidget *>(ui->ToolButton2), static_cast<QWidget *>(ui->ToolButton9),
-                            static_cast<QWidget *>(ui->ToolButton10), static_cast<QWidget *>(ui->ToolButton3),
-                            static_cast<QWidget *>(ui->ToolButton4), static_cast<QWidget *>(ui->ToolButton5)})
-        button->setVisible(std::find(shown.begin(), shown.end(), button) != shown.end());
-    ui->ToolButton9->setVisible(ui->ToolButton9->isVisibleTo(this) || kind().isOrder());
-    // E-mail goes with printing: the same saved document, the same letterhead.
-    ui->ToolButtonEposta->setVisible(ui->ToolButton10->isVisibleTo(this));
+    showEditorToolbar(ui->pnlToolbar, state, kind());
 }
 
 void Tyeni_teklif_2::setUpMode()
@@ -227,18 +194,15 @@ void Tyeni_teklif_2::setUpMode()
             ui->DateTimePicker1->setFocus();
         }
         m_mode = EditorMode::New;
-        showToolbar({ui->ToolButton29, ui->ToolButton1, ui->ToolButton14, ui->ToolButton4,
-                     ui->ToolButton5});
+        showToolbar(EditorToolbarState::New);
     } else if (m_mode == EditorMode::View) {
         m_header->setEditable(false);
         m_model->setReadOnly(true);
-        showToolbar({ui->ToolButton10});
+        showToolbar(EditorToolbarState::View);
         loadDocument();
         setWindowTitle(t.view + ui->Edit1->text() + QStringLiteral("]"));
     } else {
-        showToolbar({ui->ToolButton2, ui->ToolButton3, ui->ToolButton6, ui->ToolButton7,
-                     ui->ToolButton10, ui->ToolButton11, ui->ToolButton14, ui->ToolButton4,
-                     ui->ToolButton5});
+        showToolbar(EditorToolbarState::Edit);
         loadDocument();
         setWindowTitle(t.edit + ui->Edit1->text() + QStringLiteral("]"));
     }
@@ -289,8 +253,7 @@ void Tyeni_teklif_2::lock()
     m_locked = true;
     m_header->setEditable(false);
     m_model->setReadOnly(true);
-    showToolbar({ui->ToolButton9, ui->ToolButton10});
-    ui->ToolButton9->setVisible(true);
+    showToolbar(EditorToolbarState::Locked);
 }
 
 void Tyeni_teklif_2::takeSnapshot()
@@ -323,7 +286,7 @@ void Tyeni_teklif_2::trackDeliveries()
         ui::Msg::warn(ui::lineBreakFirst(QStringLiteral("Bu bölüm yalnızca SPARİŞ Formunda kullanılabilir !")));
         return;
     }
-    showDeliveryTracking(m_data, m_windows, m_headerRid);
+    m_windows.navigation().trackDeliveries(m_headerRid);
 }
 
 void Tyeni_teklif_2::openPicker()

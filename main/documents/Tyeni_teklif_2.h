@@ -3,8 +3,9 @@
 // window over the working set (its lines), the header form (its header
 // controls) and the document store (loading, saving, deleting). Each opening
 // is its own window and deletes itself when closed.
-#include "main/documents/DocumentHeader.h"
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentHeader.h"
+#include "main/data/DocumentStore.h"
+#include "main/documents/EditorCommands.h"
 #include "main/documents/OpenTeklifForm.h"
 #include "main/documents/WorkingSet.h"
 
@@ -69,6 +70,8 @@ public:
     void showRevisions();
     // The revision shown: the one opened, or the last one kept; 0 for none.
     int revisionShown() const { return m_revisionShown; }
+    // Opens the stock picker over the header.
+    void openPicker();
 
 signals:
     // The window is closing (its close was accepted).
@@ -98,10 +101,9 @@ private:
     void fitColumns();
     void setUpGeometry();
     void placePicker();
-    void setToolbarIcons();
     void setKindTexts();
     void setUpMode();
-    void showToolbar(std::initializer_list<QWidget *> shown);
+    void showToolbar(EditorToolbarState state);
     bool loadDocument();
     void showRecordLabels(const LoadedDocument &document);
     void lock();
@@ -120,7 +122,6 @@ private:
     void showRefusal(SaveOutcome outcome, const QString &changedBy, const QString &changedAt);
     // The stored document again, locked when it is.
     void reload();
-    void openPicker();
     void setPickerShown(bool shown);
     void chooseCompany();
     bool editable() const { return m_mode != EditorMode::View && !m_locked; }

@@ -3,7 +3,7 @@
 // order, flagged as stored, new or changed, normalised when the user posts
 // them, and summed into the totals block. Nothing here touches the database;
 // loading and saving are the document store's.
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentLine.h"
 
 #include <QList>
 

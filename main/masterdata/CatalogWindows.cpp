@@ -2,7 +2,7 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "main/ui/Controls.h"
 #include "shared/ui/AmountEdit.h"
 #include "shared/ui/EnterAsTab.h"

@@ -4,7 +4,7 @@
 // the row to change no longer exists, and how the outcome of a save is told.
 #include "main/masterdata/ListRows.h"
 #include "main/masterdata/UniqueRecords.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 
 #include <QDialog>
 #include <functional>

@@ -4,11 +4,11 @@
 #include "main/data/global_func.h"
 #include "main/ui/AmountDelegate.h"
 #include "main/ui/ColumnLimits.h"
+#include "main/ui/GridEditing.h"
 #include "main/ui/ListGrid.h"
 #include "shared/db/ErrorLog.h"
 #include "shared/db/Refusal.h"
 #include "shared/sheet/Workbook.h"
-#include "shared/ui/AmountEdit.h"
 #include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
@@ -320,29 +320,13 @@ void Tininex::transfer()
 
 QWidget *Tininex::openEditor() const
 {
-    // The delegate puts its editors straight on the viewport.
-    const auto children =
-        m_ui->wwDBGrid1->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children)
-        if (child->isVisible())
-            return child;
-    return nullptr;
+    return ui::openCellEditor(m_ui->wwDBGrid1);
 }
 
 void Tininex::closeEditor(bool keepEdits)
 {
-    QWidget *editor = openEditor();
-    if (!editor)
-        return;
     // A refused number keeps its cell open with the message shown.
-    if (auto *amount = qobject_cast<ui::AmountEdit *>(editor); keepEdits && amount && !amount->commit())
-        return;
-    // The view's own slots, as its delegate would call them.
-    if (keepEdits)
-        QMetaObject::invokeMethod(m_ui->wwDBGrid1, "commitData", Q_ARG(QWidget *, editor));
-    QMetaObject::invokeMethod(m_ui->wwDBGrid1, "closeEditor", Q_ARG(QWidget *, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                    QAbstractItemDelegate::NoHint));
+    ui::commitOpenEditor(m_ui->wwDBGrid1, keepEdits ? ui::EditEnd::Keep : ui::EditEnd::Drop);
 }
 
 void Tininex::setButtonsEnabled(bool enabled)

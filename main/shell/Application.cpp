@@ -2,7 +2,8 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tmain_form.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/shell/Wiring.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"
@@ -81,6 +82,7 @@ int runMainProgram(int argc, char **argv)
     ui::WindowPlaces places(data.settingsFile(), [&data] { return data.session.user.name; });
     app.installEventFilter(&places);
     WindowRegistry windows;
+    wireNavigation(data, windows);
     ui::setErrorWindowSource([&windows] { return &windows.single<ui::Terror_form>(); });
     const auto forgetErrorWindow = qScopeGuard([] { ui::setErrorWindowSource({}); });
 

@@ -1,6 +1,6 @@
 #include "main/shell/BackupService.h"
 
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/Maintenance.h"
@@ -96,7 +96,7 @@ BackupResult BackupService::run(const QString &folderText, const std::function<v
     }
 
     m_db.close();
-    if (!m_settings.recordBackup(nextNumber(number), ui::displayDate(QDate::currentDate()))) {
+    if (!m_settings.recordBackup(nextNumber(number), displayDate(QDate::currentDate()))) {
         result.outcome = Outcome::NotRecorded;
         result.message = QStringLiteral("Hata Oluştu : Yedek alındı (%1), ancak sıradaki yedek "
                                         "numarası %2 dosyasına yazılamadı.")

@@ -7,10 +7,10 @@
 #include "main/masterdata/Tfirmalar_.h"
 #include "main/masterdata/Tininex.h"
 #include "main/masterdata/Tstoklar_.h"
-#include "main/deliveries/DocumentListWindow.h"
+#include "main/lists/DocumentListWindow.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 
 #include <QKeySequence>
 

@@ -5,10 +5,10 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/TLock.h"
 #include "main/shell/Tcikis_formu.h"
-#include "main/shell/Tislem_yapiliyordurlan2.h"
+#include "main/ui/Tislem_yapiliyordurlan2.h"
 #include "main/shell/Tmrvle.h"
 #include "main/shell/ToolbarIcons.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/ui/Desktop.h"
 #include "shared/ui/Msg.h"
 

@@ -4,7 +4,7 @@
 #include "main/data/global_func.h"
 #include "main/shell/Tedit_User.h"
 #include "main/shell/Tnew_user.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "main/ui/ColumnLimits.h"
 #include "main/ui/ListGrid.h"
 #include "main/ui/ListPanel.h"

@@ -1,10 +1,10 @@
 #include "main/shell/Tuser_login.h"
 
-#include "main/shell/Tarabirimdrm.h"
+#include "main/ui/Tarabirimdrm.h"
 #include "main/shell/Tnew_user.h"
 #include "main/data/TDATALAR.h"
 #include "main/shell/ToolbarIcons.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "main/ui/ColumnLimits.h"
 #include "main/ui/Controls.h"
 #include "shared/ui/Desktop.h"

@@ -3,7 +3,7 @@
 // texts, fonts and places (millimetres inside the band), filled with one
 // document's values. Layout 2 is layout 1 with its own element names, the
 // caption moved, two logos, four columns shifted and a two-letterhead footer.
-#include "report/ReportDocument.h"
+#include "report/model/ReportDocument.h"
 #include "report/layout/PageModel.h"
 
 #include <QLocale>

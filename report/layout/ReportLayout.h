@@ -7,7 +7,7 @@
 // off the last page. In a long document the footer grows to its tall height
 // while a block of lines starts, and its letterhead keeps its distance from
 // the footer's bottom edge.
-#include "report/ReportDocument.h"
+#include "report/model/ReportDocument.h"
 #include "report/layout/PageModel.h"
 
 #include <QLocale>

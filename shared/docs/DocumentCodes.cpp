@@ -17,13 +17,13 @@ std::optional<Value> byCode(int code, int first)
 
 struct KindRow {
     int reportCode;
-    db::KeySeries header;
-    db::KeySeries line;
+    const char *headerTable;
+    const char *lineTable;
 };
 
 constexpr std::array<KindRow, 2> kKinds = {{
-    {1, db::KeySeries::MTeklif, db::KeySeries::DTeklif},
-    {2, db::KeySeries::MSparis, db::KeySeries::DSparis},
+    {1, "MTeklif", "DTeklif"},
+    {2, "MSparis", "DSparis"},
 }};
 
 const KindRow &kindRow(DocumentKind kind)
@@ -99,24 +99,14 @@ int DocumentKind::reportCode() const
     return kindRow(*this).reportCode;
 }
 
-db::KeySeries DocumentKind::headerSeries() const
-{
-    return kindRow(*this).header;
-}
-
-db::KeySeries DocumentKind::lineSeries() const
-{
-    return kindRow(*this).line;
-}
-
 QString DocumentKind::headerTable() const
 {
-    return db::tableOf(headerSeries());
+    return QString::fromLatin1(kindRow(*this).headerTable);
 }
 
 QString DocumentKind::lineTable() const
 {
-    return db::tableOf(lineSeries());
+    return QString::fromLatin1(kindRow(*this).lineTable);
 }
 
 std::optional<DocumentState> DocumentState::fromCode(int fdrumu)

@@ -3,15 +3,14 @@
 // programs: the document kind, the document state FDRUMU, the line change flag
 // RSTS of the editor's working set, and the freight code NAKLIYE_BEDELI. Each is
 // a small value type over one table of its codes and texts.
-#include "shared/db/Numbering.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace ostrivo {
 
-// Quotation or order: which tables and numbering series a document uses.
+// Quotation or order: which tables a document uses (its numbering series:
+// shared/db/DocumentSeries.h).
 class DocumentKind {
 public:
     enum Code { Quotation = 0, Order = 1 };
@@ -29,8 +28,6 @@ public:
     bool isQuotation() const { return m_code == Quotation; }
     bool isOrder() const { return m_code == Order; }
 
-    db::KeySeries headerSeries() const;  // MTeklif / MSparis
-    db::KeySeries lineSeries() const;    // DTeklif / DSparis
     QString headerTable() const;         // "MTeklif" / "MSparis"
     QString lineTable() const;           // "DTeklif" / "DSparis"
 

@@ -3,7 +3,7 @@
 // all: the database opens, holds no line without its header and no header
 // without all its lines, and the next key drawn is one that no row has.
 #include "main/data/Queries.h"
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "main/documents/QuotationRevisions.h"
 #include "main/masterdata/StockImport.h"
 #include "shared/db/Numbering.h"

@@ -10,7 +10,7 @@
 // without its line, no line was delivered twice, and every edit either was
 // saved on top of the version it was loaded from or was refused: none
 // overwrote another's.
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "worker/WorkerDocuments.h"
 #include "durability/DocumentChecks.h"
 #include "durability/Worker.h"

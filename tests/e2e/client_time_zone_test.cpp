@@ -3,10 +3,10 @@
 // filters and a time of day read back. ctest runs these once more with the
 // workstation at America/New_York and the PostgreSQL session at UTC, where a
 // QDateTime sent as UTC put the 11th's delivery on the 10th's note.
-#include "main/deliveries/DocumentListFilter.h"
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListFilter.h"
+#include "main/lists/DocumentListModel.h"
 #include "report/ReportLoader.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -84,10 +84,10 @@ TEST_P(ClientTimeZoneTest, DeliveryNoteAndListsKeepTheWorkstationsDays)
     EXPECT_EQ(noteQuantities(kTenth.addDays(1)), std::vector<double>({5}));
     EXPECT_EQ(noteQuantities(kTenth.addDays(-1)), std::vector<double>({1}));
 
-    const QDateTime evening = ui::dateTimeFromDb(
+    const QDateTime evening = dateTimeFromDb(
         db->scalar("SELECT TARIH FROM DTeslim WHERE MIKTAR = ?", {4}).value());
     EXPECT_EQ(evening, QDateTime(kTenth, QTime(23, 30)));
-    EXPECT_EQ(ui::dateFromDb(db->scalar("SELECT KAYIT_TARIHI FROM MSparis WHERE RID = ?", {7}).value()),
+    EXPECT_EQ(dateFromDb(db->scalar("SELECT KAYIT_TARIHI FROM MSparis WHERE RID = ?", {7}).value()),
               kTenth);
 
     for (SavedList list : {SavedList::Orders, SavedList::OpenDeliveries}) {

@@ -2,14 +2,15 @@
 // the way a user drives it: the real windows, found by their object names, fed
 // keys, clicks and answers. Each step checks the rows it wrote.
 #include "main/data/TDATALAR.h"
-#include "main/deliveries/DocumentListModel.h"
-#include "main/deliveries/DocumentListWindow.h"
+#include "main/lists/DocumentListModel.h"
+#include "main/lists/DocumentListWindow.h"
 #include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/Tyeni_teklif_1.h"
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
 #include "main/shell/Tmain_form.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/shell/Wiring.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/db/PostgresDialect.h"
 #include "shared/db/ScriptRunner.h"
 #include "shared/ini/IniFile.h"
@@ -103,6 +104,7 @@ protected:
 
         data = std::make_unique<TDATALAR>();
         windows = std::make_unique<WindowRegistry>();
+        wireNavigation(*data, *windows);
         form = &windows->single<Tmain_form>(*data, *windows);
         form->show();
     }

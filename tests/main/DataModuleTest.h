@@ -2,7 +2,8 @@
 // Base of the main program's database tests: a fresh database per test and
 // engine, the data module connected to it, and a window registry.
 #include "main/data/TDATALAR.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/shell/Wiring.h"
+#include "main/ui/WindowRegistry.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ struct ConnectedDataModule {
     explicit ConnectedDataModule(const db::ConnectionSettings &settings)
         : data(std::make_unique<TDATALAR>()), windows(std::make_unique<WindowRegistry>())
     {
+        wireNavigation(*data, *windows);
         data->setConnectionSettings(settings);
         opened = data->database().openApplication();
     }

@@ -9,7 +9,7 @@
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/shell/MainCommands.h"
 #include "main/shell/Tmain_form.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"
 #include "support/Typing.h"

@@ -2,14 +2,16 @@
 // deliveries are recorded and deleted, delivering every remainder at once (all
 // or nothing), and refusals for lines that left the order.
 #include "main/deliveries/DeliveryStore.h"
-#include "main/documents/DocumentStore.h"
-#include "shared/ui/Dates.h"
+#include "main/data/DocumentStore.h"
+#include "shared/text/Dates.h"
 #include "support/TestDatabase.h"
 
+#include <QDeadlineTimer>
 #include <QSqlRecord>
 #include <QThread>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -60,25 +62,44 @@ protected:
         ADD_FAILURE() << "no line " << line;
         return {};
     }
-    // Returns once work started on another connection waits for this one's
-    // transaction (PostgreSQL), or has had time to (SQLite lets one writer in
-    // at a time), or has finished, were it not held back.
-    void waitUntilHeldBack(const std::atomic<bool> &finished)
+    // Another workstation's connection, opened on its own thread, that raises
+    // `started` just before its first statement reaches the engine.
+    static std::unique_ptr<db::Database> announcing(test::TestDatabase &testDb,
+                                                    std::atomic<bool> &started)
     {
-        if (engine() != db::Engine::PostgreSQL) {
-            QThread::msleep(300);
+        auto other = testDb.open();
+        other->injectFailure([&started](const QString &) {
+            started = true;
+            return false;
+        });
+        return other;
+    }
+    // Returns once work on another connection (see announcing) is held back by
+    // this connection's transaction: however long it takes the other thread to
+    // begin, its first statement is waited for. SQLite lets one writer in at a
+    // time, so work at its door is held back; PostgreSQL shows the wait in
+    // pg_stat_activity. Work that finishes instead was not held back, and the
+    // test fails: the interleaving is forced, not left to whichever thread wins.
+    void waitUntilHeldBack(const std::atomic<bool> &started, const std::atomic<bool> &finished)
+    {
+        QDeadlineTimer deadline(60000);
+        while (!started && !deadline.hasExpired())
+            QThread::msleep(1);
+        ASSERT_TRUE(started) << "the other workstation never began";
+        if (engine() != db::Engine::PostgreSQL)
             return;
-        }
         auto watcher = testDb->open();
-        for (int i = 0; i < 500 && !finished; ++i) {
+        while (!finished && !deadline.hasExpired()) {
             if (watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
                                 "current_database() AND wait_event_type = 'Lock'")
                     .valueOr(0)
                     .toInt()
                 > 0)
                 return;
-            QThread::msleep(10);
+            QThread::msleep(5);
         }
+        ADD_FAILURE() << (finished ? "the other workstation was not held back"
+                                   : "the other workstation neither waited nor finished");
     }
     int orphans()
     {
@@ -167,7 +188,7 @@ TEST_P(DeliveryStoreTest, DeliverAllWritesEachPositiveRemainderAtItsNetPrice)
     const auto dates = db->rows("SELECT TARIH FROM DTeslim WHERE RID > (SELECT MAX(RID) - 2 FROM DTeslim)");
     ASSERT_TRUE(dates.ok());
     for (const QSqlRecord &r : dates.value())
-        EXPECT_EQ(ui::dateFromDb(r.value(0)), QDate(2026, 12, 13)) << r.value(0).toString().toStdString();
+        EXPECT_EQ(dateFromDb(r.value(0)), QDate(2026, 12, 13)) << r.value(0).toString().toStdString();
     EXPECT_EQ(remainingOf(store, 3, 31), cur("-2")) << "over-delivery stays as it was";
 
     EXPECT_EQ(store.deliverAll(3, QDate(2026, 12, 14)).valueOr(-1), 0) << "nothing left to deliver";
@@ -238,17 +259,17 @@ TEST_P(DeliveryStoreTest, DeliveryDuringTheOrdersDeletionWaitsAndIsRefused)
     db::Transaction deleting(*db);
     ASSERT_EQ(documents.deleteDocument(DocumentKind::Order, order, 0, "t").outcome, SaveOutcome::Saved);
 
-    std::atomic<bool> finished = false;
+    std::atomic<bool> started = false, finished = false;
     db::Result<RecordResult> recorded = RecordResult{};
     std::thread elsewhere([&] {
         {
-            auto other = testDb->open();
+            auto other = announcing(*testDb, started);
             recorded = DeliveryStore(*other).record(
                 {9, 90, QDate(2026, 12, 1), cur("1"), cur("2"), cur("2")});
         }
         finished = true;
     });
-    waitUntilHeldBack(finished);
+    waitUntilHeldBack(started, finished);
     ASSERT_TRUE(deleting.commit().ok());
     elsewhere.join();
     ASSERT_TRUE(recorded.ok()) << recorded.message().toStdString();
@@ -292,7 +313,7 @@ TEST_P(DeliveryStoreTest, ALineDeletedWhileItIsDeliveredLeavesNoOrphan)
     addOrder(2, {{20, 5, 1}, {21, 5, 1}});
     const DocumentHeader order =
         DocumentStore(*db).loadHeader(DocumentKind::Order, 2).value().value();
-    std::atomic<bool> finished = false;
+    std::atomic<bool> started = false, finished = false;
     SaveResult deleted;
     std::optional<std::thread> elsewhere;
     db->observeStatements([&](const QString &sql) {
@@ -300,12 +321,12 @@ TEST_P(DeliveryStoreTest, ALineDeletedWhileItIsDeliveredLeavesNoOrphan)
             return;
         elsewhere.emplace([&] {
             {
-                auto other = testDb->open();
+                auto other = announcing(*testDb, started);
                 deleted = DocumentStore(*other).deleteLine(DocumentKind::Order, order, 20, 0, "t");
             }
             finished = true;
         });
-        waitUntilHeldBack(finished);
+        waitUntilHeldBack(started, finished);
     });
     const auto recorded =
         DeliveryStore(*db).record({2, 20, QDate(2026, 12, 1), cur("5"), cur("1"), cur("5")});

@@ -2,8 +2,8 @@
 // and from the lists, reloaded for another order while on screen, a delivery
 // of the current line with its over-delivery question, every remainder at
 // once, deleting a delivery, and the quantity window's rule for "Tamam".
-#include "main/deliveries/DocumentListModel.h"
-#include "main/deliveries/DocumentListWindow.h"
+#include "main/lists/DocumentListModel.h"
+#include "main/lists/DocumentListWindow.h"
 #include "main/deliveries/Tteslim_miktar.h"
 #include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/Tyeni_teklif_2.h"

@@ -6,7 +6,7 @@
 #include "main/documents/OpenTeklifForm.h"
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "DataModuleTest.h"
 #include "support/PrivateServer.h"
 #include "support/RecordingResponder.h"

@@ -2,11 +2,11 @@
 // saved, reopened, changed, reverted and deleted, with the questions on the
 // way; copies, locked documents and the close question.
 #include "main/data/TDATALAR.h"
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "main/documents/OpenTeklifForm.h"
 #include "main/documents/Tyeni_teklif_2.h"
 #include "main/documents/WorkingSetModel.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "ModalAnswer.h"
 #include "shared/ini/IniFile.h"
 #include "support/ProgramFolder.h"

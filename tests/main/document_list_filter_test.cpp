@@ -2,8 +2,8 @@
 // criteria checked against rows each must and must not find, pages that arrive
 // in order without repeats, a list that cannot be read left closed, and the
 // update script that gives an older database the indexes the pages are read by.
-#include "main/deliveries/DocumentListFilter.h"
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListFilter.h"
+#include "main/lists/DocumentListModel.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/ScriptRunner.h"

@@ -4,8 +4,8 @@
 // documents are added, renamed and deleted; the update script gives an older
 // database the indexes; a long list drops pages it no longer shows, reads them
 // back in either direction, and Ctrl+End / Ctrl+Home reach its ends in one read.
-#include "main/deliveries/DocumentListFilter.h"
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListFilter.h"
+#include "main/lists/DocumentListModel.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/ScriptRunner.h"

@@ -2,8 +2,8 @@
 // criteria panel, the current row opened in the editor to view, edit or copy,
 // the refusal for a row that has gone, the delivery list's default, and the
 // options kept in ayarlar.ini.
-#include "main/deliveries/DocumentListModel.h"
-#include "main/deliveries/DocumentListWindow.h"
+#include "main/lists/DocumentListModel.h"
+#include "main/lists/DocumentListWindow.h"
 #include "main/deliveries/Tteslimatlar.h"
 #include "main/documents/Tyeni_teklif_2.h"
 #include "shared/ini/IniFile.h"

@@ -1,7 +1,7 @@
 // Quotation revisions on both engines: a printed or sent quotation keeps its
 // stored version when a change is saved over it, once per print; the revision
 // goes and comes with the change; deleting the quotation takes its revisions.
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "main/documents/QuotationRevisions.h"
 #include "main/documents/WorkingSet.h"
 #include "shared/db/Database.h"

@@ -3,7 +3,7 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tnew_user.h"
 #include "main/shell/Tuser_login.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/ini/IniFile.h"
 #include "shared/text/Md5.h"
 #include "support/ConnectionIni.h"

@@ -8,7 +8,7 @@
 #include "main/documents/StockListModel.h"
 #include "main/documents/StockPicker.h"
 #include "main/documents/Tmarka_miktar.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "support/ProgramFolder.h"
 #include "support/RecordingResponder.h"
 #include "support/TestDatabase.h"
@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace ostrivo;
 
@@ -103,9 +105,20 @@ TEST_P(StockPickerTest, SearchBoxKeysAndOptionsDriveTheList)
     EXPECT_EQ(QApplication::focusWidget(), searchBox());
     EXPECT_EQ(searchBox()->toolTip(), "Enter : Sorgu Çalıştır\nEsc : Yeni Sorgu");
 
+    const qint64 beforeTyping = data->database().statementCount();
     test::typeText(searchBox(), "bo");
-    QTest::qWait(StockPicker::kTypingPauseMs * 2);
-    EXPECT_EQ(shownRids().size(), 8) << "without Real_ typing alone does not search";
+    // A pause twice the typing pause, timed from after the typing: timers fire in
+    // the order they fall due, so a search the typing had started runs before
+    // this one ends, however slow the machine.
+    QTimer pause;
+    pause.setTimerType(Qt::PreciseTimer);
+    pause.setSingleShot(true);
+    QSignalSpy paused(&pause, &QTimer::timeout);
+    pause.start(StockPicker::kTypingPauseMs * 2);
+    ASSERT_TRUE(paused.wait(10000));
+    EXPECT_EQ(data->database().statementCount() - beforeTyping, 0)
+        << "without Real_ typing alone does not search";
+    EXPECT_EQ(shownRids().size(), 8);
     QTest::keyClick(searchBox(), Qt::Key_Return);
     EXPECT_EQ(shownRids(), QList<int>({7, 8, 1}));
     EXPECT_EQ(currentRow(), 0);

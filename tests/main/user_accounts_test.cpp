@@ -7,7 +7,7 @@
 #include "main/shell/MainCommands.h"
 #include "main/shell/Tmain_form.h"
 #include "main/shell/TuserList.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 #include "shared/text/Md5.h"
 #include "shared/text/TrText.h"
 #include "support/RecordingResponder.h"

@@ -1,6 +1,7 @@
 // Document kind, document state, line change flag and freight code: the codes
 // the three programs share.
 #include "shared/docs/DocumentCodes.h"
+#include "shared/db/DocumentSeries.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,11 @@ TEST(DocumentKind, CodesTablesAndNumberingSeries)
         EXPECT_EQ(DocumentKind::fromReportCode(c.reportCode), kind);
         EXPECT_EQ(kind->headerTable(), QLatin1String(c.header));
         EXPECT_EQ(kind->lineTable(), QLatin1String(c.line));
-        EXPECT_EQ(kind->headerSeries(), c.headerSeries);
-        EXPECT_EQ(kind->lineSeries(), c.lineSeries);
+        EXPECT_EQ(db::headerSeries(*kind), c.headerSeries);
+        EXPECT_EQ(db::lineSeries(*kind), c.lineSeries);
+        // The series number the kind's own tables.
+        EXPECT_EQ(db::tableOf(db::headerSeries(*kind)), kind->headerTable());
+        EXPECT_EQ(db::tableOf(db::lineSeries(*kind)), kind->lineTable());
     }
     for (int code : {-1, 2})
         EXPECT_FALSE(DocumentKind::fromCode(code).has_value()) << code;

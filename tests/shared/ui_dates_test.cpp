@@ -1,5 +1,6 @@
 // Dates read back from either engine and shown as "dd.mm.yyyy".
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
+#include "shared/ui/DateEdit.h"
 #include "support/TestDatabase.h"
 
 #include <QDateEdit>
@@ -22,8 +23,8 @@ TEST_P(DatesTest, StoredDatesComeBackTheSameFromEitherEngine)
     for (int i = 0; i < written.size(); ++i) {
         const QVariant stored =
             db->scalar("SELECT KAYIT_TARIHI FROM MTeklif WHERE RID = ?", {i + 1}).value();
-        EXPECT_EQ(ui::displayDateTime(ui::dateTimeFromDb(stored)), expected[i]) << i;
-        EXPECT_EQ(ui::displayDate(ui::dateFromDb(stored)), expected[i].left(10)) << i;
+        EXPECT_EQ(displayDateTime(dateTimeFromDb(stored)), expected[i]) << i;
+        EXPECT_EQ(displayDate(dateFromDb(stored)), expected[i].left(10)) << i;
     }
 }
 
@@ -40,7 +41,7 @@ TEST(Dates, TextFormsAndTheDateBoxUseDayMonthYearWithPoints)
         {QStringLiteral(""), ""},
     };
     for (const auto &[value, shown] : cases)
-        EXPECT_EQ(ui::displayDate(ui::dateFromDb(value)), QString::fromUtf8(shown))
+        EXPECT_EQ(displayDate(dateFromDb(value)), QString::fromUtf8(shown))
             << value.toString().toStdString();
 
     QDateEdit edit;

@@ -2,8 +2,8 @@
 // The documents and workbook rows the worker writes and the tests that start
 // it check: a quotation header for a company, numbered lines whose amounts
 // follow from their number, and stock rows of fifty colours at one price.
-#include "main/documents/DocumentHeader.h"
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentHeader.h"
+#include "main/data/DocumentLine.h"
 #include "main/masterdata/StockImport.h"
 
 #include <QList>

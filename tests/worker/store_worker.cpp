@@ -28,7 +28,7 @@
 // test. With OSTRIVO_KILL_AFTER=N the process kills itself with SIGKILL right
 // after the command's Nth statement has run.
 #include "main/deliveries/DeliveryStore.h"
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 #include "main/documents/QuotationRevisions.h"
 #include "shared/db/Database.h"
 #include "shared/ui/FileChooser.h"

@@ -2,7 +2,7 @@
 
 #include "main/ui/export/ExportFormats.h"
 #include "shared/text/DisplayFormat.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -142,11 +142,11 @@ QString cellText(const QVariant &value, bool grouped)
         return plain.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     }
     case QMetaType::QDate:
-        return ui::displayDate(value.toDate());
+        return displayDate(value.toDate());
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();
         return moment.time() == QTime(0, 0)
-            ? ui::displayDate(moment.date())
+            ? displayDate(moment.date())
             : moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     }
     default:

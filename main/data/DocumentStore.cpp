@@ -1,9 +1,10 @@
-#include "main/documents/DocumentStore.h"
+#include "main/data/DocumentStore.h"
 
 #include "main/data/Queries.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"
+#include "shared/db/DocumentSeries.h"
 #include "shared/db/Numbering.h"
 #include "shared/db/TableLayouts.h"
 
@@ -188,12 +189,12 @@ SaveResult DocumentStore::saveNew(DocumentKind kind, DocumentHeader header,
 {
     SaveResult result;
     const db::Status done = m_db.transaction([&]() -> db::Status {
-        const auto headerKey = db::drawKeys(m_db, kind.headerSeries(), 1);
+        const auto headerKey = db::drawKeys(m_db, db::headerSeries(kind), 1);
         if (!headerKey)
             return headerKey.status();
         db::KeyBlock lineKeys;
         if (!lines.isEmpty()) {
-            const auto drawn = db::drawKeys(m_db, kind.lineSeries(), int(lines.size()));
+            const auto drawn = db::drawKeys(m_db, db::lineSeries(kind), int(lines.size()));
             if (!drawn)
                 return drawn.status();
             lineKeys = drawn.value();
@@ -324,7 +325,7 @@ SaveResult DocumentStore::saveChanges(DocumentKind kind, DocumentHeader header,
         }
         db::KeyBlock keys;
         if (added > 0) {
-            const auto drawn = db::drawKeys(m_db, kind.lineSeries(), added);
+            const auto drawn = db::drawKeys(m_db, db::lineSeries(kind), added);
             if (!drawn)
                 return drawn.status();
             keys = drawn.value();

@@ -1,4 +1,4 @@
-#include "main/shell/Tedit_value.h"
+#include "main/ui/Tedit_value.h"
 
 #include "main/ui/OneLineMemo.h"
 #include "shared/ui/Placement.h"

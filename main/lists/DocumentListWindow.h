@@ -4,8 +4,9 @@
 // the grid `wwDBGrid1` filled a page at a time, its pop-up menu `ppmn1`, and
 // the commands that open the current document in the editor. Long-lived: made
 // on first use and only hidden when closed, keeping its criteria.
-#include "main/deliveries/DocumentListFilter.h"
-#include "main/documents/OpenTeklifForm.h"
+#include "main/lists/DocumentListFilter.h"
+#include "main/ui/Navigation.h"
+#include "main/ui/WindowOpening.h"
 
 #include <QWidget>
 #include <memory>
@@ -77,7 +78,7 @@ private:
     QLabel *m_hint = nullptr;  // on the grid while nothing is listed
     // The query the list shows, kept while the window is hidden.
     ListFilter m_filter;
-    bool m_placed = false;
+    ui::WindowOpening m_opening;
 };
 
 // "Kayıtlı Teklif Formları"

@@ -1,4 +1,4 @@
-#include "main/shell/WindowRegistry.h"
+#include "main/ui/WindowRegistry.h"
 
 namespace ostrivo {
 

@@ -1,16 +1,15 @@
 #pragma once
-// Progress window: a borderless box centred on the screen, above every other
-// window, with one centred, word-wrapped bold label `lblcap`. The backup at exit
+// Progress window: the banner with a grey edge around a white panel, above
+// every other window, its bold text in the label `lblcap`. The backup at exit
 // shows it while the database is being copied, with the button "İptal"
 // (`btn_cancel`) while the copy can be stopped.
-#include <QWidget>
+#include "shared/ui/Banner.h"
 
-class QLabel;
 class QPushButton;
 
 namespace ostrivo {
 
-class Tislem_yapiliyordurlan2 : public QWidget {
+class Tislem_yapiliyordurlan2 : public ui::Banner {
     Q_OBJECT
 public:
     explicit Tislem_yapiliyordurlan2(QWidget *parent = nullptr);
@@ -20,14 +19,12 @@ public:
     // The same with "İptal" below the text; the window then blocks the other
     // windows until it is hidden.
     void showCancellable(const QString &text);
-    QString text() const;
     // Whether "İptal" was pressed since the window was last shown.
     bool cancelRequested() const { return m_cancelRequested; }
 
 private:
     void showWith(const QString &text, bool cancellable);
 
-    QLabel *m_caption;
     QPushButton *m_cancel;
     bool m_cancelRequested = false;
 };

@@ -1,4 +1,4 @@
-#include "main/documents/ReportHandOver.h"
+#include "main/data/ReportHandOver.h"
 
 #include "main/data/TDATALAR.h"
 #include "shared/ini/IniFile.h"

@@ -9,6 +9,8 @@
 //   tracked, and deleted by Qt when it closes.
 // Modal windows made for one use (lock, about, value prompt) live on their
 // caller's stack: being modal, they cannot outlive the call that shows them.
+#include "main/ui/Navigation.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -71,6 +73,9 @@ public:
     // Every window still alive, in the order they were made.
     std::vector<QWidget *> windows() const;
 
+    // How features open each other's windows; the top of the program supplies it.
+    Navigation &navigation() { return m_navigation; }
+
 private:
     struct Entry {
         std::type_index type;
@@ -81,6 +86,7 @@ private:
     void forgetClosed();
 
     std::vector<Entry> m_entries;
+    Navigation m_navigation;
 };
 
 } // namespace ostrivo

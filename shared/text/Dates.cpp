@@ -1,21 +1,17 @@
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
-#include <QDateEdit>
+namespace ostrivo {
 
-namespace ostrivo::ui {
-
-namespace {
-const QString kDate = QStringLiteral("dd.MM.yyyy");
-}
+const QString kDisplayDateFormat = QStringLiteral("dd.MM.yyyy");
 
 QString displayDate(const QDate &date)
 {
-    return date.isValid() ? date.toString(kDate) : QString();
+    return date.isValid() ? date.toString(kDisplayDateFormat) : QString();
 }
 
 QString displayDateTime(const QDateTime &moment)
 {
-    return moment.isValid() ? moment.toString(kDate + QStringLiteral(" HH:mm:ss")) : QString();
+    return moment.isValid() ? moment.toString(kDisplayDateFormat + QStringLiteral(" HH:mm:ss")) : QString();
 }
 
 QDateTime dateTimeFromDb(const QVariant &value)
@@ -45,10 +41,4 @@ QDate dateFromDb(const QVariant &value)
     return dateTimeFromDb(value).date();
 }
 
-void setupDateEdit(QDateEdit *edit)
-{
-    edit->setDisplayFormat(kDate);
-    edit->setCalendarPopup(true);
-}
-
-} // namespace ostrivo::ui
+} // namespace ostrivo

@@ -1,8 +1,8 @@
-#include "main/deliveries/DocumentListModel.h"
+#include "main/lists/DocumentListModel.h"
 
 #include "shared/db/Database.h"
 #include "shared/docs/DocumentCodes.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -157,7 +157,7 @@ QVariant DocumentListModel::typed(int column, const QVariant &value) const
     case C::RecordDate:
     case C::EndDate:
     case C::Deadline:
-        return ui::dateFromDb(value);
+        return dateFromDb(value);
     default:
         return value.toString();
     }
@@ -177,7 +177,7 @@ QString DocumentListModel::display(int column, const QVariant &value) const
     case C::RecordDate:
     case C::EndDate:
     case C::Deadline:
-        return ui::displayDate(ui::dateFromDb(value));
+        return displayDate(dateFromDb(value));
     case C::PriceList:
         return QLocale().toString(value.toDouble(), 'g', 15);
     default:

@@ -3,7 +3,7 @@
 // scrolls: each page continues after the last row of the one before (keyset
 // paging), so opening a list of any size reads one page. Columns in the order
 // of listColumns(); a list that is closed shows no rows.
-#include "main/deliveries/DocumentListFilter.h"
+#include "main/lists/DocumentListFilter.h"
 #include "main/ui/PagedTableModel.h"
 
 #include <QVariantList>

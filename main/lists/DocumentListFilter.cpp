@@ -1,4 +1,4 @@
-#include "main/deliveries/DocumentListFilter.h"
+#include "main/lists/DocumentListFilter.h"
 
 #include "shared/db/Dialect.h"
 #include "shared/text/Currency.h"

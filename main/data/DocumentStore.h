@@ -9,8 +9,8 @@
 // (UPDT_USER, UPDT_DATE) and state, and leaves a new stamp, so that another
 // workstation still holding the old one is refused in turn and told who
 // changed the document.
-#include "main/documents/DocumentHeader.h"
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentHeader.h"
+#include "main/data/DocumentLine.h"
 #include "shared/db/DbResult.h"
 #include "shared/docs/DocumentCodes.h"
 

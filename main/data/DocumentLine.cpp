@@ -1,4 +1,4 @@
-#include "main/documents/DocumentLine.h"
+#include "main/data/DocumentLine.h"
 
 namespace ostrivo {
 

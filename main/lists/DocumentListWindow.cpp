@@ -1,19 +1,19 @@
-#include "main/deliveries/DocumentListWindow.h"
+#include "main/lists/DocumentListWindow.h"
 
 #include "ui_DocumentListWindow.h"
 
 #include "main/data/Queries.h"
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
-#include "main/deliveries/DocumentListModel.h"
-#include "main/deliveries/Tteslimatlar.h"
-#include "main/documents/DocumentStore.h"
-#include "main/shell/Tarabirimdrm.h"
-#include "main/shell/WindowRegistry.h"
+#include "main/lists/DocumentListModel.h"
+#include "main/data/DocumentStore.h"
+#include "main/ui/Tarabirimdrm.h"
+#include "main/ui/WindowRegistry.h"
 #include "main/ui/export/ExportGrid.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/docs/DocumentCodes.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
+#include "shared/ui/DateEdit.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Placement.h"
 #include "shared/ui/WaitCursor.h"
@@ -232,11 +232,8 @@ void DocumentListWindow::setUpKeys()
 void DocumentListWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
+    if (!m_opening.shown(this, event))
         return;
-    if (!m_placed)
-        ui::centreOnScreen(this);
-    m_placed = true;
     const AppSettings settings = m_data.settings();
     if (settings.exists()) {
         ui->loadAllrec->setChecked(settings.listLoadsAll(m_list));
@@ -408,7 +405,7 @@ void DocumentListWindow::openEditor(EditorMode mode, bool copy)
     const int number = currentNumber();
     if (number == 0 || !stillThere(number))
         return;
-    OpenTeklifForm(m_data, m_windows, EditorOpening{mode, textsOf(m_list).kind, number, copy, {}});
+    m_windows.navigation().openEditor(EditorOpening{mode, textsOf(m_list).kind, number, copy, {}});
 }
 
 void DocumentListWindow::look()
@@ -435,7 +432,7 @@ void DocumentListWindow::trackDeliveries()
     const int number = currentNumber();
     if (number == 0 || !stillThere(number))
         return;
-    showDeliveryTracking(m_data, m_windows, number);
+    m_windows.navigation().trackDeliveries(number);
 }
 
 void DocumentListWindow::exportList()

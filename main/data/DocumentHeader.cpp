@@ -1,7 +1,7 @@
-#include "main/documents/DocumentHeader.h"
+#include "main/data/DocumentHeader.h"
 
 #include "main/data/Queries.h"
-#include "shared/ui/Dates.h"
+#include "shared/text/Dates.h"
 
 namespace ostrivo {
 
@@ -69,7 +69,7 @@ DocumentHeader DocumentHeader::fromRecord(const QSqlRecord &row)
         return Currency::fromDouble(row.value(QLatin1String(column)).toDouble());
     };
     auto date = [&row](const char *column) {
-        return ui::dateFromDb(row.value(QLatin1String(column)));
+        return dateFromDb(row.value(QLatin1String(column)));
     };
     DocumentHeader h;
     h.RID = number("RID");
@@ -105,7 +105,7 @@ DocumentHeader DocumentHeader::fromRecord(const QSqlRecord &row)
 
 QString saveTimeText(const QDateTime &moment)
 {
-    return ui::displayDateTime(moment);
+    return displayDateTime(moment);
 }
 
 } // namespace ostrivo

@@ -3,15 +3,17 @@
 // Shown with "." between day, month and year, the short form "dd.mm.yyyy",
 // whatever the locale would pick (Turkish gives "5.01.2007"). SQLite hands
 // dates back as ISO text, PostgreSQL as date-time values; both read the same
-// here. Every window that shows, reads or edits a date goes through these.
+// here. Every window and service that shows or reads a date goes through these;
+// date boxes are set up by shared/ui/DateEdit.h.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 
-class QDateEdit;
+namespace ostrivo {
 
-namespace ostrivo::ui {
+// "dd.MM.yyyy": how dates are shown and typed.
+extern const QString kDisplayDateFormat;
 
 // 25.12.2007; an invalid date gives "".
 QString displayDate(const QDate &date);
@@ -22,7 +24,4 @@ QString displayDateTime(const QDateTime &moment);
 QDateTime dateTimeFromDb(const QVariant &value);
 QDate dateFromDb(const QVariant &value);
 
-// A date box that shows and takes "dd.mm.yyyy", with the calendar to pick from.
-void setupDateEdit(QDateEdit *edit);
-
-} // namespace ostrivo::ui
+} // namespace ostrivo

@@ -1,4 +1,4 @@
-#include "main/documents/Tslc_title.h"
+#include "main/ui/Tslc_title.h"
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
