@@ -112,7 +112,7 @@ TEST_P(DocumentStoreTest, SavedDocumentLoadsBackAsWritten)
 TEST_P(DocumentStoreTest, FailureAnywhereInASaveLeavesNothingBehind)
 {
     DocumentStore store(*db);
-    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeklif"); });
+    db->injectFailure([](const QString &sql) { return test::insertsInto(sql, "DTeklif"); });
     const SaveResult failed = store.saveNew(DocumentKind::Quotation, header(),
                                             {newLine("VİDA", 1, 1)}, ali, "01.01.2008 00:00:00");
     db->injectFailure({});
@@ -129,7 +129,7 @@ TEST_P(DocumentStoreTest, FailureAnywhereInASaveLeavesNothingBehind)
     lines << newLine("YENİ", 1, 1);
     DocumentHeader changed = loaded.header;
     changed.FIRMA = QStringLiteral("YENİ FİRMA");
-    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeklif"); });
+    db->injectFailure([](const QString &sql) { return test::insertsInto(sql, "DTeklif"); });
     const SaveResult refused = store.saveChanges(DocumentKind::Quotation, changed, lines,
                                                  loaded.header, ali, "02.01.2008 00:00:00");
     db->injectFailure({});
@@ -498,7 +498,7 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
 
     const DocumentHeader loaded = screen;
     screen.FIRMA = QStringLiteral("EKRANDAKİ");  // not saved into the quotation
-    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DSparis"); });
+    db->injectFailure([](const QString &sql) { return test::insertsInto(sql, "DSparis"); });
     EXPECT_EQ(store.convertToOrder(loaded, screen, lines, veli, "t1").outcome,
               ConvertOutcome::Failed);
     db->injectFailure({});
