@@ -75,9 +75,9 @@ TEST_P(DocumentStoreTest, SavedDocumentLoadsBackAsWritten)
     const SaveResult saved =
         store.saveNew(DocumentKind::Quotation, header(), lines, ali, "25.12.2007 10:00:00");
     ASSERT_EQ(saved.outcome, SaveOutcome::Saved) << saved.error.message.toStdString();
-    // BEGIN, two key draws, the header, one INSERT for all lines, COMMIT.
-    const qint64 expected = engine() == db::Engine::PostgreSQL ? 6 : 5 + lines.size();
-    EXPECT_EQ(db->statementCount() - before, expected);
+    // BEGIN, two key draws, the header, all lines in one statement (COPY on
+    // PostgreSQL, one prepared INSERT run per line on SQLite), COMMIT.
+    EXPECT_EQ(db->statementCount() - before, 6);
     ASSERT_EQ(saved.lineKeys.size(), 2);
     EXPECT_EQ(saved.lineKeys[1], saved.lineKeys[0] + 1) << "one block of line keys";
 
@@ -160,17 +160,24 @@ TEST_P(DocumentStoreTest, SaveChangesWritesOnlyFlaggedLines)
     const SaveResult result =
         store.saveChanges(DocumentKind::Quotation, loaded.header, lines, loaded.header, veli, "t1");
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.message.toStdString();
-    // BEGIN, header, one changed line (PostgreSQL reads the column types first),
-    // key draw, one INSERT, COMMIT.
+    // BEGIN, header, the changed lines (PostgreSQL reads the column types
+    // first, once per connection), key draw, the new lines, COMMIT.
     EXPECT_EQ(db->statementCount() - before, engine() == db::Engine::PostgreSQL ? 7 : 6);
     ASSERT_EQ(result.lineKeys.size(), 4);
+    LoadedDocument again = store.load(DocumentKind::Quotation, saved.rid).value();
+    again.lines[1].RSTS = LineFlag::Changed;
+    const qint64 second = db->statementCount();
+    ASSERT_EQ(store.saveChanges(DocumentKind::Quotation, again.header, again.lines, again.header, veli, "t2")
+                  .outcome,
+              SaveOutcome::Saved);
+    EXPECT_EQ(db->statementCount() - second, 4) << "BEGIN, header, lines, COMMIT: no catalogue read";
     const LoadedDocument after = store.load(DocumentKind::Quotation, saved.rid).value();
     QStringList names;
     for (const DocumentLine &l : after.lines)
         names << l.CINSI + "=" + l.MIKTAR.toDecimalText();
     EXPECT_EQ(names.join(" "), "A=4 B=1 C2=1 D=2");
     EXPECT_EQ(after.lines[3].MRID, result.lineKeys[3]);
-    EXPECT_EQ(after.header.UPDT_DATE, "t1");
+    EXPECT_EQ(after.header.UPDT_DATE, "t2");
     EXPECT_EQ(after.updtUserName, "VELİ");
 }
 
