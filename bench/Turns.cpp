@@ -55,12 +55,16 @@ void printFigure(QTextStream &out, const QString &figure, const QString &engine,
                    .arg(timings.at(v).median, 10, 'f', 1)
                    .arg(timings.at(v).max, 9, 'f', 1);
     const double ratio = timings.first().median / timings.last().median;
-    out << QStringLiteral("%1 ratio %2 / %3: %4  goal <= %5  %6\n")
+    const QString verdict = goal <= 0 ? QStringLiteral("(no goal)")
+                                      : QStringLiteral("goal <= %1  %2")
+                                            .arg(goal, 0, 'f', 2)
+                                            .arg(ratio <= goal ? QStringLiteral("holds")
+                                                               : QStringLiteral("MISSED"));
+    out << QStringLiteral("%1 ratio %2 / %3: %4  %5\n")
                .arg(QString(), 34)
                .arg(variants.first().name, variants.last().name)
                .arg(ratio, 0, 'f', 2)
-               .arg(goal, 0, 'f', 2)
-               .arg(ratio <= goal ? QStringLiteral("holds") : QStringLiteral("MISSED"));
+               .arg(verdict);
     out.flush();
 }
 

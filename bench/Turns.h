@@ -25,7 +25,7 @@ struct Timings {
 QList<Timings> takeTurns(const QList<Variant> &variants, int rounds = 7);
 
 // Prints the figure's variants (min / median / max) and the ratio of the
-// first variant's median to the last one's beside `goal`.
+// first variant's median to the last one's beside `goal` (none when 0).
 void printFigure(QTextStream &out, const QString &figure, const QString &engine,
                  const QList<Variant> &variants, const QList<Timings> &timings, double goal);
 

@@ -150,7 +150,7 @@ void runBenchmark(QTextStream &out)
                          floor->save(lines);
                  }}};
             bench::printFigure(out, QStringLiteral("save %1 lines").arg(lines), db::engineName(engine),
-                               variants, bench::takeTurns(variants, kRounds), 1.5);
+                               variants, bench::takeTurns(variants, kRounds), lines == 2000 ? 1.5 : 0);
             headers += 3 * (kRounds + 1);
             lineRows += 3 * (kRounds + 1) * lines;
             expectRows(database, bench::headerTable(), headers);

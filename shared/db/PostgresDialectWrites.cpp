@@ -1,9 +1,9 @@
 // PostgreSQL's writes of many rows on the driver's own libpq connection,
 // inside the transaction the layer opened: inserts as one COPY (text format,
-// every value escaped as COPY data), updates as one UPDATE … FROM (VALUES …)
-// per chunk with its values as parameters. One round trip each, where the
-// driver would send PREPARE, EXECUTE with the values as literal text, and
-// DEALLOCATE.
+// every value escaped as COPY data), updates as one UPDATE joined to the
+// given rows, unnested from one array parameter per column. One round trip
+// each, where the driver would send PREPARE, EXECUTE with the values as
+// literal text, and DEALLOCATE, chunk after chunk.
 #include "shared/db/PostgresDialect.h"
 
 #include "shared/db/Database.h"
@@ -67,6 +67,23 @@ int refusedLine(const PGresult *result)
     while (end < text.size() && text.at(end).isDigit())
         ++end;
     return text.mid(at + 7, end - at - 7).toInt();
+}
+
+// One element of an array's text form: double-quoted, with quotes and
+// backslashes escaped; NULL unquoted.
+void appendArrayElement(QByteArray &out, const std::optional<QByteArray> &text)
+{
+    if (!text) {
+        out += "NULL";
+        return;
+    }
+    out += '"';
+    for (const char c : *text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
 }
 
 } // namespace
@@ -204,73 +221,52 @@ Result<int> PostgresDialect::updateRows(Database &db, const QString &table, cons
 {
     if (rows.isEmpty())
         return 0;
-    // Values in a VALUES list arrive untyped: each is cast to its column's type,
-    // read once per connection.
+    // One array per column, each cast to an array of its column's type (read
+    // once per connection), unnested into the rows to join: one statement and
+    // one parameter per column, however many rows.
     const auto typeOf = columnTypes(db, table);
     if (!typeOf)
         return typeOf.error();
     const QStringList all = QStringList{key} + columns;
-    QStringList types;
-    for (const QString &column : all) {
-        const QString type = typeOf->value(column.toUpper());
+    QStringList arrays, assignments;
+    for (int c = 0; c < all.size(); ++c) {
+        const QString type = typeOf->value(all.at(c).toUpper());
         if (type.isEmpty())
-            return DbError{QStringLiteral("Sütun bulunamadı: %1.%2").arg(table, column), {}};
-        types << type;
+            return DbError{QStringLiteral("Sütun bulunamadı: %1.%2").arg(table, all.at(c)), {}};
+        arrays << QStringLiteral("CAST($%1 AS %2[])").arg(c + 1).arg(type);
     }
-    QStringList assignments;
     for (const QString &column : columns)
         assignments << QStringLiteral("%1 = v.%1").arg(column);
-    const auto sql = [&](qsizetype count) {
-        QStringList valueRows;
-        int parameter = 0;
-        for (qsizetype r = 0; r < count; ++r) {
-            QStringList casts;
-            for (const QString &type : types)
-                casts << QStringLiteral("CAST($%1 AS %2)").arg(++parameter).arg(type);
-            valueRows << u'(' + casts.join(QStringLiteral(", ")) + u')';
+    const QString sql = QStringLiteral("UPDATE %1 AS t SET %2 FROM unnest(%3) AS v(%4) WHERE t.%5 = v.%5")
+                            .arg(table, assignments.join(QStringLiteral(", ")),
+                                 arrays.join(QStringLiteral(", ")), all.join(QStringLiteral(", ")), key);
+    std::vector<QByteArray> texts(all.size(), QByteArray("{"));
+    QVariantList values;
+    for (const QVariantList &row : rows) {
+        values += row;
+        for (int c = 0; c < all.size(); ++c) {
+            QByteArray &array = texts[c];
+            if (array.size() > 1)
+                array += ',';
+            appendArrayElement(array, postgresText(bindable(row.value(c))));
         }
-        return QStringLiteral("UPDATE %1 AS t SET %2 FROM (VALUES %3) AS v(%4) WHERE t.%5 = v.%5")
-            .arg(table, assignments.join(QStringLiteral(", ")), valueRows.join(QStringLiteral(", ")),
-                 all.join(QStringLiteral(", ")), key);
-    };
-    const int chunk = rowsPerInsert(int(all.size()));
-    int updated = 0;
-    QString wholeChunk;  // the statement of a whole chunk, made once
-    for (qsizetype first = 0; first < rows.size(); first += chunk) {
-        const qsizetype count = qMin<qsizetype>(chunk, rows.size() - first);
-        if (count == chunk && wholeChunk.isEmpty())
-            wholeChunk = sql(count);
-        const QString statement = count == chunk ? wholeChunk : sql(count);
-        QVariantList values;
-        std::vector<std::optional<QByteArray>> texts;
-        for (qsizetype r = first; r < first + count; ++r) {
-            values += rows.at(r);
-            for (const QVariant &value : rows.at(r))
-                texts.push_back(postgresText(bindable(value)));
-        }
-        std::vector<const char *> pointers;
-        pointers.reserve(texts.size());
-        for (const auto &text : texts)
-            pointers.push_back(text ? text->constData() : nullptr);
-        const auto done = db.runNative(statement, [&](void *handle) -> Result<int> {
-            auto *connection = static_cast<PGconn *>(handle);
-            PGresult *result = PQexecParams(connection, statement.toUtf8().constData(),
-                                            int(pointers.size()), nullptr, pointers.data(), nullptr,
-                                            nullptr, 0);
-            if (PQresultStatus(result) != PGRES_COMMAND_OK) {
-                const DbError refused = failure(connection, result, statement, values);
-                PQclear(result);
-                return refused;
-            }
-            const int touched = QByteArray(PQcmdTuples(result)).toInt();
-            PQclear(result);
-            return touched;
-        });
-        if (!done)
-            return done.error();
-        updated += done.value();
     }
-    return updated;
+    std::vector<const char *> pointers;
+    for (QByteArray &text : texts)
+        pointers.push_back((text += '}').constData());
+    return db.runNative(sql, [&](void *handle) -> Result<int> {
+        auto *connection = static_cast<PGconn *>(handle);
+        PGresult *result = PQexecParams(connection, sql.toUtf8().constData(), int(pointers.size()),
+                                        nullptr, pointers.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+            const DbError refused = failure(connection, result, sql, values);
+            PQclear(result);
+            return refused;
+        }
+        const int touched = QByteArray(PQcmdTuples(result)).toInt();
+        PQclear(result);
+        return touched;
+    });
 }
 
 } // namespace ostrivo::db
