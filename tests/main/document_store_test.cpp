@@ -167,9 +167,8 @@ TEST_P(DocumentStoreTest, SaveChangesWritesOnlyFlaggedLines)
     LoadedDocument again = store.load(DocumentKind::Quotation, saved.rid).value();
     again.lines[1].RSTS = LineFlag::Changed;
     const qint64 second = db->statementCount();
-    ASSERT_EQ(store.saveChanges(DocumentKind::Quotation, again.header, again.lines, again.header, veli, "t2")
-                  .outcome,
-              SaveOutcome::Saved);
+    const auto twice = store.saveChanges(DocumentKind::Quotation, again.header, again.lines, again.header, veli, "t2");
+    ASSERT_EQ(twice.outcome, SaveOutcome::Saved);
     EXPECT_EQ(db->statementCount() - second, 4) << "BEGIN, header, lines, COMMIT: no catalogue read";
     const LoadedDocument after = store.load(DocumentKind::Quotation, saved.rid).value();
     QStringList names;
