@@ -1,7 +1,10 @@
 #include "bench/CApiFloor.h"
 
 #include "bench/SaveRows.h"
+#include "shared/db/BulkInsert.h"
 #include "shared/db/Dialect.h"
+#include "shared/db/PostgresDialect.h"
+#include "shared/db/TableLayouts.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -9,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ostrivo::bench {
@@ -68,6 +72,22 @@ public:
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
             check(rc, sql);
         return value;
+    }
+
+    int readAll(const QString &sql) override
+    {
+        sqlite3_stmt *statement = nullptr;
+        check(sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &statement, nullptr), sql);
+        int rows = 0, rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                (void)sqlite3_column_text(statement, c);
+            ++rows;
+        }
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            check(rc, sql);
+        return rows;
     }
 
 protected:
@@ -159,6 +179,19 @@ public:
         return outcome.first;
     }
 
+    int readAll(const QString &sql) override
+    {
+        PGresult *result = PQexec(m_conn, sql.toUtf8().constData());
+        if (PQresultStatus(result) != PGRES_TUPLES_OK)
+            finish(result, sql);
+        const int rows = PQntuples(result);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < PQnfields(result); ++c)
+                (void)PQgetvalue(result, r, c);
+        PQclear(result);
+        return rows;
+    }
+
 protected:
     void execute(const QString &sql) override { finish(PQexec(m_conn, sql.toUtf8().constData()), sql); }
 
@@ -188,6 +221,44 @@ protected:
         return finish(PQexecPrepared(m_conn, name.toUtf8().constData(), int(pointers.size()),
                                      pointers.data(), nullptr, nullptr, 0),
                       name);
+    }
+
+    Outcome runParams(const QString &sql, const QVariantList &values) override
+    {
+        std::vector<std::optional<QByteArray>> texts;
+        std::vector<const char *> pointers;
+        texts.reserve(values.size());
+        for (const QVariant &value : values)
+            texts.push_back(db::postgresText(m_dialect->bindable(value)));
+        for (const auto &text : texts)
+            pointers.push_back(text ? text->constData() : nullptr);
+        return finish(PQexecParams(m_conn, sql.toUtf8().constData(), int(pointers.size()), nullptr,
+                                   pointers.data(), nullptr, nullptr, 0),
+                      sql);
+    }
+
+    int copyRows(const QString &sql, const QList<QVariantList> &rows) override
+    {
+        PGresult *started = PQexec(m_conn, sql.toUtf8().constData());
+        if (PQresultStatus(started) != PGRES_COPY_IN)
+            finish(started, sql);
+        PQclear(started);
+        QByteArray data;
+        for (const QVariantList &row : rows) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                if (i > 0)
+                    data += '\t';
+                db::appendCopyField(data, db::postgresText(m_dialect->bindable(row.at(i))));
+            }
+            data += '\n';
+        }
+        if (PQputCopyData(m_conn, data.constData(), int(data.size())) != 1
+            || PQputCopyEnd(m_conn, nullptr) != 1)
+            fail(QStringLiteral("libpq: %1: %2").arg(sql, QString::fromUtf8(PQerrorMessage(m_conn))));
+        const Outcome outcome = finish(PQgetResult(m_conn), sql);
+        while (PGresult *left = PQgetResult(m_conn))
+            PQclear(left);
+        return outcome.rows;
     }
 
 private:
@@ -263,7 +334,99 @@ int CApiFloor::drawKeys(const QString &table, int count)
     return last;
 }
 
+CApiFloor::Outcome CApiFloor::runParams(const QString &, const QVariantList &)
+{
+    fail(QStringLiteral("statements with parameters are PostgreSQL's floor only"));
+}
+
+int CApiFloor::copyRows(const QString &, const QList<QVariantList> &)
+{
+    fail(QStringLiteral("COPY is PostgreSQL's floor only"));
+}
+
 void CApiFloor::save(int lines)
+{
+    saveWith(lines, false);
+}
+
+void CApiFloor::saveByCopy(int lines)
+{
+    saveWith(lines, true);
+}
+
+void CApiFloor::insertAll(const QString &table, const QStringList &columns,
+                          const QList<QVariantList> &rows)
+{
+    execute(m_dialect->beginTransactionSql());
+    int written = 0;
+    if (m_engine == db::Engine::PostgreSQL) {
+        written = copyRows(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", "))),
+                           rows);
+    } else {
+        const QString name = QStringLiteral("insert_") + table;
+        prepareOnce(name, db::insertSql(table, columns, 1));
+        for (const QVariantList &row : rows)
+            written += run(name, row).rows;
+    }
+    if (written != rows.size())
+        fail(QStringLiteral("%1: %2 rows written, %3 given").arg(table).arg(written).arg(rows.size()));
+    execute(QStringLiteral("COMMIT"));
+}
+
+void CApiFloor::change(int mid, const QList<int> &lineKeys, int round)
+{
+    // The columns a change of lines writes (DocumentStore's), key first.
+    const QStringList columns = db::tableColumns(lineTable()).mid(2);
+    const QString stamp = QStringLiteral("c%1").arg(round);
+    execute(m_dialect->beginTransactionSql());
+    prepareOnce(QStringLiteral("stamp"),
+                QStringLiteral("UPDATE %1 SET UPDT_USER = 1, UPDT_DATE = ? WHERE RID = ?").arg(headerTable()));
+    if (run(QStringLiteral("stamp"), {stamp, mid}).rows != 1)
+        fail(QStringLiteral("%1: the header was not stamped").arg(headerTable()));
+    QList<QVariantList> rows;
+    for (int i = 0; i < lineKeys.size(); ++i) {
+        QVariantList values = lineValues(lineKeys.at(i), mid, i + round).mid(2);
+        rows << (QVariantList{lineKeys.at(i)} + values);
+    }
+    int written = 0;
+    if (m_engine == db::Engine::SQLite) {
+        QStringList assignments;
+        for (const QString &column : columns)
+            assignments << column + QStringLiteral(" = ?");
+        prepareOnce(QStringLiteral("change"), QStringLiteral("UPDATE %1 SET %2 WHERE RID = ?")
+                                                  .arg(lineTable(), assignments.join(QStringLiteral(", "))));
+        for (const QVariantList &row : std::as_const(rows))
+            written += run(QStringLiteral("change"), row.mid(1) << row.first()).rows;
+    } else {
+        // The types of DTeklif's columns, as sql/postgresql/cdb.sql makes them.
+        QStringList assignments, valueRows;
+        for (const QString &column : columns)
+            assignments << QStringLiteral("%1 = v.%1").arg(column);
+        int parameter = 0;
+        QVariantList values;
+        for (const QVariantList &row : std::as_const(rows)) {
+            QStringList casts{QStringLiteral("$%1::integer").arg(++parameter)};
+            for (const QString &column : columns)
+                casts << QStringLiteral("$%1::%2").arg(++parameter).arg(
+                    db::columnSize(lineTable(), column) > 0
+                        ? QStringLiteral("varchar(%1)").arg(db::columnSize(lineTable(), column))
+                        : QStringLiteral("double precision"));
+            valueRows << u'(' + casts.join(QStringLiteral(", ")) + u')';
+            values += row;
+        }
+        written = runParams(QStringLiteral("UPDATE %1 AS t SET %2 FROM (VALUES %3) AS v(RID, %4) "
+                                           "WHERE t.RID = v.RID")
+                                .arg(lineTable(), assignments.join(QStringLiteral(", ")),
+                                     valueRows.join(QStringLiteral(", ")), columns.join(QStringLiteral(", "))),
+                            values)
+                      .rows;
+    }
+    if (written != lineKeys.size())
+        fail(QStringLiteral("%1: %2 lines changed, %3 expected").arg(lineTable()).arg(written).arg(lineKeys.size()));
+    execute(QStringLiteral("COMMIT"));
+}
+
+void CApiFloor::saveWith(int lines, bool byCopy)
 {
     auto expect = [](const Outcome &outcome, int rows, const QString &what) {
         if (outcome.rows != rows)
@@ -273,6 +436,17 @@ void CApiFloor::save(int lines)
     const int mid = drawKeys(headerTable(), 1);
     const int firstLine = drawKeys(lineTable(), lines) - lines + 1;
     expect(run(QStringLiteral("header"), headerValues(mid)), 1, headerTable());
+    if (byCopy) {
+        QList<QVariantList> rows;
+        rows.reserve(lines);
+        for (int i = 0; i < lines; ++i)
+            rows << lineValues(firstLine + i, mid, i);
+        const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
+                                .arg(lineTable(), lineColumns().join(QStringLiteral(", ")));
+        expect(Outcome{copyRows(sql, rows), {}}, lines, lineTable());
+        execute(QStringLiteral("COMMIT"));
+        return;
+    }
     const int chunk = m_dialect->rowsPerInsert(int(lineColumns().size()));
     for (int first = 0; first < lines; first += chunk) {
         const int count = std::min(chunk, lines - first);

@@ -1,11 +1,12 @@
 // Saving a document of 10, 200 and 2,000 lines on both engines through the
-// database layer (one transaction, keys drawn in one block per table), with one
-// INSERT per line ("row") and with the lines in multi-row INSERTs where the
-// engine gains from them ("bulk"), beside the floor: the bulk save's statements
-// straight through the engine's C API ("C API"). All three write the same rows
-// with the same durability. Prints the time and the number of statements per
-// case and the durability the figures include; every save and the row counts are
-// checked, and any error stops the benchmark with a non-zero exit.
+// database layer (one transaction, keys drawn in one block per table), with the
+// lines through db::insertRows ("bulk": COPY on PostgreSQL, one INSERT prepared
+// once on SQLite) and with one INSERT per line through Qt ("row"), beside the
+// floor: the same save straight through the engine's C API (prepared INSERTs on
+// SQLite, COPY on PostgreSQL). All write the same rows with the same
+// durability, taking turns (bench/Turns.h). Prints the durability the figures
+// include; every save and the row counts are checked, and any error stops the
+// benchmark with a non-zero exit.
 #include "bench/BenchDatabase.h"
 #include "bench/CApiFloor.h"
 #include "bench/DeliveryStoreBench.h"
@@ -13,12 +14,12 @@
 #include "bench/StockImportBench.h"
 #include "bench/StockSearchBench.h"
 #include "bench/SaveRows.h"
+#include "bench/Turns.h"
 
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"
 
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <functional>
@@ -28,7 +29,7 @@ using bench::fail;
 
 namespace {
 
-constexpr int kRepeats = 5;
+constexpr int kRounds = 7;
 
 // Saves one document through Database, one INSERT per line (bulk = false) or
 // the lines in multi-row INSERTs (bulk = true); returns the statements used.
@@ -122,52 +123,37 @@ void expectRows(db::Database &database, const QString &table, qint64 expected)
                  .arg(expected));
 }
 
-template <typename Save>
-double averageMs(Save save)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int r = 0; r < kRepeats; ++r)
-        save();
-    return timer.nsecsElapsed() / 1e6 / kRepeats;
-}
-
 void runBenchmark(QTextStream &out)
 {
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-               .arg(QStringLiteral("engine"), -11)
-               .arg(QStringLiteral("lines"), 6)
-               .arg(QStringLiteral("row ms"), 9)
-               .arg(QStringLiteral("statements"), 11)
-               .arg(QStringLiteral("bulk ms"), 9)
-               .arg(QStringLiteral("statements"), 11)
-               .arg(QStringLiteral("C API ms"), 10);
+    out << "Saving a document through the layer beside the C API floor (1 warm-up round, "
+        << kRounds << " timed)\n";
     bench::forEachEngine(out, [&](db::Database &database, const bench::BenchDatabase &target) {
         const db::Engine engine = database.engine();
         auto floor = bench::openCApiFloor(target.settings());
         out << durabilityLine(database, *floor);
+        bench::printFigureHeading(out);
         out.flush();
 
         qint64 headers = 0, lineRows = 0;  // rows the three ways have written so far
         for (int lines : {10, 200, 2000}) {
-            qint64 statements = 0, bulkStatements = 0;
             floor->prepare(lines);
-            const double layerMs = averageMs([&] { statements = saveThroughLayer(database, lines, false); });
-            const double bulkMs = averageMs([&] { bulkStatements = saveThroughLayer(database, lines, true); });
-            const double floorMs = averageMs([&] { floor->save(lines); });
-            headers += 3 * kRepeats;
-            lineRows += 3 * kRepeats * lines;
+            const QList<bench::Variant> variants = {
+                {QStringLiteral("layer, bulk"), [&] { saveThroughLayer(database, lines, true); }},
+                {QStringLiteral("layer, one INSERT a line"), [&] { saveThroughLayer(database, lines, false); }},
+                {engine == db::Engine::PostgreSQL ? QStringLiteral("libpq COPY")
+                                                  : QStringLiteral("C API prepared INSERTs"),
+                 [&] {
+                     if (engine == db::Engine::PostgreSQL)
+                         floor->saveByCopy(lines);
+                     else
+                         floor->save(lines);
+                 }}};
+            bench::printFigure(out, QStringLiteral("save %1 lines").arg(lines), db::engineName(engine),
+                               variants, bench::takeTurns(variants, kRounds), lines == 2000 ? 1.5 : 0);
+            headers += 3 * (kRounds + 1);
+            lineRows += 3 * (kRounds + 1) * lines;
             expectRows(database, bench::headerTable(), headers);
             expectRows(database, bench::lineTable(), lineRows);
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                       .arg(db::engineName(engine), -11)
-                       .arg(lines, 6)
-                       .arg(layerMs, 9, 'f', 2)
-                       .arg(statements, 11)
-                       .arg(bulkMs, 9, 'f', 2)
-                       .arg(bulkStatements, 11)
-                       .arg(floorMs, 10, 'f', 2);
-            out.flush();
         }
     });
 }

@@ -1,13 +1,20 @@
 // The stock import of a workbook of 20,000 rows (half of them items Stoklar
 // already holds, half new ones, 50 colours of which half are in Renkler) on
-// both engines: the time to read the workbook into scratch rows with the
-// preview of the stored items (what "Verileri Al" waits for), the time and
-// statements of the transfer, and beside them the bulk insert of 20,000 stock
-// rows in one transaction on the same database. Every step is checked; any
-// error stops the benchmark with a non-zero exit.
+// both engines, from an .xlsx (libxlsxwriter) and an .xls (written record by
+// record, no office program needed): the time to read the workbook into
+// scratch rows with the preview of the stored items (what "Verileri Al" waits
+// for), and the transfer with the re-read of the stored items that follows it,
+// beside the floor: 20,000 stock rows written through the engine's C API (COPY
+// on PostgreSQL, prepared INSERTs on SQLite) and read back the same way. Tables
+// are emptied with TRUNCATE on PostgreSQL before every run; transfer and floor
+// take turns (bench/Turns.h). Every step is checked; any error stops the
+// benchmark with a non-zero exit.
 #include "bench/StockImportBench.h"
 
 #include "bench/BenchDatabase.h"
+#include "bench/CApiFloor.h"
+#include "bench/Turns.h"
+#include "tests/support/MinimalXls.h"
 
 #include "main/masterdata/StockImport.h"
 #include "shared/db/BulkInsert.h"
@@ -79,6 +86,39 @@ void writeWorkbook(const QString &path)
         fail(QStringLiteral("workbook not written: ") + path);
 }
 
+// The same rows as an .xls, written record by record: texts as LABEL records.
+void writeRecordXls(const QString &path)
+{
+    using namespace test::biff;
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    QByteArray cells;
+    const char *titles[] = {"Stok Adı", "Renk", "Kesit", "Fiyat 1", "Fiyat 2", "Fiyat 3", "İskonto %"};
+    for (int c = 0; c < 7; ++c)
+        cells += record(0x0204, cellHead(0, c) + text16(QString::fromUtf8(titles[c])));
+    for (int i = 0; i < kRows; ++i) {
+        cells += record(0x0204, cellHead(i + 1, 0) + text16(turkish.toLower(itemName(i))));
+        cells += record(0x0204, cellHead(i + 1, 1) + text16(turkish.toLower(colourName(i))));
+        cells += record(0x0204, cellHead(i + 1, 2) + text16(QStringLiteral("40x40x2")));
+        for (int c = 3; c < 6; ++c)
+            cells += number(i + 1, c, 20.25 + i % 100 + c);
+        cells += number(i + 1, 6, i % 20);
+    }
+    if (!writeXls(path, workbook(kBiff8, {}, cells)))
+        fail(QStringLiteral("workbook not written: ") + path);
+}
+
+// Empties the stock tables: TRUNCATE on PostgreSQL (no dead rows left for
+// the next run to step over); SQLite's DELETE without WHERE drops the pages.
+void empty(db::Database &database)
+{
+    const QString sql = database.engine() == db::Engine::PostgreSQL
+                            ? QStringLiteral("TRUNCATE Stoklar, Renkler")
+                            : QStringLiteral("DELETE FROM Stoklar; DELETE FROM Renkler");
+    for (const QString &statement : sql.split(QStringLiteral("; ")))
+        if (auto done = database.exec(statement); !done)
+            fail(statement + QStringLiteral(": ") + done.message());
+}
+
 void seed(db::Database &database)
 {
     QList<QVariantList> colours;
@@ -91,14 +131,6 @@ void seed(db::Database &database)
     });
     if (!seeded)
         fail(QStringLiteral("seeding: ") + seeded.message());
-}
-
-qint64 count(db::Database &database, const QString &table)
-{
-    auto rows = database.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table);
-    if (!rows)
-        fail(rows.message());
-    return rows->toLongLong();
 }
 
 // LibreOffice converting a workbook headless (a profile of its own in
@@ -167,72 +199,75 @@ void runStockImportBenchmark(QTextStream &out)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stok.xlsx"));
     writeWorkbook(path);
+    const QString xls = dir.filePath(QStringLiteral("stok-kayit.xls"));
+    writeRecordXls(xls);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     compareReading(out, path, dir);
 
-    out << QStringLiteral("\nStock import of a workbook of %1 rows (half known, half new, %2 colours)\n")
+    out << QStringLiteral("\nStock import of a workbook of %1 rows (half known, half new, %2 colours): "
+                          "reading with the preview, then the transfer with the re-read after it\n")
                .arg(kRows)
                .arg(kColours);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-               .arg(QStringLiteral("engine"), -11)
-               .arg(QStringLiteral("load ms"), 9)
-               .arg(QStringLiteral("transfer ms"), 12)
-               .arg(QStringLiteral("statements"), 11)
-               .arg(QStringLiteral("bulk insert ms"), 15)
-               .arg(QStringLiteral("statements"), 11)
-               .arg(QStringLiteral("transfer/bulk"), 14);
-    forEachEngine(out, [&](db::Database &database, const BenchDatabase &) {
-        seed(database);
+    printFigureHeading(out);
+    forEachEngine(out, [&](db::Database &database, const BenchDatabase &target) {
+        const QString engine = db::engineName(database.engine());
+        auto floor = openCApiFloor(target.settings());
         masterdata::StockImport import(database);
+        const QList<QVariantList> floorRows = stockRows(0, kRows);
+        const QString reread = QStringLiteral("SELECT RID, CINSI, FIYAT1, FIYAT2, FIYAT3 FROM Stoklar ORDER BY RID");
 
-        QElapsedTimer timer;
-        timer.start();
-        const sheet::SheetData sheet = sheet::readFirstSheet(path, turkish);
-        if (!sheet.ok())
-            fail(QStringLiteral("reading the workbook: ") + sheet.error);
-        QList<masterdata::ImportRow> rows = masterdata::importRowsFromSheet(sheet.rows, turkish).rows;
-        auto stored = import.storedItems();
-        if (!stored)
-            fail(stored.message());
-        const masterdata::ImportCounts counts = masterdata::countsOf(rows, stored.value());
-        const double loadMs = timer.nsecsElapsed() / 1e6;
-        if (rows.size() != kRows || counts.newItems != kRows / 2
-            || counts.changedPrices + counts.unchanged != kRows / 2)
-            fail(QStringLiteral("preview: %1 rows, %2 new").arg(rows.size()).arg(counts.newItems));
+        for (const QString &file : {path, xls}) {
+            const QString format = QFileInfo(file).suffix();
+            QList<masterdata::ImportRow> read;
+            const QList<Variant> load = {{QStringLiteral("read + preview"), [&] {
+                const sheet::SheetData sheet = sheet::readFirstSheet(file, turkish);
+                if (!sheet.ok())
+                    fail(QStringLiteral("reading the workbook: ") + sheet.error);
+                read = masterdata::importRowsFromSheet(sheet.rows, turkish).rows;
+                auto stored = import.storedItems();
+                if (!stored)
+                    fail(stored.message());
+                const masterdata::ImportCounts counts = masterdata::countsOf(read, stored.value());
+                if (read.size() != kRows || counts.newItems != kRows / 2)
+                    fail(QStringLiteral("preview: %1 rows, %2 new").arg(read.size()).arg(counts.newItems));
+             }, [&] { empty(database); seed(database); }}};
+            const QList<Timings> loaded = takeTurns(load, 5);
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                       .arg(QStringLiteral("load %1 rows (.%2)").arg(kRows).arg(format), -34)
+                       .arg(engine, -11)
+                       .arg(load.first().name, -26)
+                       .arg(loaded.first().min, 9, 'f', 1)
+                       .arg(loaded.first().median, 10, 'f', 1)
+                       .arg(loaded.first().max, 9, 'f', 1);
 
-        qint64 before = database.statementCount();
-        timer.restart();
-        const masterdata::TransferOutcome outcome = import.transfer(rows);
-        const double transferMs = timer.nsecsElapsed() / 1e6;
-        const qint64 transferStatements = database.statementCount() - before;
-        if (!outcome.status)
-            fail(QStringLiteral("transfer: ") + outcome.status.message());
-        if (outcome.added != kRows / 2 || outcome.updated != kRows / 2
-            || count(database, "Stoklar") != kRows || count(database, "Renkler") != kColours)
-            fail(QStringLiteral("transfer wrote %1 new, %2 updated").arg(outcome.added).arg(outcome.updated));
-
-        // The bulk insert of as many stock rows, into the same table emptied.
-        if (auto emptied = database.exec("DELETE FROM Stoklar"); !emptied)
-            fail(emptied.message());
-        const QList<QVariantList> bulk = stockRows(0, kRows);
-        before = database.statementCount();
-        timer.restart();
-        const db::Status inserted = database.transaction(
-            [&] { return db::insertRows(database, "Stoklar", kColumns, bulk); });
-        const double bulkMs = timer.nsecsElapsed() / 1e6;
-        const qint64 bulkStatements = database.statementCount() - before;
-        if (!inserted || count(database, "Stoklar") != kRows)
-            fail(QStringLiteral("bulk insert: ") + inserted.message());
-
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                   .arg(db::engineName(database.engine()), -11)
-                   .arg(loadMs, 9, 'f', 0)
-                   .arg(transferMs, 12, 'f', 0)
-                   .arg(transferStatements, 11)
-                   .arg(bulkMs, 15, 'f', 0)
-                   .arg(bulkStatements, 11)
-                   .arg(transferMs / bulkMs, 14, 'f', 2);
-        out.flush();
+            QList<masterdata::ImportRow> rows;
+            const QList<Variant> transfer = {
+                {QStringLiteral("transfer + re-read"),
+                 [&] {
+                     const masterdata::TransferOutcome outcome = import.transfer(rows);
+                     if (!outcome.status)
+                         fail(QStringLiteral("transfer: ") + outcome.status.message());
+                     auto stored = import.storedItems();
+                     if (!stored || stored->size() != kRows || outcome.added != kRows / 2
+                         || outcome.updated != kRows / 2)
+                         fail(QStringLiteral("transfer wrote %1 new, %2 updated").arg(outcome.added).arg(outcome.updated));
+                 },
+                 [&] {
+                     empty(database);
+                     seed(database);
+                     rows = read;
+                 }},
+                {database.engine() == db::Engine::PostgreSQL ? QStringLiteral("libpq COPY + read")
+                                                             : QStringLiteral("C API INSERTs + read"),
+                 [&] {
+                     floor->insertAll(QStringLiteral("Stoklar"), kColumns, floorRows);
+                     if (floor->readAll(reread) != kRows)
+                         fail(QStringLiteral("floor: Stoklar does not hold %1 rows").arg(kRows));
+                 },
+                 [&] { empty(database); }}};
+            printFigure(out, QStringLiteral("import transfer %1 rows (.%2)").arg(kRows).arg(format), engine,
+                        transfer, takeTurns(transfer, 5), 1.5);
+        }
     });
 }
 

@@ -3,8 +3,6 @@
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"
 
-#include <algorithm>
-
 namespace ostrivo::db {
 
 QString insertSql(const QString &table, const QStringList &columns, int rowCount)
@@ -29,24 +27,9 @@ Status insertRows(Database &db, const QString &table, const QStringList &columns
                                        .arg(columns.size())
                                        .arg(row.size()),
                                    table);
-    const int chunk = db.dialect().rowsPerInsert(int(columns.size()));
-    return db.transaction([&]() -> Status {
-        // Whole chunks share one prepared statement; the last, shorter one has its own.
-        Statement whole(db, insertSql(table, columns, chunk));
-        for (qsizetype first = 0; first < rows.size(); first += chunk) {
-            const int count = int(std::min<qsizetype>(chunk, rows.size() - first));
-            QVariantList values;
-            values.reserve(count * columns.size());
-            for (qsizetype r = first; r < first + count; ++r)
-                values += rows.at(r);
-            const Result<int> done = count == chunk
-                                         ? whole.exec(values)
-                                         : db.exec(insertSql(table, columns, count), values);
-            if (!done)
-                return done.status();
-        }
+    if (rows.isEmpty())
         return {};
-    });
+    return db.transaction([&] { return db.dialect().insertRows(db, table, columns, rows); });
 }
 
 } // namespace ostrivo::db

@@ -1,8 +1,8 @@
 #pragma once
 // Inserts many rows of one table in the way that is fastest on the engine:
-// multi-row INSERTs on PostgreSQL, one prepared INSERT per row on SQLite; every
-// value bound. Used where a command writes hundreds
-// or thousands of rows (document lines, imported stock).
+// COPY on PostgreSQL, one INSERT prepared once per connection on SQLite; values
+// are data, never SQL text. Used where a command writes hundreds or thousands
+// of rows (document lines, imported stock).
 #include "shared/db/DbResult.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ class Database;
 Status insertRows(Database &db, const QString &table, const QStringList &columns,
                   const QList<QVariantList> &rows);
 
-// The INSERT insertRows runs for `rowCount` rows at once: ? placeholders, row by row.
+// An INSERT of `rowCount` rows at once: ? placeholders, row by row.
 QString insertSql(const QString &table, const QStringList &columns, int rowCount);
 
 } // namespace ostrivo::db

@@ -98,6 +98,8 @@ void Database::close()
 {
     if (!QSqlDatabase::contains(m_name))
         return;
+    // Statements prepared on the handle must go before it closes.
+    m_connectionState.reset();
     {
         QSqlDatabase db = connection();
         if (db.isOpen())
@@ -234,6 +236,30 @@ Result<std::vector<QSqlRecord>> Database::rows(const QString &sql, const QVarian
         result.push_back(query.value().record());
     query.value().finish();
     return result;
+}
+
+Result<int> Database::runNative(const QString &sql,
+                                const std::function<Result<int>(void *handle)> &work)
+{
+    if (Status connected = reconnectIfLost(); !connected)
+        return failed(DbError{connected.message(), sql});
+    if (auto refused = refusal(sql))
+        return failed(*refused);
+    const QVariant handle = connection().driver()->handle();
+    if (!handle.isValid() || !handle.constData())
+        return failed(DbError{QStringLiteral("Veri tabanı sürücüsünün bağlantısı alınamadı."), sql});
+    ++m_statements;
+    Result<int> done = work(*static_cast<void *const *>(handle.constData()));
+    if (m_observer)
+        m_observer(sql);
+    if (!done)
+        return failed(done.error());
+    return done;
+}
+
+void Database::setConnectionState(std::unique_ptr<ConnectionState> state)
+{
+    m_connectionState = std::move(state);
 }
 
 Status Database::begin()

@@ -18,6 +18,13 @@ namespace ostrivo::db {
 
 class Dialect;
 
+// What a dialect keeps for one open connection (statements prepared through the
+// engine's own API, facts read once): dropped before the connection closes.
+class ConnectionState {
+public:
+    virtual ~ConnectionState() = default;
+};
+
 class Database {
 public:
     explicit Database(ConnectionSettings settings);
@@ -58,6 +65,15 @@ public:
     Result<QVariant> scalar(const QString &sql, const QVariantList &params = {});
     // Every row, for small result sets.
     Result<std::vector<QSqlRecord>> rows(const QString &sql, const QVariantList &params = {});
+    // Runs `work` on the driver's own connection handle (PGconn *, sqlite3 *),
+    // inside whatever transaction is open, as the one statement `sql`: counted,
+    // observed and refused by the test hooks like any other, and its failure
+    // rolls the enclosing transaction back. `work` returns the rows it wrote.
+    Result<int> runNative(const QString &sql, const std::function<Result<int>(void *handle)> &work);
+    // The dialect's state for the open connection (null until set); it is
+    // dropped when the connection closes.
+    ConnectionState *connectionState() const { return m_connectionState.get(); }
+    void setConnectionState(std::unique_ptr<ConnectionState> state);
 
     // Runs work inside one transaction: committed when it returns success, rolled
     // back otherwise. A call inside another transaction joins it: when the inner
@@ -108,6 +124,7 @@ private:
     std::function<bool(const QString &)> m_injectedFailure;
     std::function<void(const QString &)> m_observer;
     qint64 m_statements = 0;
+    std::unique_ptr<ConnectionState> m_connectionState;
 };
 
 // One statement prepared once and run many times with different values (the

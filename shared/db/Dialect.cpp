@@ -17,25 +17,6 @@ std::unique_ptr<Dialect> makeDialect(Engine engine)
     return std::make_unique<SqliteDialect>();
 }
 
-Result<int> Dialect::updateRows(Database &db, const QString &table, const QString &key,
-                                const QStringList &columns, const QList<QVariantList> &rows) const
-{
-    QStringList assignments;
-    for (const QString &column : columns)
-        assignments << column + QStringLiteral(" = ?");
-    Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                             .arg(table, assignments.join(QStringLiteral(", ")), key));
-    int updated = 0;
-    for (const QVariantList &row : rows) {
-        // The key comes first in a row and last in the statement.
-        const auto done = update.exec(row.mid(1) << row.first());
-        if (!done)
-            return done.error();
-        updated += done.value();
-    }
-    return updated;
-}
-
 QVariant Dialect::bindable(const QVariant &value) const
 {
     // ISO text sorts and compares in SQL on both engines.

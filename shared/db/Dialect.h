@@ -50,17 +50,23 @@ public:
     // The names of the application's tables, in name order.
     virtual QString tableNamesSql() const = 0;
 
-    // How many rows one INSERT should carry when many rows of `columns` values
-    // are written (measured: multi-row INSERTs pay off on PostgreSQL, where every
-    // statement is a round trip, and not through Qt's SQLite driver).
+    // How many rows one statement should carry when many rows of `columns`
+    // values are sent as bound values (PostgreSQL's updates of many rows).
     virtual int rowsPerInsert(int columns) const = 0;
 
+    // Inserts many rows of one table, inside the caller's transaction: each row
+    // holds one value per column. Through the engine's own API: COPY on
+    // PostgreSQL, one INSERT prepared once per connection on SQLite. A refusal
+    // names the statement as the engine saw it and the values of the refused row.
+    virtual Status insertRows(Database &db, const QString &table, const QStringList &columns,
+                              const QList<QVariantList> &rows) const = 0;
+
     // Updates many rows of one table by key: each row holds the key and then
-    // one value per column. The rows updated. One prepared UPDATE per row by
-    // default; PostgreSQL updates many rows per statement.
+    // one value per column. The rows updated. SQLite: one UPDATE prepared once
+    // per connection, run per row; PostgreSQL: many rows per statement.
     virtual Result<int> updateRows(Database &db, const QString &table, const QString &key,
                                    const QStringList &columns,
-                                   const QList<QVariantList> &rows) const;
+                                   const QList<QVariantList> &rows) const = 0;
 
     // Text compared and ordered character code by character code, the order of
     // the indexes that serve "LIKE 'AB%'": `column op ?` for op one of < <= > >=,

@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHash>
-#include <QSqlRecord>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -59,54 +57,6 @@ Result<int> PostgresDialect::drawKeys(Database &db, const QString &table, int co
     if (!last)
         return last.error();
     return last.value().toInt();
-}
-
-Result<int> PostgresDialect::updateRows(Database &db, const QString &table, const QString &key,
-                                        const QStringList &columns,
-                                        const QList<QVariantList> &rows) const
-{
-    if (rows.isEmpty())
-        return 0;
-    // Values in a VALUES list arrive untyped: each is cast to its column's type.
-    auto types = db.rows(QStringLiteral("SELECT upper(column_name), data_type FROM "
-                                        "information_schema.columns WHERE table_name = lower(?)"),
-                         {table});
-    if (!types)
-        return types.error();
-    QHash<QString, QString> typeOf;
-    for (const QSqlRecord &row : types.value())
-        typeOf.insert(row.value(0).toString(), row.value(1).toString());
-    const QStringList all = QStringList{key} + columns;
-    QStringList casts;
-    for (const QString &column : all) {
-        const QString type = typeOf.value(column.toUpper());
-        if (type.isEmpty())
-            return DbError{QStringLiteral("Sütun bulunamadı: %1.%2").arg(table, column), {}};
-        casts << QStringLiteral("CAST(? AS %1)").arg(type);
-    }
-    const QString row = u'(' + casts.join(QStringLiteral(", ")) + u')';
-    QStringList assignments;
-    for (const QString &column : columns)
-        assignments << QStringLiteral("%1 = v.%1").arg(column);
-    const auto sql = [&](qsizetype count) {
-        return QStringLiteral("UPDATE %1 AS t SET %2 FROM (VALUES %3) AS v(%4) WHERE t.%5 = v.%5")
-            .arg(table, assignments.join(QStringLiteral(", ")),
-                 QStringList(QList<QString>(count, row)).join(QStringLiteral(", ")),
-                 all.join(QStringLiteral(", ")), key);
-    };
-    const int chunk = rowsPerInsert(int(all.size()));
-    int updated = 0;
-    for (qsizetype first = 0; first < rows.size(); first += chunk) {
-        const qsizetype count = qMin<qsizetype>(chunk, rows.size() - first);
-        QVariantList values;
-        for (qsizetype r = first; r < first + count; ++r)
-            values += rows.at(r);
-        const auto done = db.exec(sql(count), values);
-        if (!done)
-            return done.error();
-        updated += done.value();
-    }
-    return updated;
 }
 
 QString PostgresDialect::remainingQuantitiesSql() const

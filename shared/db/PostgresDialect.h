@@ -3,6 +3,9 @@
 // remaining-quantity function live in the database as SQL functions.
 #include "shared/db/Dialect.h"
 
+#include <QHash>
+#include <optional>
+
 namespace ostrivo::db {
 
 class PostgresDialect final : public Dialect {
@@ -41,6 +44,8 @@ public:
         return column + direction
                + (ascending ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
     }
+    Status insertRows(Database &db, const QString &table, const QStringList &columns,
+                      const QList<QVariantList> &rows) const override;
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
                            const QStringList &columns,
                            const QList<QVariantList> &rows) const override;
@@ -55,7 +60,18 @@ public:
     Status releaseSessionLock(Database &db, int space, int key) const override;
     Result<int> sessionId(Database &db) const override;
     Result<int> sessionLockHolder(Database &db, int space, int key) const override;
+
+private:
+    // The SQL types of a table's columns by upper-case name, read once per connection.
+    Result<QHash<QString, QString>> columnTypes(Database &db, const QString &table) const;
 };
+
+// A value as PostgreSQL's text form (what a text parameter or a COPY field
+// holds before escaping); nothing for NULL.
+std::optional<QByteArray> postgresText(const QVariant &value);
+// Appends one field of COPY's text format: backslash, tab, newline and
+// carriage return escaped, \N for NULL.
+void appendCopyField(QByteArray &out, const std::optional<QByteArray> &text);
 
 // `program` in the newest versioned folder of `root` (root/<version>/bin/program)
 // that has it; empty when none has.

@@ -18,7 +18,7 @@ QString firstMatch(const QString &text, const QString &pattern)
 // The table the statement writes to.
 QString tableOfStatement(const QString &sql)
 {
-    return firstMatch(sql, QStringLiteral(R"re(^\s*(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+"?(\w+))re"));
+    return firstMatch(sql, QStringLiteral(R"re(^\s*(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM|COPY)\s+"?(\w+))re"));
 }
 
 // The name of a table as the size table spells it, or `name` itself.
@@ -54,15 +54,16 @@ QString columnOfConstraint(const QString &table, const QString &name)
     return QString();
 }
 
-// The column each "?" of an INSERT or UPDATE stands for, in order; empty when
-// the statement is of another form. A multi-row insert repeats its columns.
+// The column each "?" of an INSERT or UPDATE (each field of a COPY row) stands
+// for, in order; empty when the statement is of another form. A multi-row
+// insert repeats its columns.
 QStringList boundColumns(const QString &sql, const QString &table)
 {
     const auto options = QRegularExpression::CaseInsensitiveOption
                        | QRegularExpression::DotMatchesEverythingOption;
     QStringList columns;
     const QRegularExpressionMatch insert =
-        QRegularExpression(QStringLiteral(R"re(^\s*INSERT\s+INTO\s+"?\w+"?\s*(\(([^)]*)\))?\s*VALUES)re"),
+        QRegularExpression(QStringLiteral(R"re(^\s*(?:INSERT\s+INTO|COPY)\s+"?\w+"?\s*(\(([^)]*)\))?\s*(?:VALUES|FROM\s+STDIN))re"),
                            options)
             .match(sql);
     if (insert.hasMatch()) {

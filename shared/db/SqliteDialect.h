@@ -24,6 +24,11 @@ public:
     bool backupCanBeStopped() const override { return false; }
     QString tableNamesSql() const override;
     int rowsPerInsert(int) const override { return 1; }
+    Status insertRows(Database &db, const QString &table, const QStringList &columns,
+                      const QList<QVariantList> &rows) const override;
+    Result<int> updateRows(Database &db, const QString &table, const QString &key,
+                           const QStringList &columns,
+                           const QList<QVariantList> &rows) const override;
     // Text columns compare with the BINARY collation: by character code.
     QString codeOrderComparison(const QString &column, const QString &op) const override
     {

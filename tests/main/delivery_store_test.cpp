@@ -228,7 +228,7 @@ TEST_P(DeliveryStoreTest, AFailedWriteLeavesNothingBehind)
     deliver(store, 4, 40, "1");
     const QStringList before = deliveryRows(4);
 
-    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeslim"); });
+    db->injectFailure([](const QString &sql) { return test::insertsInto(sql, "DTeslim"); });
     const auto all = store.deliverAll(4, QDate(2026, 12, 13));
     EXPECT_FALSE(all.ok());
     const auto one = store.record({4, 41, QDate(2026, 12, 13), cur("1"), cur("2"), cur("2")});

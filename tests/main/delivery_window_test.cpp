@@ -328,7 +328,7 @@ TEST_P(DeliveryWindowTest, AFailedDeliveryIsReportedAndChangesNothing)
 {
     addOrder(4, "FİRMA", {{40, 5}});
     Tteslimatlar &window = track(4);
-    data->database().injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeslim"); });
+    data->database().injectFailure([](const QString &sql) { return test::insertsInto(sql, "DTeslim"); });
     deliverTyping(window, std::nullopt);
     responder.answers = {ui::MsgAnswer::Yes};
     action(&window, "mntesx", "Tüm Ürünleri Teslimet")->trigger();

@@ -108,7 +108,7 @@ TEST_P(DocumentStoreTest, SavedDocumentLoadsBackAsWritten)
 TEST_P(DocumentStoreTest, FailureAnywhereInASaveLeavesNothingBehind)
 {
     DocumentStore store(*db);
-    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeklif"); });
+    db->injectFailure([](const QString &sql) { return test::insertsInto(sql, "DTeklif"); });
     const SaveResult failed = store.saveNew(DocumentKind::Quotation, header(),
                                             {newLine("VİDA", 1, 1)}, ali, "01.01.2008 00:00:00");
     db->injectFailure({});
@@ -125,7 +125,7 @@ TEST_P(DocumentStoreTest, FailureAnywhereInASaveLeavesNothingBehind)
     lines << newLine("YENİ", 1, 1);
     DocumentHeader changed = loaded.header;
     changed.FIRMA = QStringLiteral("YENİ FİRMA");
-    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DTeklif"); });
+    db->injectFailure([](const QString &sql) { return test::insertsInto(sql, "DTeklif"); });
     const SaveResult refused = store.saveChanges(DocumentKind::Quotation, changed, lines,
                                                  loaded.header, ali, "02.01.2008 00:00:00");
     db->injectFailure({});
@@ -156,13 +156,20 @@ TEST_P(DocumentStoreTest, SaveChangesWritesOnlyFlaggedLines)
         store.saveChanges(DocumentKind::Quotation, loaded.header, lines, loaded.header, veli, "t1");
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.message.toStdString();
     ASSERT_EQ(result.lineKeys.size(), 4);
+    LoadedDocument again = store.load(DocumentKind::Quotation, saved.rid).value();
+    again.lines[1].RSTS = LineFlag::Changed;
+    const qint64 second = db->statementCount();
+    const auto twice = store.saveChanges(DocumentKind::Quotation, again.header, again.lines, again.header, veli, "t2");
+    ASSERT_EQ(twice.outcome, SaveOutcome::Saved);
+    EXPECT_EQ(db->statementCount() - second, 5)
+        << "BEGIN, the check for a printed version, header, lines, COMMIT: no catalogue read";
     const LoadedDocument after = store.load(DocumentKind::Quotation, saved.rid).value();
     QStringList names;
     for (const DocumentLine &l : after.lines)
         names << l.CINSI + "=" + l.MIKTAR.toDecimalText();
     EXPECT_EQ(names.join(" "), "A=4 B=1 C2=1 D=2");
     EXPECT_EQ(after.lines[3].MRID, result.lineKeys[3]);
-    EXPECT_EQ(after.header.UPDT_DATE, "t1");
+    EXPECT_EQ(after.header.UPDT_DATE, "t2");
     EXPECT_EQ(after.updtUserName, "VELİ");
 }
 
@@ -490,7 +497,7 @@ TEST_P(ConversionTest, QuotationBecomesOneLinkedOrderOrNothing)
 
     const DocumentHeader loaded = screen;
     screen.FIRMA = QStringLiteral("EKRANDAKİ");  // not saved into the quotation
-    db->injectFailure([](const QString &sql) { return sql.startsWith("INSERT INTO DSparis"); });
+    db->injectFailure([](const QString &sql) { return test::insertsInto(sql, "DSparis"); });
     EXPECT_EQ(store.convertToOrder(loaded, screen, lines, veli, "t1").outcome,
               ConvertOutcome::Failed);
     db->injectFailure({});

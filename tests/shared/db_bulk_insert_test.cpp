@@ -1,9 +1,11 @@
-// Many rows in few statements: whole chunks, the shorter last chunk, and
-// nothing written when any row is refused.
+// Many rows in few statements (COPY on PostgreSQL, one prepared statement on
+// SQLite): every value back exactly as given, nothing written when any row is
+// refused, and the refusal told as for a single INSERT.
 #include "support/TestDatabase.h"
 
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Dialect.h"
+#include "shared/db/Refusal.h"
 
 using namespace ostrivo;
 
@@ -27,10 +29,8 @@ TEST_P(BulkInsertTest, WritesEveryRowAcrossChunks)
     ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MSparis (RID) VALUES (7)")).ok());
     const qint64 before = db->statementCount();
     ASSERT_TRUE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, lines(count, 7)).ok());
-    // PostgreSQL pays a round trip per statement: 2000 rows of four values go in
-    // one INSERT. SQLite runs one prepared INSERT per row. Both add BEGIN and COMMIT.
-    const qint64 expected = engine() == db::Engine::PostgreSQL ? 2 + 2 : count + 2;
-    EXPECT_EQ(db->statementCount() - before, expected);
+    // BEGIN, one COPY (PostgreSQL) or one run of a prepared INSERT (SQLite), COMMIT.
+    EXPECT_EQ(db->statementCount() - before, 3);
     auto summary = db->rows(QStringLiteral("SELECT COUNT(*), SUM(MIKTAR), MAX(CINSI) FROM DSparis WHERE MID = ?"), {7});
     ASSERT_TRUE(summary.ok());
     EXPECT_EQ(summary->at(0).value(0).toInt(), count);
@@ -65,14 +65,115 @@ TEST_P(BulkInsertTest, UpdatesManyRowsByKeyInFewStatementsWhereRoundTripsCost)
                                                   {QStringLiteral("CINSI"), QStringLiteral("MIKTAR")}, changes);
     ASSERT_TRUE(updated.ok()) << updated.message().toStdString();
     EXPECT_EQ(updated.value(), changes.size());
-    // PostgreSQL: the column types, then 1,250 rows in one statement.
-    EXPECT_EQ(db->statementCount() - before, engine() == db::Engine::PostgreSQL ? 2 : changes.size());
+    // PostgreSQL: the column types, then 1,250 rows in one statement; SQLite:
+    // one prepared UPDATE run per row through its own API.
+    EXPECT_EQ(db->statementCount() - before, engine() == db::Engine::PostgreSQL ? 2 : 1);
+    const qint64 again = db->statementCount();
+    ASSERT_TRUE(db->dialect().updateRows(*db, QStringLiteral("DSparis"), QStringLiteral("RID"),
+                                         {QStringLiteral("MIKTAR")}, {{1, 9.0}}).ok());
+    EXPECT_EQ(db->statementCount() - again, 1) << "the column types are read once per connection";
     auto rows = db->rows(QStringLiteral("SELECT CINSI, MIKTAR FROM DSparis WHERE RID IN (?, ?) ORDER BY RID"),
                          {2499, 2500});
     ASSERT_TRUE(rows.ok());
     EXPECT_EQ(rows->at(0).value(0).toString(), QStringLiteral("YENİ 2499"));
     EXPECT_DOUBLE_EQ(rows->at(0).value(1).toDouble(), 4998.0);
     EXPECT_EQ(rows->at(1).value(0).toString(), QStringLiteral("ÜRÜN 2500")) << "untouched";
+}
+
+// Texts that COPY's text format must escape, and the edges of a text column.
+struct TextCase {
+    const char *name;
+    QVariant value;
+};
+
+const QList<TextCase> &textCases()
+{
+    static const QList<TextCase> cases = {
+        {"tab", QStringLiteral("A\tB")},
+        {"newline", QStringLiteral("A\nB")},
+        {"carriage return", QStringLiteral("A\r\nB\r")},
+        {"backslashes", QStringLiteral("C:\\yol\\n\\t\\")},
+        {"backslash N", QStringLiteral("\\N")},
+        {"end of data mark", QStringLiteral("\\.")},
+        {"Turkish letters", QStringLiteral("ŞİŞLİ ığüşöç ĞÜŞİÖÇ")},
+        {"quotes", QStringLiteral("O'NEIL \"A\"; --")},
+        {"empty", QStringLiteral("")},
+        {"NULL", QVariant()},
+        {"longest allowed", QString(70, QChar(0x015E))},
+        {"spaces only", QStringLiteral("  ")},
+    };
+    return cases;
+}
+
+void expectStored(db::Database &database, const QList<QVariant> &expected, const char *step)
+{
+    auto stored = database.rows(QStringLiteral("SELECT RID, CINSI, MIKTAR FROM DSparis ORDER BY RID"));
+    ASSERT_TRUE(stored.ok()) << stored.message().toStdString();
+    ASSERT_EQ(int(stored->size()), expected.size()) << step;
+    for (int i = 0; i < expected.size(); ++i) {
+        const QVariant got = stored->at(i).value(1);
+        SCOPED_TRACE(std::string(step) + ": " + textCases().at(i % textCases().size()).name);
+        EXPECT_EQ(got.isNull(), expected.at(i).isNull());
+        EXPECT_EQ(got.toString(), expected.at(i).toString());
+        EXPECT_EQ(stored->at(i).value(2).toDouble(), 0.1 * (i + 1)) << "numbers are stored exactly";
+    }
+}
+
+TEST_P(BulkInsertTest, NastyTextsComeBackExactlyFromInsertsAndUpdates)
+{
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MSparis (RID) VALUES (7)")).ok());
+    QList<QVariantList> rows;
+    QList<QVariant> expected;
+    for (const TextCase &c : textCases()) {
+        rows << QVariantList{int(rows.size()) + 1, 7, c.value, 0.1 * (rows.size() + 1)};
+        expected << c.value;
+    }
+    const db::Status inserted = db::insertRows(*db, QStringLiteral("DSparis"), kColumns, rows);
+    ASSERT_TRUE(inserted.ok()) << inserted.message().toStdString();
+    expectStored(*db, expected, "inserted");
+
+    // Every row takes the text of the next one.
+    QList<QVariantList> changes;
+    for (int i = 0; i < rows.size(); ++i) {
+        changes << QVariantList{i + 1, expected.at((i + 1) % expected.size())};
+    }
+    expected.append(expected.takeFirst());
+    const auto updated = db->dialect().updateRows(*db, QStringLiteral("DSparis"), QStringLiteral("RID"),
+                                                  {QStringLiteral("CINSI")}, changes);
+    ASSERT_TRUE(updated.ok()) << updated.message().toStdString();
+    EXPECT_EQ(updated.value(), rows.size());
+    expectStored(*db, expected, "updated");
+}
+
+TEST_P(BulkInsertTest, ARefusedRowIsToldAsForOneInsert)
+{
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MSparis (RID) VALUES (8)")).ok());
+    struct Case {
+        const char *name;
+        int row;           // the refused row
+        QVariant value;    // its CINSI
+        int rid;           // its key
+        QString expected;  // the sentence the window shows
+    };
+    const QList<Case> cases = {
+        {"a text too long", 700, QString(71, QChar(0x015E)), 700,
+         QStringLiteral("Cinsi alanına en çok 70 karakter yazılabilir.")},
+        {"a key given twice", 900, QStringLiteral("X"), 3,
+         QStringLiteral("değer başka bir kayıtta var")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QVariantList> rows = lines(1200, 8);
+        rows[c.row - 1][0] = c.rid;
+        rows[c.row - 1][2] = c.value;
+        const db::Status refused = db::insertRows(*db, QStringLiteral("DSparis"), kColumns, rows);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_FALSE(refused.error().code.isEmpty());
+        EXPECT_EQ(refused.error().values, rows.at(c.row - 1)) << "the refused row's values";
+        EXPECT_TRUE(db::refusalText(refused.error()).contains(c.expected))
+            << db::refusalText(refused.error()).toStdString();
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM DSparis")).value().toInt(), 0);
+    }
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(BulkInsertTest);

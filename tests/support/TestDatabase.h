@@ -51,6 +51,14 @@ void dropTestDatabase(const db::ConnectionSettings &settings);
 // engine's catalogue.
 QStringList catalogueColumns(db::Database &database, const QString &table);
 
+// Whether `sql` adds rows to `table`: an INSERT, or the COPY that PostgreSQL's
+// inserts of many rows run (for the failure hook).
+inline bool insertsInto(const QString &sql, const QString &table)
+{
+    return sql.startsWith(QStringLiteral("INSERT INTO ") + table)
+           || sql.startsWith(QStringLiteral("COPY ") + table + u' ');
+}
+
 // Base of every test that runs once per engine. Creates the database in SetUp;
 // without a configured PostgreSQL server the PostgreSQL half is skipped, or fails
 // when CI=true.

@@ -13,6 +13,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QAbstractItemModelTester>
+#include <functional>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -162,11 +163,14 @@ TEST_P(StockImportTest, TransferAddsNewItemsUpdatesKnownPricesAndAddsEachColourO
 TEST_P(StockImportTest, AFailedTransferWritesNothingAndLeavesTheRowsAsTheyWere)
 {
     load(fixture("stock_import.xlsx"), {MsgAnswer::Yes});
-    for (const char *failing : {"INSERT INTO Renkler", "INSERT INTO Stoklar", "UPDATE Stoklar"}) {
-        SCOPED_TRACE(failing);
+    const std::function<bool(const QString &)> failing[] = {
+        [](const QString &sql) { return test::insertsInto(sql, "Renkler"); },
+        [](const QString &sql) { return test::insertsInto(sql, "Stoklar"); },
+        [](const QString &sql) { return sql.contains(QLatin1String("UPDATE Stoklar")); }};
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
         responder.clear();
-        data->database().injectFailure(
-            [failing](const QString &sql) { return sql.contains(QLatin1String(failing)); });
+        data->database().injectFailure(failing[step]);
         responder.answers = {MsgAnswer::Yes};
         click("Button5");
         data->database().injectFailure({});

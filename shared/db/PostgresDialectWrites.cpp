@@ -1,0 +1,272 @@
+// PostgreSQL's writes of many rows on the driver's own libpq connection,
+// inside the transaction the layer opened: inserts as one COPY (text format,
+// every value escaped as COPY data), updates as one UPDATE joined to the
+// given rows, unnested from one array parameter per column. One round trip
+// each, where the driver would send PREPARE, EXECUTE with the values as
+// literal text, and DEALLOCATE, chunk after chunk.
+#include "shared/db/PostgresDialect.h"
+
+#include "shared/db/Database.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <libpq-fe.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace ostrivo::db {
+
+namespace {
+
+// Facts read once per connection: the column types of the tables updated.
+class PostgresState final : public ConnectionState {
+public:
+    QHash<QString, QHash<QString, QString>> typesOf;  // table -> column -> type (upper case)
+};
+
+PostgresState &stateOf(Database &db)
+{
+    if (auto *state = dynamic_cast<PostgresState *>(db.connectionState()))
+        return *state;
+    auto made = std::make_unique<PostgresState>();
+    PostgresState &state = *made;
+    db.setConnectionState(std::move(made));
+    return state;
+}
+
+// The failure of a statement, as the driver would report it: the server's
+// message and SQLSTATE.
+DbError failure(PGconn *connection, const PGresult *result, const QString &sql,
+                const QVariantList &values = {})
+{
+    const char *code = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *text = result ? PQresultErrorMessage(result) : nullptr;
+    QString message = QString::fromUtf8(text && *text ? text : PQerrorMessage(connection)).trimmed();
+    return DbError{message, sql, code ? QString::fromLatin1(code) : QString(), values};
+}
+
+void drain(PGconn *connection)
+{
+    while (PGresult *left = PQgetResult(connection))
+        PQclear(left);
+}
+
+// The row of a COPY that the server refused: its CONTEXT says "COPY t, line N".
+int refusedLine(const PGresult *result)
+{
+    const char *context = result ? PQresultErrorField(result, PG_DIAG_CONTEXT) : nullptr;
+    if (!context)
+        return 0;
+    const QString text = QString::fromUtf8(context);
+    const qsizetype at = text.indexOf(QLatin1String(", line "));
+    if (at < 0)
+        return 0;
+    qsizetype end = at + 7;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    return text.mid(at + 7, end - at - 7).toInt();
+}
+
+// One element of an array's text form: double-quoted, with quotes and
+// backslashes escaped; NULL unquoted.
+void appendArrayElement(QByteArray &out, const std::optional<QByteArray> &text)
+{
+    if (!text) {
+        out += "NULL";
+        return;
+    }
+    out += '"';
+    for (const char c : *text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::optional<QByteArray> postgresText(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QByteArray(value.toBool() ? "t" : "f");
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QByteArray::number(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QByteArray::number(value.toULongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // The shortest text that reads back as the same double, as the driver sends it.
+        const double number = value.toDouble();
+        if (std::isnan(number))
+            return QByteArray("NaN");
+        if (std::isinf(number))
+            return QByteArray(number > 0 ? "Infinity" : "-Infinity");
+        return QString::number(number, 'g', QLocale::FloatingPointShortest).toLatin1();
+    }
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+void appendCopyField(QByteArray &out, const std::optional<QByteArray> &text)
+{
+    if (!text) {
+        out += "\\N";
+        return;
+    }
+    for (const char c : *text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+
+Status PostgresDialect::insertRows(Database &db, const QString &table, const QStringList &columns,
+                                   const QList<QVariantList> &rows) const
+{
+    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
+                            .arg(table, columns.join(QStringLiteral(", ")));
+    const auto copied = db.runNative(sql, [&](void *handle) -> Result<int> {
+        auto *connection = static_cast<PGconn *>(handle);
+        PGresult *started = PQexec(connection, sql.toUtf8().constData());
+        if (PQresultStatus(started) != PGRES_COPY_IN) {
+            const DbError refused = failure(connection, started, sql);
+            PQclear(started);
+            drain(connection);
+            return refused;
+        }
+        PQclear(started);
+        // Sent in pieces of about 256 KB: the server works while the rest comes.
+        constexpr qsizetype kPiece = 256 * 1024;
+        QByteArray data;
+        data.reserve(kPiece + 4096);
+        bool sent = true;
+        for (const QVariantList &row : rows) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                if (i > 0)
+                    data += '\t';
+                appendCopyField(data, postgresText(bindable(row.at(i))));
+            }
+            data += '\n';
+            if (data.size() >= kPiece) {
+                sent = PQputCopyData(connection, data.constData(), int(data.size())) == 1;
+                data.clear();
+                if (!sent)
+                    break;
+            }
+        }
+        if (sent && !data.isEmpty())
+            sent = PQputCopyData(connection, data.constData(), int(data.size())) == 1;
+        if (PQputCopyEnd(connection, sent ? nullptr : "not sent") != 1)
+            sent = false;
+        PGresult *ended = PQgetResult(connection);
+        if (PQresultStatus(ended) != PGRES_COMMAND_OK) {
+            const int line = refusedLine(ended);
+            const DbError refused = failure(connection, ended, sql,
+                                            line > 0 && line <= rows.size() ? rows.at(line - 1)
+                                                                            : QVariantList());
+            PQclear(ended);
+            drain(connection);
+            return refused;
+        }
+        const int written = QByteArray(PQcmdTuples(ended)).toInt();
+        PQclear(ended);
+        drain(connection);
+        return written;
+    });
+    if (!copied)
+        return copied.status();
+    if (copied.value() != rows.size())
+        return Status::failure(QStringLiteral("%1 satırdan %2 satır yazıldı.")
+                                   .arg(rows.size())
+                                   .arg(copied.value()),
+                               sql);
+    return {};
+}
+
+Result<QHash<QString, QString>> PostgresDialect::columnTypes(Database &db, const QString &table) const
+{
+    const QString name = table.toUpper();
+    if (const auto known = stateOf(db).typesOf.constFind(name); known != stateOf(db).typesOf.constEnd())
+        return known.value();
+    auto types = db.rows(QStringLiteral("SELECT upper(column_name), data_type FROM "
+                                        "information_schema.columns WHERE table_name = lower(?) "
+                                        "AND table_schema = current_schema()"),
+                         {table});
+    if (!types)
+        return types.error();
+    QHash<QString, QString> typeOf;
+    for (const QSqlRecord &row : types.value())
+        typeOf.insert(row.value(0).toString(), row.value(1).toString());
+    // Read again on the next connection: the state goes with this one.
+    stateOf(db).typesOf.insert(name, typeOf);
+    return typeOf;
+}
+
+Result<int> PostgresDialect::updateRows(Database &db, const QString &table, const QString &key,
+                                        const QStringList &columns,
+                                        const QList<QVariantList> &rows) const
+{
+    if (rows.isEmpty())
+        return 0;
+    // One array per column, each cast to an array of its column's type (read
+    // once per connection), unnested into the rows to join: one statement and
+    // one parameter per column, however many rows.
+    const auto typeOf = columnTypes(db, table);
+    if (!typeOf)
+        return typeOf.error();
+    const QStringList all = QStringList{key} + columns;
+    QStringList arrays, assignments;
+    for (int c = 0; c < all.size(); ++c) {
+        const QString type = typeOf->value(all.at(c).toUpper());
+        if (type.isEmpty())
+            return DbError{QStringLiteral("Sütun bulunamadı: %1.%2").arg(table, all.at(c)), {}};
+        arrays << QStringLiteral("CAST($%1 AS %2[])").arg(c + 1).arg(type);
+    }
+    for (const QString &column : columns)
+        assignments << QStringLiteral("%1 = v.%1").arg(column);
+    const QString sql = QStringLiteral("UPDATE %1 AS t SET %2 FROM unnest(%3) AS v(%4) WHERE t.%5 = v.%5")
+                            .arg(table, assignments.join(QStringLiteral(", ")),
+                                 arrays.join(QStringLiteral(", ")), all.join(QStringLiteral(", ")), key);
+    std::vector<QByteArray> texts(all.size(), QByteArray("{"));
+    QVariantList values;
+    for (const QVariantList &row : rows) {
+        values += row;
+        for (int c = 0; c < all.size(); ++c) {
+            QByteArray &array = texts[c];
+            if (array.size() > 1)
+                array += ',';
+            appendArrayElement(array, postgresText(bindable(row.value(c))));
+        }
+    }
+    std::vector<const char *> pointers;
+    for (QByteArray &text : texts)
+        pointers.push_back((text += '}').constData());
+    return db.runNative(sql, [&](void *handle) -> Result<int> {
+        auto *connection = static_cast<PGconn *>(handle);
+        PGresult *result = PQexecParams(connection, sql.toUtf8().constData(), int(pointers.size()),
+                                        nullptr, pointers.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+            const DbError refused = failure(connection, result, sql, values);
+            PQclear(result);
+            return refused;
+        }
+        const int touched = QByteArray(PQcmdTuples(result)).toInt();
+        PQclear(result);
+        return touched;
+    });
+}
+
+} // namespace ostrivo::db

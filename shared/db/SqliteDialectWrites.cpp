@@ -1,0 +1,138 @@
+// SQLite's writes of many rows: statements prepared once per connection on the
+// driver's own sqlite3 handle, run inside the transaction the layer opened.
+#include "shared/db/SqliteDialect.h"
+
+#include "shared/db/BulkInsert.h"
+#include "shared/db/Database.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+namespace ostrivo::db {
+
+namespace {
+
+class SqliteState final : public ConnectionState {
+public:
+    ~SqliteState() override
+    {
+        for (sqlite3_stmt *statement : std::as_const(m_statements))
+            sqlite3_finalize(statement);
+    }
+
+    // The statement of `sql`, prepared on first use; null when SQLite refused it.
+    sqlite3_stmt *statement(sqlite3 *handle, const QString &sql)
+    {
+        if (sqlite3_stmt *known = m_statements.value(sql))
+            return known;
+        sqlite3_stmt *prepared = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                               &prepared, nullptr)
+            != SQLITE_OK)
+            return nullptr;
+        m_statements.insert(sql, prepared);
+        return prepared;
+    }
+
+private:
+    QHash<QString, sqlite3_stmt *> m_statements;
+};
+
+SqliteState &stateOf(Database &db)
+{
+    if (auto *state = dynamic_cast<SqliteState *>(db.connectionState()))
+        return *state;
+    auto made = std::make_unique<SqliteState>();
+    SqliteState &state = *made;
+    db.setConnectionState(std::move(made));
+    return state;
+}
+
+DbError failure(sqlite3 *handle, const QString &sql, const QVariantList &values = {})
+{
+    return DbError{QString::fromUtf8(sqlite3_errmsg(handle)), sql,
+                   QString::number(sqlite3_extended_errcode(handle)), values};
+}
+
+// Binds a value as QSQLITE binds it: numbers as numbers, everything else as
+// its text.
+int bind(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString text = value.toString();
+        // UTF-16 as Qt holds it: no conversion, SQLite stores it as UTF-8.
+        return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2),
+                                   SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// Runs the prepared `sql` once per row (values as given); the rows it touched.
+Result<int> runPerRow(const SqliteDialect &dialect, Database &db, const QString &sql,
+                      const QList<QVariantList> &rows,
+                      const std::function<QVariantList(const QVariantList &)> &order)
+{
+    return db.runNative(sql, [&](void *raw) -> Result<int> {
+        auto *handle = static_cast<sqlite3 *>(raw);
+        sqlite3_stmt *statement = stateOf(db).statement(handle, sql);
+        if (!statement)
+            return failure(handle, sql);
+        int touched = 0;
+        for (const QVariantList &given : rows) {
+            const QVariantList values = order ? order(given) : given;
+            for (int i = 0; i < values.size(); ++i)
+                if (bind(statement, i + 1, dialect.bindable(values.at(i))) != SQLITE_OK)
+                    return failure(handle, sql, values);
+            if (sqlite3_step(statement) != SQLITE_DONE) {
+                const DbError refused = failure(handle, sql, values);
+                sqlite3_reset(statement);
+                return refused;
+            }
+            sqlite3_reset(statement);
+            touched += sqlite3_changes(handle);
+        }
+        sqlite3_clear_bindings(statement);
+        return touched;
+    });
+}
+
+} // namespace
+
+Status SqliteDialect::insertRows(Database &db, const QString &table, const QStringList &columns,
+                                 const QList<QVariantList> &rows) const
+{
+    return runPerRow(*this, db, insertSql(table, columns, 1), rows, {}).status();
+}
+
+Result<int> SqliteDialect::updateRows(Database &db, const QString &table, const QString &key,
+                                      const QStringList &columns,
+                                      const QList<QVariantList> &rows) const
+{
+    QStringList assignments;
+    for (const QString &column : columns)
+        assignments << column + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(table, assignments.join(QStringLiteral(", ")), key);
+    // The key comes first in a row and last in the statement.
+    return runPerRow(*this, db, sql, rows,
+                     [](const QVariantList &row) { return row.mid(1) << row.first(); });
+}
+
+} // namespace ostrivo::db
