@@ -3,14 +3,14 @@
 // printed or sent, the next change saved over it first keeps that version:
 // its header and lines are copied into MTeklifRev/DTeklifRev under the next
 // revision number (1, 2, 3 … per quotation) with who kept it and when, and the
-// mark (shared/docs/DocumentMarks.h) is cleared, so the saves after it keep
+// mark (shared/db/DocumentMarks.h) is cleared, so the saves after it keep
 // nothing until the quotation is printed or sent again. The copy runs inside the transaction of the change,
 // on the server (INSERT … SELECT), so the revision and the change are kept or
 // lost together. Orders have no revisions: every call on an order does nothing.
 #include "main/data/DocumentStore.h"
 #include "shared/db/DbResult.h"
 #include "shared/docs/DocumentCodes.h"
-#include "shared/docs/DocumentMarks.h"
+#include "shared/db/DocumentMarks.h"
 #include "shared/docs/Revision.h"
 #include "shared/text/Currency.h"
 

@@ -1,4 +1,4 @@
-#include "shared/docs/DocumentMarks.h"
+#include "shared/db/DocumentMarks.h"
 
 #include "shared/db/Database.h"
 
