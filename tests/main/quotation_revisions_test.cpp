@@ -9,6 +9,9 @@
 #include "shared/db/ScriptRunner.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
+#include <utility>
+
 using namespace ostrivo;
 
 namespace {
@@ -129,9 +132,18 @@ TEST_P(QuotationRevisionsTest, AChangeNotSavedKeepsNothingAndLeavesTheMark)
               SaveOutcome::Conflict);
     EXPECT_EQ(revisionCount(), 0);
 
-    for (const char *failing : {"INSERT INTO DTeklifRev", "INSERT INTO DTeklif ", "UPDATE MTeklif"}) {
+    // The revision's lines, the quotation's new lines (a COPY on PostgreSQL), its header.
+    const std::pair<const char *, std::function<bool(const QString &)>> failures[] = {
+        {"revision lines", [](const QString &sql) { return sql.startsWith("INSERT INTO DTeklifRev"); }},
+        {"new lines",
+         [](const QString &sql) {
+             return sql.startsWith("INSERT INTO DTeklif ") || sql.startsWith("COPY DTeklif ");
+         }},
+        {"header", [](const QString &sql) { return sql.startsWith("UPDATE MTeklif"); }},
+    };
+    for (const auto &[failing, matches] : failures) {
         SCOPED_TRACE(failing);
-        db->injectFailure([failing](const QString &sql) { return sql.startsWith(failing); });
+        db->injectFailure(matches);
         EXPECT_EQ(change(9, "t3").outcome, SaveOutcome::Failed);
         db->injectFailure({});
         EXPECT_EQ(count("MTeklifRev") + count("DTeklifRev"), 0);
