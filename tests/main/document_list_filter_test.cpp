@@ -272,14 +272,19 @@ TEST_P(DocumentListFilterTest, UpdateScriptGivesAnOlderDatabaseTheListIndexes)
         for (const char *date : {"KAYIT_TARIHI", "BITIS_TARIHI", "TARMIN_TARIHI"})
             if (!sqlite || QLatin1String(date) != QLatin1String("KAYIT_TARIHI"))
                 older += QStringLiteral("DROP INDEX IX_%1_%2%3;\n").arg(table, date, sqlite ? "" : "_RID");
-        for (const char *index : {"FIRMA_SORT", "KAYIT_TARIHI_SORT", "BITIS_TARIHI_SORT", "TARMIN_TARIHI_SORT"})
-            if (!sqlite || QLatin1String(index) == QLatin1String("FIRMA_SORT"))
+        for (const char *index : {"FIRMA_TR", "KAYIT_TARIHI_SORT", "BITIS_TARIHI_SORT", "TARMIN_TARIHI_SORT"})
+            if (!sqlite || QLatin1String(index) == QLatin1String("FIRMA_TR"))
                 older += QStringLiteral("DROP INDEX IX_%1_%2;\n").arg(table, index);
         older += QStringLiteral("CREATE INDEX IX_%1_FIRMA ON %1 (FIRMA%2);\n")
                      .arg(table, sqlite ? "" : " varchar_pattern_ops");
+        // The company sort by character code, before the Turkish order.
+        older += QStringLiteral("CREATE INDEX IX_%1_FIRMA_SORT ON %1 (FIRMA%2);\n")
+                     .arg(table, sqlite ? "" : " varchar_pattern_ops NULLS FIRST, RID");
         if (!sqlite)
             older += QStringLiteral("CREATE INDEX IX_%1_KAYIT_TARIHI ON %1 (KAYIT_TARIHI);\n").arg(table);
     }
+    if (engine() == db::Engine::PostgreSQL)
+        older += "DROP COLLATION turkce;\n";
     ASSERT_TRUE(db::runScript(*db, older).ok());
     ASSERT_NE(listIndexes(*db), created);
 
