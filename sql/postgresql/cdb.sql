@@ -371,10 +371,11 @@ CREATE INDEX IX_MTeklif_ILGILI_TRGM ON MTeklif USING gin (ILGILI gin_trgm_ops);
 CREATE INDEX IX_MSparis_FIRMA_TRGM ON MSparis USING gin (FIRMA gin_trgm_ops);
 CREATE INDEX IX_MSparis_ILGILI_TRGM ON MSparis USING gin (ILGILI gin_trgm_ops);
 -- The stock picker's search matches the start of the name, colour or
--- cross-section, and lists the items in name order a page at a time.
+-- cross-section, and lists the items in name order (the Turkish alphabet's) a
+-- page at a time.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK varchar_pattern_ops);
 CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT varchar_pattern_ops);
-CREATE INDEX IX_Stoklar_CINSI_RID ON Stoklar (CINSI NULLS FIRST, RID);
+CREATE INDEX IX_Stoklar_CINSI_TR ON Stoklar (CINSI COLLATE turkce NULLS FIRST, RID);
 -- Company, stock and catalog names are unique: the windows test before they
 -- write (names are stored trimmed and upper-cased), and these indexes refuse
 -- the second of two workstations that write the same name at once. The name

@@ -314,6 +314,8 @@ END;
 -- The stock picker's search matches the start of the name, colour or cross-section.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK);
 CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT);
+-- The picker lists the items by name in the Turkish alphabet.
+CREATE INDEX IX_Stoklar_CINSI_TR ON Stoklar (CINSI COLLATE TURKCE);
 -- Company, stock and catalog names are unique: the windows test before they
 -- write (names are stored trimmed and upper-cased), and these indexes refuse
 -- the second of two workstations that write the same name at once.

@@ -284,7 +284,7 @@ TEST_P(DocumentListFilterTest, UpdateScriptGivesAnOlderDatabaseTheListIndexes)
             older += QStringLiteral("CREATE INDEX IX_%1_KAYIT_TARIHI ON %1 (KAYIT_TARIHI);\n").arg(table);
     }
     if (engine() == db::Engine::PostgreSQL)
-        older += "DROP COLLATION turkce;\n";
+        older += "DROP INDEX IX_Stoklar_CINSI_TR;\nDROP COLLATION turkce;\n";
     ASSERT_TRUE(db::runScript(*db, older).ok());
     ASSERT_NE(listIndexes(*db), created);
 

@@ -5,6 +5,7 @@
 #include "main/lists/DocumentListModel.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Dialect.h"
+#include "shared/db/ScriptRunner.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
@@ -91,6 +92,33 @@ TEST_P(DocumentListTurkishOrderTest, CompanySortFollowsTheAlphabetAcrossPageSeam
             EXPECT_EQ(readPages(ascending, true, size), alphabetical(ascending))
                 << "backwards, pages of " << size << ", ascending " << ascending;
         }
+    }
+}
+
+// A database made before the Turkish order: SQLite's collation is the
+// program's own, so only the index is missing; a PostgreSQL database without
+// the collation turkce sorts by character code, as before, rather than fail.
+TEST_P(DocumentListTurkishOrderTest, DatabaseWithoutTheCollationStillSorts)
+{
+    QString older = "DROP INDEX IX_MTeklif_FIRMA_TR;\nDROP INDEX IX_MSparis_FIRMA_TR;\n"
+                    "DROP INDEX IX_Stoklar_CINSI_TR;\n";
+    if (engine() == db::Engine::PostgreSQL)
+        older += "DROP COLLATION turkce;\n";
+    ASSERT_TRUE(db::runScript(*db, older).ok());
+    ASSERT_TRUE(db->openApplication().ok());
+
+    std::vector<int> expected = alphabetical(true);
+    if (engine() == db::Engine::PostgreSQL) {
+        std::stable_sort(expected.begin(), expected.end(), [](int a, int b) {
+            return kAlphabetical.at(a - 1).toString() < kAlphabetical.at(b - 1).toString();
+        });
+        ASSERT_NE(expected, alphabetical(true));
+    }
+    for (const int size : {2, 5}) {
+        EXPECT_EQ(readPages(true, false, size), expected) << "pages of " << size;
+        std::vector<int> descending = expected;
+        std::reverse(descending.begin(), descending.end());
+        EXPECT_EQ(readPages(false, false, size), descending) << "pages of " << size;
     }
 }
 
