@@ -1,5 +1,6 @@
 #include "shared/text/TrOrder.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ostrivo {
@@ -94,9 +95,28 @@ char32_t nextUtf16(const char16_t *&p, const char16_t *end)
     return unit;
 }
 
+// A code unit that continues a character rather than starting one.
+bool continues(unsigned char unit)
+{
+    return (unit & 0xC0) == 0x80;
+}
+bool continues(char16_t unit)
+{
+    return QChar::isLowSurrogate(unit);
+}
+
 template <class Unit, class Next>
 int compareBy(const Unit *a, const Unit *aEnd, const Unit *b, const Unit *bEnd, Next next)
 {
+    // The characters both texts start with decide nothing, in either pass:
+    // skip them, from the start of the character where they differ.
+    const qsizetype common = std::mismatch(a, aEnd, b, bEnd).first - a;
+    qsizetype start = common;
+    while (start > 0 && ((a + start < aEnd && continues(a[start]))
+                         || (b + start < bEnd && continues(b[start]))))
+        --start;
+    a += start;
+    b += start;
     const Unit *const aStart = a, *const bStart = b;
     while (a < aEnd && b < bEnd) {
         const char32_t wa = weight(next(a, aEnd));
