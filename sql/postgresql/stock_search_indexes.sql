@@ -5,16 +5,4 @@
 
 CREATE INDEX IF NOT EXISTS IX_Stoklar_RENK ON Stoklar (RENK varchar_pattern_ops);
 CREATE INDEX IF NOT EXISTS IX_Stoklar_KESIT ON Stoklar (KESIT varchar_pattern_ops);
--- The picker lists the items by name in the Turkish alphabet: the collation
--- turkce is ICU's tr-TR, or the character-code order on a server without ICU.
-DO $$
-BEGIN
-    IF EXISTS (SELECT 1 FROM pg_collation WHERE collprovider = 'i') THEN
-        CREATE COLLATION IF NOT EXISTS turkce (provider = icu, locale = 'tr-TR');
-    ELSE
-        CREATE COLLATION IF NOT EXISTS turkce FROM "C";
-    END IF;
-END
-$$;
-CREATE INDEX IF NOT EXISTS IX_Stoklar_CINSI_TR ON Stoklar (CINSI COLLATE turkce NULLS FIRST, RID);
-DROP INDEX IF EXISTS IX_Stoklar_CINSI_RID;
+-- The name index the items are listed by is in turkish_order.sql.

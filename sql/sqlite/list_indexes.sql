@@ -14,10 +14,4 @@ CREATE INDEX IF NOT EXISTS IX_MSparis_TARMIN_TARIHI ON MSparis (TARMIN_TARIHI);
 -- The name indexes above start with the name: the name-only ones are no longer needed.
 DROP INDEX IF EXISTS IX_MTeklif_FIRMA;
 DROP INDEX IF EXISTS IX_MSparis_FIRMA;
--- A list sorted by its company, either way: by name in the Turkish alphabet
--- and RID in one direction (the collation TURKCE is the program's own).
-CREATE INDEX IF NOT EXISTS IX_MTeklif_FIRMA_TR ON MTeklif (FIRMA COLLATE TURKCE);
-CREATE INDEX IF NOT EXISTS IX_MSparis_FIRMA_TR ON MSparis (FIRMA COLLATE TURKCE);
--- The company sort by character code, before the Turkish order replaced it.
-DROP INDEX IF EXISTS IX_MTeklif_FIRMA_SORT;
-DROP INDEX IF EXISTS IX_MSparis_FIRMA_SORT;
+-- The company's sort index is in turkish_order.sql.

@@ -5,6 +5,3 @@
 
 CREATE INDEX IF NOT EXISTS IX_Stoklar_RENK ON Stoklar (RENK);
 CREATE INDEX IF NOT EXISTS IX_Stoklar_KESIT ON Stoklar (KESIT);
--- The picker lists the items by name in the Turkish alphabet (the collation
--- TURKCE is the program's own).
-CREATE INDEX IF NOT EXISTS IX_Stoklar_CINSI_TR ON Stoklar (CINSI COLLATE TURKCE);
