@@ -4,6 +4,7 @@
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Dialect.h"
 #include "shared/db/PostgresDialect.h"
+#include "shared/db/SqliteDialect.h"
 #include "shared/db/TableLayouts.h"
 
 #include <QDateTime>
@@ -50,6 +51,8 @@ public:
         if (sqlite3_open_v2(file.constData(), &m_handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             check(SQLITE_ERROR, QStringLiteral("open ") + settings.sqliteFile());
         sqlite3_busy_timeout(m_handle, 5000);  // as the layer's connection
+        // The headers' company index is ordered by it.
+        check(db::registerTurkishCollation(m_handle), QStringLiteral("TURKCE"));
         setUpSession();
     }
 

@@ -3,9 +3,9 @@
 #include "main/data/Queries.h"
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"
+#include "shared/text/TrOrder.h"
 #include "shared/text/TrText.h"
 
-#include <QCollator>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -50,12 +50,11 @@ db::Result<QList<CompanyRow>> CompanySelection::list()
                      r.value(6).toString(), r.value(4).toString(), r.value(5).toString()};
         companies << row;
     }
-    // In the order of the Turkish alphabet (Ç after C, İ after I), which the
-    // engines' byte order is not.
-    const QCollator turkish(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // In the order of the Turkish alphabet (Ç after C, İ after I), as the
+    // lists sort by their collation.
     std::stable_sort(companies.begin(), companies.end(),
-                     [&turkish](const CompanyRow &a, const CompanyRow &b) {
-                         return turkish.compare(a.texts.FIRMA, b.texts.FIRMA) < 0;
+                     [](const CompanyRow &a, const CompanyRow &b) {
+                         return compareTurkish(a.texts.FIRMA, b.texts.FIRMA) < 0;
                      });
     return companies;
 }

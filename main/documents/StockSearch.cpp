@@ -1,5 +1,6 @@
 #include "main/documents/StockSearch.h"
 
+#include "shared/db/Dialect.h"
 #include "shared/text/TrText.h"
 
 #include <QSqlQuery>
@@ -38,22 +39,30 @@ db::Result<StockPage> searchStock(db::Database &db, const StockFilter &filter,
         conditions << QStringLiteral("((CINSI IS NULL AND RID > ?) OR CINSI IS NOT NULL)");
         params << after->RID;
     } else if (after) {
-        conditions << QStringLiteral("(CINSI, RID) > (?, ?)");
-        params << after->CINSI << after->RID;
+        // Names from the last one on in the Turkish alphabet, and of the last
+        // name the later keys.
+        const db::Dialect &dialect = db.dialect();
+        conditions << dialect.turkishComparison(QStringLiteral("CINSI"), QStringLiteral(">="))
+                   << u'(' + dialect.turkishComparison(QStringLiteral("CINSI"), QStringLiteral(">"))
+                          + QStringLiteral(" OR RID > ?)");
+        params << after->CINSI << after->CINSI << after->RID;
     }
     QString sql = QStringLiteral(
         "SELECT RID, CINSI, RENK, KESIT, FIYAT1, FIYAT2, FIYAT3, ISKONTO FROM Stoklar");
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    // Every item is listed in name order through the name's index. A search
+    // Every item is listed in name order (the Turkish alphabet's) through the
+    // name's index. A search
     // instead lets the engine pick its rows through the indexes of the three
     // columns (or one pass over the table for a pattern that may match
     // anywhere) and sort the matches: "CINSI || ''" sorts as CINSI but cannot
     // use its index. Walking the name index for a search, as the engines tend
     // to for the LIMIT, reads every row one look-up at a time when few match.
     const QString name =
-        pattern.isEmpty() ? QStringLiteral("CINSI") : QStringLiteral("CINSI || ''");
-    sql += QStringLiteral(" ORDER BY ") + name + QStringLiteral(" NULLS FIRST, RID LIMIT ?");
+        pattern.isEmpty() ? QStringLiteral("CINSI") : QStringLiteral("(CINSI || '')");
+    sql += QStringLiteral(" ORDER BY ")
+           + db.dialect().sortTerm(name, true, db::Dialect::TextOrder::Turkish)
+           + QStringLiteral(", RID LIMIT ?");
     params << limit + 1;  // one more than asked tells whether more follow
 
     auto query = db.run(sql, params);

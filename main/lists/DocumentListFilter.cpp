@@ -197,7 +197,7 @@ QStringList listColumns(SavedList list)
 
 namespace {
 
-// The text columns: sorted character code by character code, as their indexes are.
+// The text columns: sorted by a click in the order of the Turkish alphabet.
 bool isText(const QString &column)
 {
     static const QStringList texts = {QStringLiteral("FSERI"), QStringLiteral("FIRMA"),
@@ -215,7 +215,7 @@ void sortedPageBound(const db::Dialect &dialect, const QString &column, const QS
 {
     const QString next = ascending ? QStringLiteral(">") : QStringLiteral("<");
     auto compare = [&](const QString &op) {
-        return isText(column) ? dialect.codeOrderComparison(column, op)
+        return isText(column) ? dialect.turkishComparison(column, op)
                               : column + u' ' + op + QStringLiteral(" ?");
     };
     const QString keyAfter = key + u' ' + next + QStringLiteral(" ?");
@@ -344,13 +344,17 @@ PageQuery pageQuery(const db::Dialect &dialect, SavedList list, const ListFilter
     const QString forward = span.backward ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     if (userSort.active()) {
         if (sort != key)
-            sql += dialect.sortTerm(sort, userSort.ascending, isText(sort)) + QStringLiteral(", ");
+            sql += dialect.sortTerm(sort, userSort.ascending,
+                                    isText(sort) ? db::Dialect::TextOrder::Turkish
+                                                 : db::Dialect::TextOrder::Value)
+                   + QStringLiteral(", ");
         sql += key + (userSort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     } else {
         if (filter.order == ListOrder::LatestDate)
             sql += sort + forward + QStringLiteral(", ");
         else if (filter.order == ListOrder::Name)
-            sql += (span.backward ? dialect.sortTerm(sort, false, true) : dialect.codeOrder(sort))
+            sql += (span.backward ? dialect.sortTerm(sort, false, db::Dialect::TextOrder::Code)
+                                  : dialect.codeOrder(sort))
                    + QStringLiteral(", ");
         sql += key + forward;
     }

@@ -122,6 +122,7 @@ struct PageQuery {
 // number in the same direction; empty values count as the smallest.
 struct ListSort {
     int column = -1;  // into listColumns(); below 0: the filter's own order
+                      // (text in the order of the Turkish alphabet)
     bool ascending = true;
 
     bool active() const { return column >= 0; }

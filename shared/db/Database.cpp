@@ -137,6 +137,10 @@ Status Database::open(bool application)
             return done.status();
         }
     }
+    if (Status prepared = m_dialect->prepareSession(*this); !prepared) {
+        close();
+        return prepared;
+    }
     return {};
 }
 

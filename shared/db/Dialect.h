@@ -27,6 +27,9 @@ public:
                              bool application) const = 0;
     // Statements run once after every connect.
     virtual QStringList sessionSetup() const = 0;
+    // Work on the fresh connection after those statements (SQLite: the Turkish
+    // collation; PostgreSQL: whether the database has one).
+    virtual Status prepareSession(Database &) const { return {}; }
     virtual QString beginTransactionSql() const = 0;
 
     virtual Result<bool> databaseExists(Database &db) const = 0;
@@ -73,10 +76,18 @@ public:
     // and the ORDER BY term (ascending).
     virtual QString codeOrderComparison(const QString &column, const QString &op) const = 0;
     virtual QString codeOrder(const QString &column) const = 0;
+    // How a column's values are ordered: as values (numbers, dates), text by
+    // character code (the order of the LIKE indexes), or text in the order of
+    // the Turkish alphabet (shared/text/TrOrder.h) through the database's
+    // collation TURKCE, for the lists people sort. A PostgreSQL database made
+    // before that collation orders by character code until its update script
+    // has run.
+    enum class TextOrder { Value, Code, Turkish };
+    // `column op ?` in the Turkish order, for op one of < <= > >=.
+    virtual QString turkishComparison(const QString &column, const QString &op) const = 0;
     // The ORDER BY term of a column in either direction, with empty (NULL)
-    // values as the smallest on every engine: first ascending, last
-    // descending. Text by character code when `byCode`.
-    virtual QString sortTerm(const QString &column, bool ascending, bool byCode) const = 0;
+    // values as the smallest on every engine: first ascending, last descending.
+    virtual QString sortTerm(const QString &column, bool ascending, TextOrder order) const = 0;
 
     // A "contains" or "ends with" search of a name column: a condition (with
     // one "?" and its value) that narrows the rows to those whose `column`

@@ -40,6 +40,30 @@ QStringList PostgresDialect::sessionSetup() const
             QStringLiteral("SET DateStyle = 'ISO, YMD'"), QStringLiteral("SET jit = off")};
 }
 
+Status PostgresDialect::prepareSession(Database &db) const
+{
+    m_turkish = false;
+    auto found = db.scalar(QStringLiteral(
+        "SELECT COUNT(*) FROM pg_collation c JOIN pg_namespace n ON n.oid = c.collnamespace "
+        "WHERE c.collname = 'turkce' AND n.nspname = current_schema()"));
+    if (!found)
+        return found.status();
+    m_turkish = found.value().toInt() > 0;
+    return {};
+}
+
+QString PostgresDialect::sortTerm(const QString &column, bool ascending, TextOrder order) const
+{
+    QString term = column;
+    if (order == TextOrder::Turkish && m_turkish)
+        term += QStringLiteral(" COLLATE turkce");
+    else if (order != TextOrder::Value)
+        term += ascending ? QStringLiteral(" USING ~<~") : QStringLiteral(" USING ~>~");
+    if (order == TextOrder::Value || (order == TextOrder::Turkish && m_turkish))
+        term += ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    return term + (ascending ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
+}
+
 Result<bool> PostgresDialect::databaseExists(Database &db) const
 {
     auto count = db.scalar(

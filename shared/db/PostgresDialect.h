@@ -36,14 +36,17 @@ public:
     {
         return column + QStringLiteral(" USING ~<~");
     }
-    QString sortTerm(const QString &column, bool ascending, bool byCode) const override
+    // Through the collation turkce of the database's schema (ICU's tr-TR; on a
+    // server built without ICU the creation script makes it the "C" order), or
+    // by character code while the database has none.
+    QString turkishComparison(const QString &column, const QString &op) const override
     {
-        const QString direction = byCode ? (ascending ? QStringLiteral(" USING ~<~")
-                                                      : QStringLiteral(" USING ~>~"))
-                                         : (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
-        return column + direction
-               + (ascending ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
+        return m_turkish ? column + QStringLiteral(" COLLATE turkce ") + op + QStringLiteral(" ?")
+                         : codeOrderComparison(column, op);
     }
+    QString sortTerm(const QString &column, bool ascending, TextOrder order) const override;
+    // Learns whether the database has the collation turkce.
+    Status prepareSession(Database &db) const override;
     Status insertRows(Database &db, const QString &table, const QStringList &columns,
                       const QList<QVariantList> &rows) const override;
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
@@ -62,6 +65,7 @@ public:
     Result<int> sessionLockHolder(Database &db, int space, int key) const override;
 
 private:
+    mutable bool m_turkish = false;  // the connected database has turkce
     // The SQL types of a table's columns by upper-case name, read once per connection.
     Result<QHash<QString, QString>> columnTypes(Database &db, const QString &table) const;
 };

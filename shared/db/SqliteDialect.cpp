@@ -3,13 +3,17 @@
 #include "shared/db/Database.h"
 #include "shared/db/DatabaseCreator.h"
 #include "shared/db/Restore.h"
+#include "shared/text/TrOrder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace ostrivo::db {
 
@@ -36,6 +40,32 @@ QStringList SqliteDialect::sessionSetup() const
     return {QStringLiteral("PRAGMA journal_mode = WAL"),
             QStringLiteral("PRAGMA case_sensitive_like = ON"),
             QStringLiteral("PRAGMA foreign_keys = ON")};
+}
+
+namespace {
+
+int compareTurkishCollation(void *, int aLength, const void *a, int bLength, const void *b)
+{
+    return compareTurkishUtf8(QByteArrayView(static_cast<const char *>(a), aLength),
+                              QByteArrayView(static_cast<const char *>(b), bLength));
+}
+
+} // namespace
+
+int registerTurkishCollation(void *handle)
+{
+    return sqlite3_create_collation_v2(static_cast<sqlite3 *>(handle), "TURKCE", SQLITE_UTF8,
+                                       nullptr, compareTurkishCollation, nullptr);
+}
+
+Status SqliteDialect::prepareSession(Database &db) const
+{
+    const QVariant handle = db.connection().driver()->handle();
+    if (!handle.isValid() || !handle.constData()
+        || registerTurkishCollation(*static_cast<void *const *>(handle.constData())) != SQLITE_OK)
+        return Status::failure(QStringLiteral("Türkçe sıralama veri tabanı bağlantısına eklenemedi."),
+                               QStringLiteral("connect"));
+    return {};
 }
 
 Result<bool> SqliteDialect::databaseExists(Database &db) const
@@ -120,6 +150,8 @@ Status copyThroughSqlite(const QString &source, const QString &target)
         if (!db.open()) {
             copied = Status::failure(restore::kUnreadable.arg(source), QStringLiteral("restore"));
         } else {
+            // The copy rebuilds the indexes, some of them in the Turkish order.
+            registerTurkishCollation(*static_cast<void *const *>(db.driver()->handle().constData()));
             QSqlQuery query(db);
             if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
                 copied = Status::failure(restore::kDamaged.arg(query.lastError().text()),

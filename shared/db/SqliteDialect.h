@@ -35,11 +35,18 @@ public:
         return column + u' ' + op + QStringLiteral(" ?");
     }
     QString codeOrder(const QString &column) const override { return column; }
-    // SQLite already orders NULL before every value.
-    QString sortTerm(const QString &column, bool ascending, bool) const override
+    QString turkishComparison(const QString &column, const QString &op) const override
     {
-        return column + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+        return column + QStringLiteral(" COLLATE TURKCE ") + op + QStringLiteral(" ?");
     }
+    // SQLite already orders NULL before every value.
+    QString sortTerm(const QString &column, bool ascending, TextOrder order) const override
+    {
+        return column + (order == TextOrder::Turkish ? QStringLiteral(" COLLATE TURKCE") : QString())
+               + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    }
+    // Registers the collation TURKCE on the connection.
+    Status prepareSession(Database &db) const override;
     // Through the table <table>_ara of the names' trigrams (FTS5), matched
     // case for case, as LIKE matches here.
     std::optional<Narrowing> substringNarrowing(const QString &table, const QString &key,
@@ -47,5 +54,12 @@ public:
                                                 const QString &text) const override;
     QString scriptFolder() const override { return QStringLiteral("sqlite"); }
 };
+
+// Registers the collation TURKCE (the Turkish alphabet's order) on an SQLite
+// connection, a `sqlite3 *`. Every connection that reads the lists by it, or
+// writes a table with an index declared with it, needs it: Database does it on
+// every connect; a plain Qt connection to the file must call this itself.
+// Returns SQLite's result code.
+int registerTurkishCollation(void *handle);
 
 } // namespace ostrivo::db

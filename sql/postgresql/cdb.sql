@@ -329,8 +329,21 @@ CREATE INDEX IX_MTeklif_KAYIT_TARIHI_RID ON MTeklif (KAYIT_TARIHI, RID);
 CREATE INDEX IX_MTeklif_BITIS_TARIHI_RID ON MTeklif (BITIS_TARIHI, RID);
 CREATE INDEX IX_MTeklif_TARMIN_TARIHI_RID ON MTeklif (TARMIN_TARIHI, RID);
 -- A list sorted by its company or a date, either way: by that column (empty
--- values first) and RID in one direction, read forwards or backwards.
-CREATE INDEX IX_MTeklif_FIRMA_SORT ON MTeklif (FIRMA varchar_pattern_ops NULLS FIRST, RID);
+-- values first, names in the Turkish alphabet) and RID in one direction, read
+-- forwards or backwards.
+-- The collation turkce orders the names of a list sorted by a click in the
+-- Turkish alphabet (ICU's tr-TR); on a server built without ICU it is the
+-- character-code order.
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM pg_collation WHERE collprovider = 'i') THEN
+        CREATE COLLATION IF NOT EXISTS turkce (provider = icu, locale = 'tr-TR');
+    ELSE
+        CREATE COLLATION IF NOT EXISTS turkce FROM "C";
+    END IF;
+END
+$$;
+CREATE INDEX IX_MTeklif_FIRMA_TR ON MTeklif (FIRMA COLLATE turkce NULLS FIRST, RID);
 CREATE INDEX IX_MTeklif_KAYIT_TARIHI_SORT ON MTeklif (KAYIT_TARIHI NULLS FIRST, RID);
 CREATE INDEX IX_MTeklif_BITIS_TARIHI_SORT ON MTeklif (BITIS_TARIHI NULLS FIRST, RID);
 CREATE INDEX IX_MTeklif_TARMIN_TARIHI_SORT ON MTeklif (TARMIN_TARIHI NULLS FIRST, RID);
@@ -342,7 +355,7 @@ CREATE INDEX IX_MSparis_ILGILI_RID ON MSparis (ILGILI varchar_pattern_ops, RID D
 CREATE INDEX IX_MSparis_KAYIT_TARIHI_RID ON MSparis (KAYIT_TARIHI, RID);
 CREATE INDEX IX_MSparis_BITIS_TARIHI_RID ON MSparis (BITIS_TARIHI, RID);
 CREATE INDEX IX_MSparis_TARMIN_TARIHI_RID ON MSparis (TARMIN_TARIHI, RID);
-CREATE INDEX IX_MSparis_FIRMA_SORT ON MSparis (FIRMA varchar_pattern_ops NULLS FIRST, RID);
+CREATE INDEX IX_MSparis_FIRMA_TR ON MSparis (FIRMA COLLATE turkce NULLS FIRST, RID);
 CREATE INDEX IX_MSparis_KAYIT_TARIHI_SORT ON MSparis (KAYIT_TARIHI NULLS FIRST, RID);
 CREATE INDEX IX_MSparis_BITIS_TARIHI_SORT ON MSparis (BITIS_TARIHI NULLS FIRST, RID);
 CREATE INDEX IX_MSparis_TARMIN_TARIHI_SORT ON MSparis (TARMIN_TARIHI NULLS FIRST, RID);
@@ -358,10 +371,11 @@ CREATE INDEX IX_MTeklif_ILGILI_TRGM ON MTeklif USING gin (ILGILI gin_trgm_ops);
 CREATE INDEX IX_MSparis_FIRMA_TRGM ON MSparis USING gin (FIRMA gin_trgm_ops);
 CREATE INDEX IX_MSparis_ILGILI_TRGM ON MSparis USING gin (ILGILI gin_trgm_ops);
 -- The stock picker's search matches the start of the name, colour or
--- cross-section, and lists the items in name order a page at a time.
+-- cross-section, and lists the items in name order (the Turkish alphabet's) a
+-- page at a time.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK varchar_pattern_ops);
 CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT varchar_pattern_ops);
-CREATE INDEX IX_Stoklar_CINSI_RID ON Stoklar (CINSI NULLS FIRST, RID);
+CREATE INDEX IX_Stoklar_CINSI_TR ON Stoklar (CINSI COLLATE turkce NULLS FIRST, RID);
 -- Company, stock and catalog names are unique: the windows test before they
 -- write (names are stored trimmed and upper-cased), and these indexes refuse
 -- the second of two workstations that write the same name at once. The name

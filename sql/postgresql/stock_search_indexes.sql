@@ -5,4 +5,4 @@
 
 CREATE INDEX IF NOT EXISTS IX_Stoklar_RENK ON Stoklar (RENK varchar_pattern_ops);
 CREATE INDEX IF NOT EXISTS IX_Stoklar_KESIT ON Stoklar (KESIT varchar_pattern_ops);
-CREATE INDEX IF NOT EXISTS IX_Stoklar_CINSI_RID ON Stoklar (CINSI NULLS FIRST, RID);
+-- The name index the items are listed by is in turkish_order.sql.

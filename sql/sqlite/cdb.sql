@@ -263,8 +263,11 @@ CREATE INDEX IX_DTeslim_S_MRID ON DTeslim (S_MRID);
 -- The document lists read a page at a time in the order of RID, of a date and
 -- RID (SQLite ends every index in RID), or of a name and RID, newest first.
 CREATE INDEX IX_MTeklif_FIRMA_RID ON MTeklif (FIRMA, RID DESC);
--- A list sorted by its company, either way: by name and RID in one direction.
-CREATE INDEX IX_MTeklif_FIRMA_SORT ON MTeklif (FIRMA);
+-- A list sorted by its company, either way: by name in the Turkish alphabet
+-- and RID in one direction. The collation TURKCE is the program's own: a
+-- connection that has not registered it (the sqlite3 shell) cannot write these
+-- tables.
+CREATE INDEX IX_MTeklif_FIRMA_TR ON MTeklif (FIRMA COLLATE TURKCE);
 CREATE INDEX IX_MTeklif_ILGILI_RID ON MTeklif (ILGILI, RID DESC);
 CREATE INDEX IX_MTeklif_KAYIT_TARIHI ON MTeklif (KAYIT_TARIHI);
 CREATE INDEX IX_MTeklif_BITIS_TARIHI ON MTeklif (BITIS_TARIHI);
@@ -273,7 +276,7 @@ CREATE INDEX IX_MTeklif_FDRUMU ON MTeklif (FDRUMU);
 CREATE INDEX IX_MTeklif_INS_USER ON MTeklif (INS_USER);
 CREATE INDEX IX_MTeklif_UPDT_USER ON MTeklif (UPDT_USER);
 CREATE INDEX IX_MSparis_FIRMA_RID ON MSparis (FIRMA, RID DESC);
-CREATE INDEX IX_MSparis_FIRMA_SORT ON MSparis (FIRMA);
+CREATE INDEX IX_MSparis_FIRMA_TR ON MSparis (FIRMA COLLATE TURKCE);
 CREATE INDEX IX_MSparis_ILGILI_RID ON MSparis (ILGILI, RID DESC);
 CREATE INDEX IX_MSparis_KAYIT_TARIHI ON MSparis (KAYIT_TARIHI);
 CREATE INDEX IX_MSparis_BITIS_TARIHI ON MSparis (BITIS_TARIHI);
@@ -311,6 +314,8 @@ END;
 -- The stock picker's search matches the start of the name, colour or cross-section.
 CREATE INDEX IX_Stoklar_RENK ON Stoklar (RENK);
 CREATE INDEX IX_Stoklar_KESIT ON Stoklar (KESIT);
+-- The picker lists the items by name in the Turkish alphabet.
+CREATE INDEX IX_Stoklar_CINSI_TR ON Stoklar (CINSI COLLATE TURKCE);
 -- Company, stock and catalog names are unique: the windows test before they
 -- write (names are stored trimmed and upper-cased), and these indexes refuse
 -- the second of two workstations that write the same name at once.

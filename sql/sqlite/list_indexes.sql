@@ -14,6 +14,4 @@ CREATE INDEX IF NOT EXISTS IX_MSparis_TARMIN_TARIHI ON MSparis (TARMIN_TARIHI);
 -- The name indexes above start with the name: the name-only ones are no longer needed.
 DROP INDEX IF EXISTS IX_MTeklif_FIRMA;
 DROP INDEX IF EXISTS IX_MSparis_FIRMA;
--- A list sorted by its company, either way: by name and RID in one direction.
-CREATE INDEX IF NOT EXISTS IX_MTeklif_FIRMA_SORT ON MTeklif (FIRMA);
-CREATE INDEX IF NOT EXISTS IX_MSparis_FIRMA_SORT ON MSparis (FIRMA);
+-- The company's sort index is in turkish_order.sql.

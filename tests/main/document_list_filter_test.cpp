@@ -1,7 +1,7 @@
 // The document lists' condition and paging on both engines: a table of
 // criteria checked against rows each must and must not find, pages that arrive
 // in order without repeats, a list that cannot be read left closed, and the
-// update script that gives an older database the indexes the pages are read by.
+// update scripts that give an older database the indexes the pages are read by.
 #include "main/lists/DocumentListFilter.h"
 #include "main/lists/DocumentListModel.h"
 #include "shared/db/BulkInsert.h"
@@ -250,9 +250,9 @@ QStringList listIndexes(db::Database &db)
 {
     const QString sql = db.engine() == db::Engine::SQLite
                             ? "SELECT lower(name) FROM sqlite_master WHERE type = 'index' "
-                              "AND tbl_name IN ('MTeklif', 'MSparis') ORDER BY 1"
+                              "AND tbl_name IN ('MTeklif', 'MSparis', 'Stoklar') ORDER BY 1"
                             : "SELECT lower(indexname) FROM pg_indexes "
-                              "WHERE tablename IN ('mteklif', 'msparis') ORDER BY 1";
+                              "WHERE tablename IN ('mteklif', 'msparis', 'stoklar') ORDER BY 1";
     const auto rows = db.rows(sql);
     QStringList names;
     for (const QSqlRecord &row : rows.value())
@@ -260,7 +260,7 @@ QStringList listIndexes(db::Database &db)
     return names;
 }
 
-TEST_P(DocumentListFilterTest, UpdateScriptGivesAnOlderDatabaseTheListIndexes)
+TEST_P(DocumentListFilterTest, UpdateScriptsGiveAnOlderDatabaseTheListIndexes)
 {
     const QStringList created = listIndexes(*db);
     // The indexes as the creation scripts made them before the lists were built.
@@ -272,25 +272,45 @@ TEST_P(DocumentListFilterTest, UpdateScriptGivesAnOlderDatabaseTheListIndexes)
         for (const char *date : {"KAYIT_TARIHI", "BITIS_TARIHI", "TARMIN_TARIHI"})
             if (!sqlite || QLatin1String(date) != QLatin1String("KAYIT_TARIHI"))
                 older += QStringLiteral("DROP INDEX IX_%1_%2%3;\n").arg(table, date, sqlite ? "" : "_RID");
-        for (const char *index : {"FIRMA_SORT", "KAYIT_TARIHI_SORT", "BITIS_TARIHI_SORT", "TARMIN_TARIHI_SORT"})
-            if (!sqlite || QLatin1String(index) == QLatin1String("FIRMA_SORT"))
+        for (const char *index : {"FIRMA_TR", "KAYIT_TARIHI_SORT", "BITIS_TARIHI_SORT", "TARMIN_TARIHI_SORT"})
+            if (!sqlite || QLatin1String(index) == QLatin1String("FIRMA_TR"))
                 older += QStringLiteral("DROP INDEX IX_%1_%2;\n").arg(table, index);
         older += QStringLiteral("CREATE INDEX IX_%1_FIRMA ON %1 (FIRMA%2);\n")
                      .arg(table, sqlite ? "" : " varchar_pattern_ops");
+        // The company sort by character code, before the Turkish order.
+        older += QStringLiteral("CREATE INDEX IX_%1_FIRMA_SORT ON %1 (FIRMA%2);\n")
+                     .arg(table, sqlite ? "" : " varchar_pattern_ops NULLS FIRST, RID");
         if (!sqlite)
             older += QStringLiteral("CREATE INDEX IX_%1_KAYIT_TARIHI ON %1 (KAYIT_TARIHI);\n").arg(table);
     }
+    older += "DROP INDEX IX_Stoklar_CINSI_TR;\n";
+    if (engine() == db::Engine::PostgreSQL)
+        older += "CREATE INDEX IX_Stoklar_CINSI_RID ON Stoklar (CINSI NULLS FIRST, RID);\n"
+                 "DROP COLLATION turkce;\n";
     ASSERT_TRUE(db::runScript(*db, older).ok());
     ASSERT_NE(listIndexes(*db), created);
 
-    auto update = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/%1/list_indexes.sql")
-                                         .arg(db::makeDialect(engine())->scriptFolder()));
-    ASSERT_TRUE(update.ok());
+    // The list indexes, then the Turkish order of the sorted lists.
+    QString update;
+    for (const char *script : {"list_indexes.sql", "turkish_order.sql"}) {
+        auto text = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/%1/%2")
+                                           .arg(db::makeDialect(engine())->scriptFolder(), script));
+        ASSERT_TRUE(text.ok()) << script;
+        update += text.value() + u'\n';
+    }
     for (int run = 0; run < 2; ++run) {
-        const db::Status updated = db::runScript(*db, update.value());
+        const db::Status updated = db::runScript(*db, update);
         ASSERT_TRUE(updated.ok()) << updated.message().toStdString();
         EXPECT_EQ(listIndexes(*db), created) << "run " << run + 1;
     }
+    // Reconnected, the lists sort by the collation the script made: Ç before D.
+    ASSERT_TRUE(db->openApplication().ok());
+    addQuotation(1, "DAVUT", 1);
+    addQuotation(2, "ÇAĞRI", 1);
+    DocumentListModel model(*db, SavedList::Quotations);
+    model.sort(DocumentListModel::Company);
+    ASSERT_TRUE(model.open(initialFilter(SavedList::Quotations)).ok());
+    EXPECT_EQ(readAll(model), std::vector<int>({2, 1}));
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentListFilterTest);

@@ -34,10 +34,10 @@ TEST_P(StockSearchTest, SearchTakesTheTextLiterallyInTurkishUpperCase)
     const struct {
         QString text;
         bool anywhere;
-        QList<int> found;  // in list order: by name (none first), then key
+        QList<int> found;  // in list order: by name in the alphabet (none first), then key
     } cases[] = {
-        {"", false, {7, 3, 8, 1, 6, 5, 4, 2}},
-        {"   ", true, {7, 3, 8, 1, 6, 5, 4, 2}},
+        {"", false, {7, 3, 8, 1, 6, 2, 4, 5}},  // I before İ, "_" before letters
+        {"   ", true, {7, 3, 8, 1, 6, 2, 4, 5}},
         {"bo", false, {7, 8, 1}},       // colour BORDO of the item without a name
         {"boru", false, {1}},
         {"boru", true, {1, 2}},
@@ -112,6 +112,35 @@ TEST_P(StockSearchTest, ListReadsPageAfterPageWithoutLosingOrRepeatingItems)
     model.close();
     EXPECT_FALSE(model.isOpen());
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The picker lists names in the Turkish alphabet, page after page, with and
+// without a search text.
+TEST_P(StockSearchTest, ItemsComeInTheOrderOfTheTurkishAlphabet)
+{
+    const QStringList alphabetical = {"ÇAKIL", "DÜBEL", "IŞIK", "İP", "OK", "ÖRGÜ",
+                                      "SAP", "ŞAP", "UÇ", "ÜÇGEN", "ZIMBA"};
+    ASSERT_TRUE(db->transaction([&]() -> db::Status {
+                      // Keys against the alphabet, so that key order cannot pass for it.
+                      for (int i = 0; i < alphabetical.size(); ++i)
+                          test::addStockItem(*db, 100 - i, alphabetical.at(i), "MAVİ", "");
+                      return {};
+                  })
+                    .ok());
+    for (const QString &text : {QString(), QStringLiteral("mavi")}) {
+        QStringList listed;
+        std::optional<StockPosition> after;
+        for (int page = 0; page < alphabetical.size(); ++page) {
+            auto found = searchStock(*db, {text, false}, after, 2);
+            ASSERT_TRUE(found.ok()) << str(found.message());
+            for (const StokRecord &item : found.value().items)
+                listed << item.CINSI;
+            after = found.value().last;
+            if (!found.value().more)
+                break;
+        }
+        EXPECT_EQ(listed, alphabetical) << "search text \"" << str(text) << '"';
+    }
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(StockSearchTest);
