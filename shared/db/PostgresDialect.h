@@ -46,6 +46,7 @@ public:
     }
     Status insertRows(Database &db, const QString &table, const QStringList &columns,
                       const QList<QVariantList> &rows) const override;
+    Result<RowSet> readAll(Database &db, const QString &sql) const override;
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
                            const QStringList &columns,
                            const QList<QVariantList> &rows) const override;

@@ -3,7 +3,8 @@
 // every value escaped as COPY data), updates as one UPDATE joined to the
 // given rows, unnested from one array parameter per column. One round trip
 // each, where the driver would send PREPARE, EXECUTE with the values as
-// literal text, and DEALLOCATE, chunk after chunk.
+// literal text, and DEALLOCATE, chunk after chunk. The big reads too: one
+// result read whole, where the driver would fetch it row by row.
 #include "shared/db/PostgresDialect.h"
 
 #include "shared/db/Database.h"
@@ -13,6 +14,7 @@
 #include <libpq-fe.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -194,6 +196,83 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
                                    .arg(copied.value()),
                                sql);
     return {};
+}
+
+namespace {
+
+// A value of a result in text form as the driver would give it: integers,
+// floating-point and numeric numbers, booleans; everything else as its text.
+QVariant valueOf(const char *text, int length, Oid type)
+{
+    const QByteArray bytes = QByteArray::fromRawData(text, length);
+    switch (type) {
+    case 16:  // bool
+        return QVariant(bytes == "t");
+    case 21:  // int2
+    case 23:  // int4
+        return QVariant(bytes.toInt());
+    case 20:  // int8
+        return QVariant(bytes.toLongLong());
+    case 700:   // float4
+    case 701:   // float8
+    case 1700:  // numeric
+        if (bytes == "NaN")
+            return QVariant(std::numeric_limits<double>::quiet_NaN());
+        if (bytes == "Infinity" || bytes == "-Infinity")
+            return QVariant(bytes.startsWith('-') ? -std::numeric_limits<double>::infinity()
+                                                  : std::numeric_limits<double>::infinity());
+        return QVariant(bytes.toDouble());
+    default:
+        return QVariant(QString::fromUtf8(text, length));
+    }
+}
+
+QMetaType nullType(Oid type)
+{
+    switch (type) {
+    case 16: return QMetaType::fromType<bool>();
+    case 21:
+    case 23: return QMetaType::fromType<int>();
+    case 20: return QMetaType::fromType<qlonglong>();
+    case 700:
+    case 701:
+    case 1700: return QMetaType::fromType<double>();
+    default: return QMetaType::fromType<QString>();
+    }
+}
+
+} // namespace
+
+Result<RowSet> PostgresDialect::readAll(Database &db, const QString &sql) const
+{
+    RowSet rows;
+    const auto read = db.runNative(sql, [&](void *handle) -> Result<int> {
+        auto *connection = static_cast<PGconn *>(handle);
+        PGresult *result = PQexec(connection, sql.toUtf8().constData());
+        if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+            const DbError refused = failure(connection, result, sql);
+            PQclear(result);
+            drain(connection);
+            return refused;
+        }
+        const int columns = PQnfields(result), count = PQntuples(result);
+        std::vector<Oid> types(columns);
+        for (int c = 0; c < columns; ++c)
+            types[c] = PQftype(result, c);
+        rows = RowSet(columns);
+        rows.reserve(count);
+        for (int r = 0; r < count; ++r)
+            for (int c = 0; c < columns; ++c)
+                rows.append(PQgetisnull(result, r, c)
+                                ? QVariant(nullType(types[c]))
+                                : valueOf(PQgetvalue(result, r, c), PQgetlength(result, r, c),
+                                          types[c]));
+        PQclear(result);
+        return count;
+    });
+    if (!read)
+        return read.error();
+    return rows;
 }
 
 Result<QHash<QString, QString>> PostgresDialect::columnTypes(Database &db, const QString &table) const

@@ -500,6 +500,39 @@ TEST_P(StockImportServiceTest, ALargeTransferWritesEveryRowAndReportsProgress)
         EXPECT_LE(progress.at(i - 1).first, progress.at(i).first) << i;
 }
 
+// A known item whose three prices would be written as they are stored needs no
+// UPDATE: it is reported as updated all the same, and a price that differs in
+// any place is written.
+TEST_P(StockImportServiceTest, PricesThatStayAsStoredAreNotWrittenAgain)
+{
+    const QStringList columns = {"RID", "CINSI", "RENK", "KESIT", "FIYAT1", "FIYAT2", "FIYAT3", "ISKONTO"};
+    ASSERT_TRUE(db::insertRows(*db, "Stoklar", columns,
+                               {{1, "AYNI", "", "", 1.5, 2.25, 3.0, 0.0},
+                                {2, "ÜÇÜNCÜSÜ FARKLI", "", "", 1.5, 2.25, 3.0, 0.0},
+                                {3, "BOŞ FİYAT", "", "", QVariant(), 2.25, 3.0, 0.0}})
+                    .ok());
+    QList<masterdata::ImportRow> rows;
+    for (const char *name : {"aynı", "üçüncüsü farklı", "boş fiyat"})
+        rows << masterdata::ImportRow{name, "", "", 1.5, 2.25, 3.0, 0.0, {}};
+    rows[1].FIYAT3 = 3.0001;
+
+    int updates = 0;
+    db->observeStatements([&](const QString &sql) { updates += sql.startsWith("UPDATE Stoklar"); });
+    masterdata::StockImport import(*db);
+    const masterdata::TransferOutcome outcome = import.transfer(rows);
+    db->observeStatements({});
+    ASSERT_TRUE(outcome.status.ok()) << str(outcome.status.message());
+    EXPECT_EQ(outcome.updated, 3);
+    for (const masterdata::ImportRow &row : rows)
+        EXPECT_EQ(str(row.DRM), "Fiyat Güncellendi...");
+    EXPECT_EQ(updates, 1) << "one UPDATE, for the two items that change";
+    auto items = import.storedItems();
+    ASSERT_TRUE(items.ok());
+    EXPECT_EQ(items->value("ÜÇÜNCÜSÜ FARKLI").FIYAT3, Currency::fromDouble(3.0001));
+    EXPECT_EQ(db->scalar("SELECT FIYAT1 FROM Stoklar WHERE RID = 3").value().toDouble(), 1.5)
+        << "a price stored as NULL is written";
+}
+
 OSTRIVO_INSTANTIATE_ENGINES(StockImportServiceTest);
 
 TEST(StockImportSample, OpensTheSampleWorkbookOfTheProgramFolder)
