@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -88,7 +89,42 @@ void appendArrayElement(QByteArray &out, const std::optional<QByteArray> &text)
     out += '"';
 }
 
+// Appends an integer, or a finite floating-point number in its shortest exact
+// form, straight into `out` (no text of its own to allocate and escape); false
+// for any other value.
+bool appendNumber(QByteArray &out, const QVariant &value)
+{
+    char digits[32];
+    std::to_chars_result written{};
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        written = std::to_chars(digits, digits + sizeof digits, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            return false;
+        written = std::to_chars(digits, digits + sizeof digits, number);
+        break;
+    }
+    default:
+        return false;
+    }
+    if (value.isNull() || written.ec != std::errc())
+        return false;
+    out.append(digits, written.ptr - digits);
+    return true;
+}
+
 } // namespace
+
+void appendCopyValue(QByteArray &out, const QVariant &value)
+{
+    if (!appendNumber(out, value))
+        appendCopyField(out, postgresText(value));
+}
 
 std::optional<QByteArray> postgresText(const QVariant &value)
 {
@@ -159,7 +195,7 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
             for (qsizetype i = 0; i < row.size(); ++i) {
                 if (i > 0)
                     data += '\t';
-                appendCopyField(data, postgresText(bindable(row.at(i))));
+                appendCopyValue(data, bindable(row.at(i)));
             }
             data += '\n';
             if (data.size() >= kPiece) {
@@ -327,7 +363,8 @@ Result<int> PostgresDialect::updateRows(Database &db, const QString &table, cons
             QByteArray &array = texts[c];
             if (array.size() > 1)
                 array += ',';
-            appendArrayElement(array, postgresText(bindable(row.value(c))));
+            if (const QVariant value = bindable(row.value(c)); !appendNumber(array, value))
+                appendArrayElement(array, postgresText(value));
         }
     }
     std::vector<const char *> pointers;
