@@ -251,7 +251,7 @@ protected:
             for (qsizetype i = 0; i < row.size(); ++i) {
                 if (i > 0)
                     data += '\t';
-                db::appendCopyField(data, db::postgresText(m_dialect->bindable(row.at(i))));
+                db::appendCopyValue(data, m_dialect->bindable(row.at(i)));
             }
             data += '\n';
         }

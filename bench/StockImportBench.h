@@ -7,5 +7,8 @@ namespace ostrivo::bench {
 // the scratch rows and transferring them, beside the bulk insert of as many
 // stock rows.
 void runStockImportBenchmark(QTextStream &out);
+// Reading the 20,000-row workbook (.xlsx, and LibreOffice's .xls of it)
+// beside LibreOffice converting it to CSV.
+void runSheetReadingComparison(QTextStream &out);
 
 } // namespace ostrivo::bench

@@ -20,6 +20,7 @@
 #include "shared/db/Database.h"
 #include "shared/db/Numbering.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 #include <functional>
@@ -162,11 +163,26 @@ void runBenchmark(QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    // Named figures only when names are given (`ostrivo_bench import`): save,
+    // store, search, delivery, reading, import.
+    static QStringList chosen;
+    for (int i = 1; i < argc; ++i)
+        chosen << QString::fromLocal8Bit(argv[i]);
     return bench::benchMain(argc, argv, "ostrivo_bench", [](QTextStream &out) {
-        runBenchmark(out);
-        bench::runDocumentStoreBenchmark(out);
-        bench::runStockSearchBenchmark(out);
-        bench::runDeliveryStoreBenchmark(out);
-        bench::runStockImportBenchmark(out);
+        const auto wanted = [](const char *name) {
+            return chosen.isEmpty() || chosen.contains(QLatin1String(name));
+        };
+        if (wanted("save"))
+            runBenchmark(out);
+        if (wanted("store"))
+            bench::runDocumentStoreBenchmark(out);
+        if (wanted("search"))
+            bench::runStockSearchBenchmark(out);
+        if (wanted("delivery"))
+            bench::runDeliveryStoreBenchmark(out);
+        if (wanted("reading"))
+            bench::runSheetReadingComparison(out);
+        if (wanted("import"))
+            bench::runStockImportBenchmark(out);
     });
 }

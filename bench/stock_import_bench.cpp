@@ -194,6 +194,14 @@ void compareReading(QTextStream &out, const QString &xlsx, const QTemporaryDir &
 
 } // namespace
 
+void runSheetReadingComparison(QTextStream &out)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stok.xlsx"));
+    writeWorkbook(path);
+    compareReading(out, path, dir);
+}
+
 void runStockImportBenchmark(QTextStream &out)
 {
     QTemporaryDir dir;
@@ -202,7 +210,6 @@ void runStockImportBenchmark(QTextStream &out)
     const QString xls = dir.filePath(QStringLiteral("stok-kayit.xls"));
     writeRecordXls(xls);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    compareReading(out, path, dir);
 
     out << QStringLiteral("\nStock import of a workbook of %1 rows (half known, half new, %2 colours): "
                           "reading with the preview, then the transfer with the re-read after it\n")

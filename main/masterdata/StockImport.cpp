@@ -150,19 +150,19 @@ ImportCounts countsOf(const QList<ImportRow> &rows, const StoredItems &stored)
 
 db::Result<StoredItems> StockImport::storedItems()
 {
-    auto rows = m_db.run(QStringLiteral("SELECT RID, CINSI, FIYAT1, FIYAT2, FIYAT3 FROM Stoklar "
-                                        "ORDER BY RID"));
+    const auto rows = m_db.dialect().readAll(
+        m_db, QStringLiteral("SELECT RID, CINSI, FIYAT1, FIYAT2, FIYAT3 FROM Stoklar ORDER BY RID"));
     if (!rows)
         return rows.error();
     StoredItems items;
-    QSqlQuery &query = rows.value();
-    while (query.next()) {
-        const QString name = query.value(1).toString();
+    items.reserve(rows->rowCount());
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        const QString name = rows->value(r, 1).toString();
         if (items.contains(name))
             continue;  // the oldest item of a name stored twice
-        items.insert(name, {query.value(0).toInt(), Currency::fromDouble(query.value(2).toDouble()),
-                            Currency::fromDouble(query.value(3).toDouble()),
-                            Currency::fromDouble(query.value(4).toDouble())});
+        items.insert(name, {rows->value(r, 0).toInt(), Currency::fromDouble(rows->value(r, 2).toDouble()),
+                            Currency::fromDouble(rows->value(r, 3).toDouble()),
+                            Currency::fromDouble(rows->value(r, 4).toDouble())});
     }
     return items;
 }
@@ -186,12 +186,12 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
 
     outcome.status = m_db.transaction([&]() -> db::Status {
         // Colours: the catalog read once, each missing colour added once.
-        auto known = m_db.run(QStringLiteral("SELECT RENK FROM Renkler"));
+        const auto known = m_db.dialect().readAll(m_db, QStringLiteral("SELECT RENK FROM Renkler"));
         if (!known)
             return known.status();
         QSet<QString> colours;
-        for (QSqlQuery &query = known.value(); query.next();)
-            colours.insert(query.value(0).toString());
+        for (int r = 0; r < known->rowCount(); ++r)
+            colours.insert(known->value(r, 0).toString());
         QList<QVariantList> newColours;
         for (const ImportRow &row : rows)
             if (!row.hasUnreadNumber() && !row.RENK.isEmpty() && !colours.contains(row.RENK)) {
@@ -205,13 +205,29 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
                 return added;
         outcome.coloursAdded = int(newColours.size());
 
-        // Items: the names read once, inside the transaction.
-        auto names = m_db.run(QStringLiteral("SELECT RID, CINSI FROM Stoklar ORDER BY RID"));
-        if (!names)
-            return names.status();
+        // Items: the names and prices read once, inside the transaction.
+        const auto stored = m_db.dialect().readAll(
+            m_db, QStringLiteral("SELECT RID, CINSI, FIYAT1, FIYAT2, FIYAT3 FROM Stoklar ORDER BY RID"));
+        if (!stored)
+            return stored.status();
         QHash<QString, int> ridOf;
-        for (QSqlQuery &query = names.value(); query.next();)
-            ridOf.insert(query.value(1).toString(), query.value(0).toInt());
+        QHash<int, int> storedRowOf;  // key -> its row in `stored`
+        ridOf.reserve(stored->rowCount());
+        storedRowOf.reserve(stored->rowCount());
+        for (int r = 0; r < stored->rowCount(); ++r) {
+            ridOf.insert(stored->value(r, 1).toString(), stored->value(r, 0).toInt());
+            storedRowOf.insert(stored->value(r, 0).toInt(), r);
+        }
+        // Prices that would be written as they are stored need no UPDATE.
+        const auto unchanged = [&](int rid, const QVariantList &prices) {
+            const int r = storedRowOf.value(rid);
+            for (int p = 0; p < 3; ++p) {
+                const QVariant &old = stored->value(r, 2 + p);
+                if (old.isNull() || old.toDouble() != prices.at(p).toDouble())
+                    return false;
+            }
+            return true;
+        };
 
         // A new name is added by its first row; later rows of it, and rows of
         // known names, set the prices (the last row wins).
@@ -267,7 +283,10 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
         }
         QList<QVariantList> updates;
         for (int rid : std::as_const(updateOrder))
-            updates << (QVariantList{rid} + priceOf.value(rid));
+            if (const QVariantList prices = priceOf.value(rid); !unchanged(rid, prices))
+                updates << (QVariantList{rid} + prices);
+            else
+                ++done;
         for (qsizetype first = 0; first < updates.size(); first += kStepRows) {
             auto updated = m_db.dialect().updateRows(
                 m_db, QStringLiteral("Stoklar"), QStringLiteral("RID"),

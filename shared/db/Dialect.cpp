@@ -17,6 +17,19 @@ std::unique_ptr<Dialect> makeDialect(Engine engine)
     return std::make_unique<SqliteDialect>();
 }
 
+Result<RowSet> Dialect::readAll(Database &db, const QString &sql) const
+{
+    auto read = db.run(sql);
+    if (!read)
+        return read.error();
+    QSqlQuery &query = read.value();
+    RowSet rows(query.record().count());
+    while (query.next())
+        for (int c = 0; c < rows.columnCount(); ++c)
+            rows.append(query.value(c));
+    return rows;
+}
+
 QVariant Dialect::bindable(const QVariant &value) const
 {
     // ISO text sorts and compares in SQL on both engines.

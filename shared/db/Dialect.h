@@ -4,6 +4,7 @@
 #include "shared/db/ConnectionSettings.h"
 #include "shared/db/DbResult.h"
 #include "shared/db/LongWork.h"
+#include "shared/db/RowSet.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -70,6 +71,12 @@ public:
     virtual Result<int> updateRows(Database &db, const QString &table, const QString &key,
                                    const QStringList &columns,
                                    const QList<QVariantList> &rows) const = 0;
+
+    // Every row of a query without values, read at once (the big reads: all
+    // stock items). Numbers and texts come as the driver gives them. SQLite:
+    // through the driver; PostgreSQL: one result read whole through libpq,
+    // where the driver fetches row by row.
+    virtual Result<RowSet> readAll(Database &db, const QString &sql) const;
 
     // Text compared and ordered character code by character code, the order of
     // the indexes that serve "LIKE 'AB%'": `column op ?` for op one of < <= > >=,

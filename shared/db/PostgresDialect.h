@@ -49,6 +49,7 @@ public:
     Status prepareSession(Database &db) const override;
     Status insertRows(Database &db, const QString &table, const QStringList &columns,
                       const QList<QVariantList> &rows) const override;
+    Result<RowSet> readAll(Database &db, const QString &sql) const override;
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
                            const QStringList &columns,
                            const QList<QVariantList> &rows) const override;
@@ -76,6 +77,9 @@ std::optional<QByteArray> postgresText(const QVariant &value);
 // Appends one field of COPY's text format: backslash, tab, newline and
 // carriage return escaped, \N for NULL.
 void appendCopyField(QByteArray &out, const std::optional<QByteArray> &text);
+// appendCopyField of postgresText(value), numbers written without a text of
+// their own.
+void appendCopyValue(QByteArray &out, const QVariant &value);
 
 // `program` in the newest versioned folder of `root` (root/<version>/bin/program)
 // that has it; empty when none has.

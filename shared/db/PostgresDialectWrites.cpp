@@ -3,7 +3,8 @@
 // every value escaped as COPY data), updates as one UPDATE joined to the
 // given rows, unnested from one array parameter per column. One round trip
 // each, where the driver would send PREPARE, EXECUTE with the values as
-// literal text, and DEALLOCATE, chunk after chunk.
+// literal text, and DEALLOCATE, chunk after chunk. The big reads too: one
+// result read whole, where the driver would fetch it row by row.
 #include "shared/db/PostgresDialect.h"
 
 #include "shared/db/Database.h"
@@ -12,7 +13,9 @@
 #include <QSqlRecord>
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -86,7 +89,42 @@ void appendArrayElement(QByteArray &out, const std::optional<QByteArray> &text)
     out += '"';
 }
 
+// Appends an integer, or a finite floating-point number in its shortest exact
+// form, straight into `out` (no text of its own to allocate and escape); false
+// for any other value.
+bool appendNumber(QByteArray &out, const QVariant &value)
+{
+    char digits[32];
+    std::to_chars_result written{};
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        written = std::to_chars(digits, digits + sizeof digits, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            return false;
+        written = std::to_chars(digits, digits + sizeof digits, number);
+        break;
+    }
+    default:
+        return false;
+    }
+    if (value.isNull() || written.ec != std::errc())
+        return false;
+    out.append(digits, written.ptr - digits);
+    return true;
+}
+
 } // namespace
+
+void appendCopyValue(QByteArray &out, const QVariant &value)
+{
+    if (!appendNumber(out, value))
+        appendCopyField(out, postgresText(value));
+}
 
 std::optional<QByteArray> postgresText(const QVariant &value)
 {
@@ -157,7 +195,7 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
             for (qsizetype i = 0; i < row.size(); ++i) {
                 if (i > 0)
                     data += '\t';
-                appendCopyField(data, postgresText(bindable(row.at(i))));
+                appendCopyValue(data, bindable(row.at(i)));
             }
             data += '\n';
             if (data.size() >= kPiece) {
@@ -194,6 +232,83 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
                                    .arg(copied.value()),
                                sql);
     return {};
+}
+
+namespace {
+
+// A value of a result in text form as the driver would give it: integers,
+// floating-point and numeric numbers, booleans; everything else as its text.
+QVariant valueOf(const char *text, int length, Oid type)
+{
+    const QByteArray bytes = QByteArray::fromRawData(text, length);
+    switch (type) {
+    case 16:  // bool
+        return QVariant(bytes == "t");
+    case 21:  // int2
+    case 23:  // int4
+        return QVariant(bytes.toInt());
+    case 20:  // int8
+        return QVariant(bytes.toLongLong());
+    case 700:   // float4
+    case 701:   // float8
+    case 1700:  // numeric
+        if (bytes == "NaN")
+            return QVariant(std::numeric_limits<double>::quiet_NaN());
+        if (bytes == "Infinity" || bytes == "-Infinity")
+            return QVariant(bytes.startsWith('-') ? -std::numeric_limits<double>::infinity()
+                                                  : std::numeric_limits<double>::infinity());
+        return QVariant(bytes.toDouble());
+    default:
+        return QVariant(QString::fromUtf8(text, length));
+    }
+}
+
+QMetaType nullType(Oid type)
+{
+    switch (type) {
+    case 16: return QMetaType::fromType<bool>();
+    case 21:
+    case 23: return QMetaType::fromType<int>();
+    case 20: return QMetaType::fromType<qlonglong>();
+    case 700:
+    case 701:
+    case 1700: return QMetaType::fromType<double>();
+    default: return QMetaType::fromType<QString>();
+    }
+}
+
+} // namespace
+
+Result<RowSet> PostgresDialect::readAll(Database &db, const QString &sql) const
+{
+    RowSet rows;
+    const auto read = db.runNative(sql, [&](void *handle) -> Result<int> {
+        auto *connection = static_cast<PGconn *>(handle);
+        PGresult *result = PQexec(connection, sql.toUtf8().constData());
+        if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+            const DbError refused = failure(connection, result, sql);
+            PQclear(result);
+            drain(connection);
+            return refused;
+        }
+        const int columns = PQnfields(result), count = PQntuples(result);
+        std::vector<Oid> types(columns);
+        for (int c = 0; c < columns; ++c)
+            types[c] = PQftype(result, c);
+        rows = RowSet(columns);
+        rows.reserve(count);
+        for (int r = 0; r < count; ++r)
+            for (int c = 0; c < columns; ++c)
+                rows.append(PQgetisnull(result, r, c)
+                                ? QVariant(nullType(types[c]))
+                                : valueOf(PQgetvalue(result, r, c), PQgetlength(result, r, c),
+                                          types[c]));
+        PQclear(result);
+        return count;
+    });
+    if (!read)
+        return read.error();
+    return rows;
 }
 
 Result<QHash<QString, QString>> PostgresDialect::columnTypes(Database &db, const QString &table) const
@@ -248,7 +363,8 @@ Result<int> PostgresDialect::updateRows(Database &db, const QString &table, cons
             QByteArray &array = texts[c];
             if (array.size() > 1)
                 array += ',';
-            appendArrayElement(array, postgresText(bindable(row.value(c))));
+            if (const QVariant value = bindable(row.value(c)); !appendNumber(array, value))
+                appendArrayElement(array, postgresText(value));
         }
     }
     std::vector<const char *> pointers;

@@ -105,18 +105,58 @@ const QList<TextCase> &textCases()
     return cases;
 }
 
+// The rows as read through the driver and as read whole (readAll).
 void expectStored(db::Database &database, const QList<QVariant> &expected, const char *step)
 {
-    auto stored = database.rows(QStringLiteral("SELECT RID, CINSI, MIKTAR FROM DSparis ORDER BY RID"));
+    const QString sql = QStringLiteral("SELECT RID, CINSI, MIKTAR FROM DSparis ORDER BY RID");
+    auto stored = database.rows(sql);
     ASSERT_TRUE(stored.ok()) << stored.message().toStdString();
+    auto whole = database.dialect().readAll(database, sql);
+    ASSERT_TRUE(whole.ok()) << whole.message().toStdString();
     ASSERT_EQ(int(stored->size()), expected.size()) << step;
+    ASSERT_EQ(whole->rowCount(), expected.size()) << step;
     for (int i = 0; i < expected.size(); ++i) {
-        const QVariant got = stored->at(i).value(1);
         SCOPED_TRACE(std::string(step) + ": " + textCases().at(i % textCases().size()).name);
-        EXPECT_EQ(got.isNull(), expected.at(i).isNull());
-        EXPECT_EQ(got.toString(), expected.at(i).toString());
+        for (const QVariant &got : {stored->at(i).value(1), whole->value(i, 1)}) {
+            EXPECT_EQ(got.isNull(), expected.at(i).isNull());
+            EXPECT_EQ(got.toString(), expected.at(i).toString());
+        }
         EXPECT_EQ(stored->at(i).value(2).toDouble(), 0.1 * (i + 1)) << "numbers are stored exactly";
+        EXPECT_EQ(whole->value(i, 2).toDouble(), 0.1 * (i + 1));
     }
+}
+
+TEST_P(BulkInsertTest, ReadingAWholeResultGivesWhatTheDriverGives)
+{
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO MSparis (RID) VALUES (7)")).ok());
+    const double numbers[] = {0.1, -2.5, 1e300, 4.9e-324, 123456789.0001, 0};
+    QList<QVariantList> rows;
+    for (const double number : numbers)
+        rows << QVariantList{int(rows.size()) + 1, 7, QStringLiteral("ÇİT %1").arg(rows.size()), number};
+    rows << QVariantList{int(rows.size()) + 1, 7, QVariant(), QVariant()};
+    ASSERT_TRUE(db::insertRows(*db, QStringLiteral("DSparis"), kColumns, rows).ok());
+
+    const QString sql = QStringLiteral("SELECT RID, MID, CINSI, MIKTAR, RID > 3 FROM DSparis ORDER BY RID");
+    auto expected = db->rows(sql);
+    ASSERT_TRUE(expected.ok());
+    auto whole = db->dialect().readAll(*db, sql);
+    ASSERT_TRUE(whole.ok()) << whole.message().toStdString();
+    ASSERT_EQ(whole->columnCount(), 5);
+    ASSERT_EQ(whole->rowCount(), int(expected->size()));
+    for (int r = 0; r < whole->rowCount(); ++r)
+        for (int c = 0; c < whole->columnCount(); ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+            const QVariant want = expected->at(r).value(c), got = whole->value(r, c);
+            EXPECT_EQ(got.isNull(), want.isNull());
+            EXPECT_EQ(got.toString(), want.toString());
+            EXPECT_EQ(got.toDouble(), want.toDouble());
+        }
+
+    auto empty = db->dialect().readAll(*db, QStringLiteral("SELECT RID, CINSI FROM DSparis WHERE RID < 0"));
+    ASSERT_TRUE(empty.ok());
+    EXPECT_EQ(empty->rowCount(), 0);
+    EXPECT_EQ(empty->columnCount(), 2);
+    EXPECT_FALSE(db->dialect().readAll(*db, QStringLiteral("SELECT NOSUCH FROM DSparis")).ok());
 }
 
 TEST_P(BulkInsertTest, NastyTextsComeBackExactlyFromInsertsAndUpdates)

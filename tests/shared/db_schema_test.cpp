@@ -176,6 +176,32 @@ TEST_P(SchemaTest, NamesOfCompaniesStockAndCatalogsAreUnique)
     EXPECT_TRUE(db::runScript(*db, update.value()).ok()) << "running it twice changes nothing";
 }
 
+// PostgreSQL keeps stock pages half empty (an import's price changes then
+// update no index): in a new database, and through the update script in one
+// made before.
+TEST_P(SchemaTest, StockPagesKeepRoomForNewPricesOnPostgreSQL)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite pages have no fill factor";
+    const auto options = [&] {
+        return db->scalar(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM pg_class "
+                                         "WHERE relname = 'stoklar'"))
+            .value()
+            .toString();
+    };
+    EXPECT_EQ(options(), QStringLiteral("fillfactor=50"));
+
+    auto update = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/postgresql/stock_fillfactor.sql"));
+    ASSERT_TRUE(update.ok());
+    ASSERT_TRUE(db::runScript(*db, QStringLiteral("ALTER TABLE Stoklar RESET (fillfactor);")).ok());
+    EXPECT_EQ(options(), QString());
+    for (int run = 1; run <= 2; ++run) {
+        const db::Status updated = db::runScript(*db, update.value());
+        ASSERT_TRUE(updated.ok()) << run << ": " << updated.message().toStdString();
+        EXPECT_EQ(options(), QStringLiteral("fillfactor=50")) << run;
+    }
+}
+
 OSTRIVO_INSTANTIATE_ENGINES(SchemaTest);
 
 } // namespace
