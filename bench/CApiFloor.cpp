@@ -31,6 +31,13 @@ QString keyDrawSql(db::Engine engine, const QString &table)
     return QStringLiteral("SELECT GetRef%1(?)").arg(table);
 }
 
+// How many lines one INSERT of the floor carries: multi-row INSERTs pay off on
+// PostgreSQL, where every statement is a round trip, and not on SQLite.
+int linesPerInsert(db::Engine engine, int columns)
+{
+    return engine == db::Engine::PostgreSQL ? qMax(1, 8000 / qMax(1, columns)) : 1;
+}
+
 QVariantList keyDrawValues(db::Engine engine, const QString &table, int count)
 {
     if (engine == db::Engine::SQLite)
@@ -320,7 +327,7 @@ void CApiFloor::prepareOnce(const QString &name, const QString &sql)
 
 void CApiFloor::prepare(int lines)
 {
-    const int chunk = m_dialect->rowsPerInsert(int(lineColumns().size()));
+    const int chunk = linesPerInsert(m_engine, int(lineColumns().size()));
     if (lines >= chunk)
         prepareOnce(linesStatement(chunk), lineInsertSql(chunk));
     if (lines % chunk)
@@ -450,7 +457,7 @@ void CApiFloor::saveWith(int lines, bool byCopy)
         execute(QStringLiteral("COMMIT"));
         return;
     }
-    const int chunk = m_dialect->rowsPerInsert(int(lineColumns().size()));
+    const int chunk = linesPerInsert(m_engine, int(lineColumns().size()));
     for (int first = 0; first < lines; first += chunk) {
         const int count = std::min(chunk, lines - first);
         QVariantList values;

@@ -1,6 +1,7 @@
 #include "main/documents/DocumentPresence.h"
 
 #include "shared/db/Dialect.h"
+#include "shared/text/Dates.h"
 
 #include <QSqlRecord>
 
@@ -10,13 +11,6 @@ namespace {
 
 // Lock numbers of the first number's range that no other lock of the program uses.
 constexpr int kLockSpaceBase = 7100;
-
-QDateTime storedTime(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
-    return QDateTime::fromString(value.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
 
 } // namespace
 
@@ -90,7 +84,7 @@ PresenceHolder DocumentPresence::holderOf(DocumentKind kind, int rid)
     if (!rows || rows->empty())
         return {};
     const QSqlRecord &row = rows->front();
-    return {row.value(0).toString(), row.value(1).toString(), storedTime(row.value(2))};
+    return {row.value(0).toString(), row.value(1).toString(), dateTimeFromDb(row.value(2))};
 }
 
 QString sinceText(const QTime &time)

@@ -54,10 +54,6 @@ public:
     // The names of the application's tables, in name order.
     virtual QString tableNamesSql() const = 0;
 
-    // How many rows one statement should carry when many rows of `columns`
-    // values are sent as bound values (PostgreSQL's updates of many rows).
-    virtual int rowsPerInsert(int columns) const = 0;
-
     // Inserts many rows of one table, inside the caller's transaction: each row
     // holds one value per column. Through the engine's own API: COPY on
     // PostgreSQL, one INSERT prepared once per connection on SQLite. A refusal

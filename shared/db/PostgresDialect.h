@@ -25,7 +25,6 @@ public:
                    const LongWork &work) const override;
     bool backupCanBeStopped() const override { return true; }
     QString tableNamesSql() const override;
-    int rowsPerInsert(int columns) const override { return qMax(1, 8000 / qMax(1, columns)); }
     // The operators of the varchar_pattern_ops indexes (~<~ …), whatever the
     // database's collation.
     QString codeOrderComparison(const QString &column, const QString &op) const override

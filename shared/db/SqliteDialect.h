@@ -23,7 +23,6 @@ public:
     Status prepareCreation(const ConnectionSettings &settings) const override;
     bool backupCanBeStopped() const override { return false; }
     QString tableNamesSql() const override;
-    int rowsPerInsert(int) const override { return 1; }
     Status insertRows(Database &db, const QString &table, const QStringList &columns,
                       const QList<QVariantList> &rows) const override;
     Result<int> updateRows(Database &db, const QString &table, const QString &key,
