@@ -147,8 +147,11 @@ FilterOutcome buildFilter(SavedList list, const ListCriteria &criteria, const QL
             return {std::nullopt, CriteriaError::Number};
         c.add(listSource(list).keyColumn + QStringLiteral(" = ?"), {*number});
     }
+    // Series and tolerance are empty on most documents: their indexes hold the
+    // filled ones only, and the condition says so to let the index serve it
+    // (a criterion is never empty, so the same rows are found).
     if (!criteria.series.isEmpty())
-        c.add(QStringLiteral("FSERI = ?"), {criteria.series});
+        c.add(QStringLiteral("FSERI = ? AND FSERI <> ''"), {criteria.series});
     if (!criteria.company.isEmpty())
         c.name(QStringLiteral("FIRMA"), criteria.company, criteria.match);
     if (!criteria.contact.isEmpty())
@@ -163,7 +166,7 @@ FilterOutcome buildFilter(SavedList list, const ListCriteria &criteria, const QL
         c.add(QStringLiteral("OPSIYON_GUN = ?"), {*days});
     }
     if (!criteria.tolerance.isEmpty())
-        c.add(QStringLiteral("TOLERANS = ?"), {criteria.tolerance});
+        c.add(QStringLiteral("TOLERANS = ? AND TOLERANS <> ''"), {criteria.tolerance});
     if (criteria.freight > 0)
         c.add(QStringLiteral("NAKLIYE_BEDELI = ?"), {criteria.freight});
     if (!criteria.term.isEmpty())

@@ -366,6 +366,16 @@ CREATE INDEX IX_MSparis_TARMIN_TARIHI_SORT ON MSparis (TARMIN_TARIHI NULLS FIRST
 CREATE INDEX IX_MSparis_FDRUMU ON MSparis (FDRUMU);
 CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
+-- The lists' series, tolerance and freight criteria: the matching documents
+-- newest first straight from an index, and none read when none matches. Series
+-- and tolerance are empty on most documents and never asked for empty: their
+-- indexes hold the filled ones only (the lists' condition names that too).
+CREATE INDEX IX_MTeklif_FSERI_RID ON MTeklif (FSERI, RID) WHERE FSERI <> '';
+CREATE INDEX IX_MTeklif_TOLERANS_RID ON MTeklif (TOLERANS, RID) WHERE TOLERANS <> '';
+CREATE INDEX IX_MTeklif_NAKLIYE_BEDELI_RID ON MTeklif (NAKLIYE_BEDELI, RID);
+CREATE INDEX IX_MSparis_FSERI_RID ON MSparis (FSERI, RID) WHERE FSERI <> '';
+CREATE INDEX IX_MSparis_TOLERANS_RID ON MSparis (TOLERANS, RID) WHERE TOLERANS <> '';
+CREATE INDEX IX_MSparis_NAKLIYE_BEDELI_RID ON MSparis (NAKLIYE_BEDELI, RID);
 -- "Contains" and "ends with" searches of the document lists: LIKE '%...%'
 -- served by indexes of the names' three-letter pieces (pg_trgm, a trusted
 -- extension the database's owner may create).
@@ -374,6 +384,14 @@ CREATE INDEX IX_MTeklif_FIRMA_TRGM ON MTeklif USING gin (FIRMA gin_trgm_ops);
 CREATE INDEX IX_MTeklif_ILGILI_TRGM ON MTeklif USING gin (ILGILI gin_trgm_ops);
 CREATE INDEX IX_MSparis_FIRMA_TRGM ON MSparis USING gin (FIRMA gin_trgm_ops);
 CREATE INDEX IX_MSparis_ILGILI_TRGM ON MSparis USING gin (ILGILI gin_trgm_ops);
+-- Whether a search reads its few matches through these indexes or the newest
+-- documents until a page is full rests on how many names the pattern is
+-- estimated to match: a finer sample of the names than the default (1%
+-- steps) keeps a pattern matching 0.2% from being taken for 1%.
+ALTER TABLE MTeklif ALTER COLUMN FIRMA SET STATISTICS 1000;
+ALTER TABLE MTeklif ALTER COLUMN ILGILI SET STATISTICS 1000;
+ALTER TABLE MSparis ALTER COLUMN FIRMA SET STATISTICS 1000;
+ALTER TABLE MSparis ALTER COLUMN ILGILI SET STATISTICS 1000;
 -- The stock picker's search matches the start of the name, colour or
 -- cross-section, and lists the items in name order (the Turkish alphabet's) a
 -- page at a time.

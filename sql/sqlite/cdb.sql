@@ -284,6 +284,16 @@ CREATE INDEX IX_MSparis_TARMIN_TARIHI ON MSparis (TARMIN_TARIHI);
 CREATE INDEX IX_MSparis_FDRUMU ON MSparis (FDRUMU);
 CREATE INDEX IX_MSparis_INS_USER ON MSparis (INS_USER);
 CREATE INDEX IX_MSparis_UPDT_USER ON MSparis (UPDT_USER);
+-- The lists' series, tolerance and freight criteria: the matching documents
+-- newest first straight from an index, and none read when none matches. Series
+-- and tolerance are empty on most documents and never asked for empty: their
+-- indexes hold the filled ones only (the lists' condition names that too).
+CREATE INDEX IX_MTeklif_FSERI ON MTeklif (FSERI) WHERE FSERI <> '';
+CREATE INDEX IX_MTeklif_TOLERANS ON MTeklif (TOLERANS) WHERE TOLERANS <> '';
+CREATE INDEX IX_MTeklif_NAKLIYE_BEDELI ON MTeklif (NAKLIYE_BEDELI);
+CREATE INDEX IX_MSparis_FSERI ON MSparis (FSERI) WHERE FSERI <> '';
+CREATE INDEX IX_MSparis_TOLERANS ON MSparis (TOLERANS) WHERE TOLERANS <> '';
+CREATE INDEX IX_MSparis_NAKLIYE_BEDELI ON MSparis (NAKLIYE_BEDELI);
 -- "Contains" and "ends with" searches of the document lists: the company and
 -- contact names in pieces of three characters (FTS5 trigrams, case for case as
 -- LIKE matches), kept in step with the documents by triggers.

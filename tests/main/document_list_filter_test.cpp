@@ -61,6 +61,9 @@ TEST_P(DocumentListFilterTest, EachCriterionFindsItsRowsAndNoOthers)
     addQuotation(9, "A_B TİC", 1);
     addQuotation(10, "AXB TİC", 1);
     addQuotation(11, "ŞİŞLİ AB", 1, QStringLiteral("2024-03-10 15:30:00"));
+    // Tolerance compared as typed; an empty one on a document of its own.
+    for (const QVariantList &values : {QVariantList{"5", 2, 1}, {"", 1, 2}, {"5 ", 2, 3}})
+        ASSERT_TRUE(db->exec("UPDATE MTeklif SET TOLERANS = ?, NAKLIYE_BEDELI = ? WHERE RID = ?", values).ok());
 
     auto named = [](int state, const QString &company, MatchKind match) {
         ListCriteria c;
@@ -98,6 +101,9 @@ TEST_P(DocumentListFilterTest, EachCriterionFindsItsRowsAndNoOthers)
         {"price list item 0", with([](ListCriteria &c) { c.priceList = "0"; }), CriteriaError::None, {1}},
         {"price list 2,5", with([](ListCriteria &c) { c.priceList = "2,5"; }), CriteriaError::None, {2}},
         {"series", with([](ListCriteria &c) { c.series = "a"; }), CriteriaError::None, {1}},
+        {"series none has", with([](ListCriteria &c) { c.series = "b"; }), CriteriaError::None, {}},
+        {"tolerance", with([](ListCriteria &c) { c.tolerance = "5"; }), CriteriaError::None, {1}},
+        {"freight", with([](ListCriteria &c) { c.freight = 2; }), CriteriaError::None, {1, 3}},
         {"record date on one day, time of day included",
          with([&](ListCriteria &c) { c.recordDate = DateRange{d, d}; }), CriteriaError::None, {1, 11}},
         {"record date over three days with a name",
@@ -311,6 +317,97 @@ TEST_P(DocumentListFilterTest, UpdateScriptsGiveAnOlderDatabaseTheListIndexes)
     model.sort(DocumentListModel::Company);
     ASSERT_TRUE(model.open(initialFilter(SavedList::Quotations)).ok());
     EXPECT_EQ(readAll(model), std::vector<int>({2, 1}));
+}
+
+// The series, tolerance and freight criteria are read through their indexes
+// (a value no document has reads nothing else), in a new database and through
+// the update script in one made before them.
+TEST_P(DocumentListFilterTest, CriteriaIndexesServeTheirCriteriaAndUpdateAnOlderDatabase)
+{
+    QList<QVariantList> rows;
+    for (int rid = 1; rid <= 400; ++rid)
+        rows << QVariantList{rid, rid % 4 == 0 ? "A" : "", rid % 4 == 1 ? "5" : "", rid % 3};
+    ASSERT_TRUE(db::insertRows(*db, "MTeklif", {"RID", "FSERI", "TOLERANS", "NAKLIYE_BEDELI"}, rows).ok());
+    const bool sqlite = engine() == db::Engine::SQLite;
+    if (!sqlite) {
+        ASSERT_TRUE(db->exec("ANALYZE MTeklif").ok());
+    }
+    const struct Case {
+        const char *index;
+        ListCriteria criteria;
+    } cases[] = {
+        {"IX_MTeklif_FSERI", [] { ListCriteria c; c.series = "B"; return c; }()},
+        {"IX_MTeklif_TOLERANS", [] { ListCriteria c; c.tolerance = "7"; return c; }()},
+        {"IX_MTeklif_NAKLIYE_BEDELI", [] { ListCriteria c; c.freight = 9; return c; }()},
+    };
+    // Whether the first page's statement reads the index: SQLite says so in its
+    // plan; PostgreSQL (which explains no statement with bound values) counts
+    // the index's scans in the running transaction.
+    auto servedBy = [&](const Case &c) {
+        const ListFilter filter = *buildFilter(SavedList::Quotations, c.criteria).filter;
+        const PageQuery page = pageQuery(db->dialect(), SavedList::Quotations, filter, PageSpan{}, {});
+        if (sqlite) {
+            const auto plan = db->rows("EXPLAIN QUERY PLAN " + page.sql, page.values);
+            QString text;
+            for (const QSqlRecord &row : plan.value())
+                text += row.value("detail").toString();
+            return text.contains(QLatin1String(c.index) + u' ');
+        }
+        const QString index = QString::fromLatin1(c.index).toLower() + QStringLiteral("_rid");
+        const QString scans = QStringLiteral("SELECT pg_stat_get_xact_numscans(CAST(? AS regclass))");
+        qint64 read = -1;
+        const db::Status done = db->transaction([&]() -> db::Status {
+            const auto before = db->scalar(scans, {index});
+            const auto rows = db->rows(page.sql, page.values);
+            const auto after = db->scalar(scans, {index});
+            if (!before || !rows || !after)
+                return db::DbError{QStringLiteral("reading the scans failed"), index};
+            read = after.value().toLongLong() - before.value().toLongLong();
+            return {};
+        });
+        return done.ok() && read > 0;
+    };
+    // PostgreSQL: the names' finer statistics, by which their searches choose
+    // the trigram indexes when the matches are few.
+    auto schema = [&] {
+        QStringList names = listIndexes(*db);
+        if (sqlite)
+            return names;
+        const auto targets =
+            db->rows("SELECT c.relname || '.' || a.attname || ' ' || a.attstattarget FROM pg_attribute a "
+                     "JOIN pg_class c ON c.oid = a.attrelid WHERE c.relname IN ('mteklif', 'msparis') "
+                     "AND a.attname IN ('firma', 'ilgili') ORDER BY 1");
+        for (const QSqlRecord &row : targets.value())
+            names << row.value(0).toString();
+        return names;
+    };
+    const QStringList created = schema();
+    if (!sqlite) {
+        EXPECT_TRUE(created.contains("mteklif.ilgili 1000")) << created.join(", ").toStdString();
+    }
+    for (const Case &c : cases)
+        EXPECT_TRUE(servedBy(c)) << c.index;
+
+    QString older;
+    for (const char *table : {"MTeklif", "MSparis"}) {
+        for (const char *column : {"FSERI", "TOLERANS", "NAKLIYE_BEDELI"})
+            older += QStringLiteral("DROP INDEX IX_%1_%2%3;\n").arg(table, column, sqlite ? "" : "_RID");
+        for (const char *column : {"FIRMA", "ILGILI"})
+            if (!sqlite)
+                older += QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET STATISTICS -1;\n").arg(table, column);
+    }
+    ASSERT_TRUE(db::runScript(*db, older).ok());
+    ASSERT_NE(schema(), created);
+    auto update = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/sql/%1/list_criteria.sql")
+                                         .arg(db::makeDialect(engine())->scriptFolder()));
+    ASSERT_TRUE(update.ok());
+    for (int run = 1; run <= 2; ++run) {
+        const db::Status updated = db::runScript(*db, update.value());
+        ASSERT_TRUE(updated.ok()) << run << ": " << updated.message().toStdString();
+        EXPECT_EQ(schema(), created) << "run " << run;
+    }
+    for (const Case &c : cases)
+        EXPECT_TRUE(servedBy(c)) << c.index << " after the update";
 }
 
 OSTRIVO_INSTANTIATE_ENGINES(DocumentListFilterTest);
