@@ -92,10 +92,9 @@ PdfCommandOutcome runWindowlessCommand(const QStringList &arguments)
     // loads the fonts: a server's start-up and password exchange cost about as
     // much as the whole PDF. The connection is made, used and closed in that
     // thread (Qt SQL's rule); only the plain document comes back.
-    std::future<PreparedReport> pending = std::async(std::launch::async, [] {
-        MailFolder::sweepLeftovers();
-        return prepareReport();
-    });
+    std::future<PreparedReport> pending = std::async(std::launch::async, &prepareReport);
+    // The e-mail folders earlier runs left for their mail programs.
+    std::future<int> swept = std::async(std::launch::async, &MailFolder::sweepLeftovers);
     useProgramFonts();
     for (const LayoutChoice layout : {LayoutChoice::One, LayoutChoice::Two}) {
         ReportDocument blank;
@@ -103,6 +102,7 @@ PdfCommandOutcome runWindowlessCommand(const QStringList &arguments)
         preparePdfFonts(layoutReport(blank));
     }
     const PreparedReport prepared = pending.get();
+    swept.wait();
     return mail ? mailPrepared(prepared) : writeDocument(path, prepared);
 }
 
