@@ -19,7 +19,7 @@ namespace {
 const QString kOption = QStringLiteral("--pdf");
 const QString kMailOption = QStringLiteral("--mail");
 
-// The request's document, or the command's failure.
+// The command's failure when the run found no document to write.
 std::optional<PdfCommandOutcome> refusal(const PreparedReport &prepared)
 {
     switch (prepared.outcome) {
@@ -95,6 +95,7 @@ PdfCommandOutcome runWindowlessCommand(const QStringList &arguments)
     std::future<PreparedReport> pending = std::async(std::launch::async, &prepareReport);
     // The e-mail folders earlier runs left for their mail programs.
     std::future<int> swept = std::async(std::launch::async, &MailFolder::sweepLeftovers);
+    // Meanwhile the fonts, and their engines for the layouts' own texts.
     useProgramFonts();
     for (const LayoutChoice layout : {LayoutChoice::One, LayoutChoice::Two}) {
         ReportDocument blank;
