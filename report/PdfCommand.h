@@ -19,9 +19,11 @@ struct PdfCommandOutcome {
 };
 
 bool isPdfCommand(const QStringList &arguments);
-PdfCommandOutcome runPdfCommand(const QStringList &arguments);
-
 bool isMailCommand(const QStringList &arguments);
-PdfCommandOutcome runMailCommand();
+
+// Runs the `--pdf` or `--mail` command `arguments` hold, in a running
+// QGuiApplication with the program's locale set. Loads the program's fonts
+// itself.
+PdfCommandOutcome runWindowlessCommand(const QStringList &arguments);
 
 } // namespace ostrivo::report

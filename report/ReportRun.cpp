@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <future>
+
 namespace ostrivo::report {
 
 namespace {
@@ -55,18 +57,24 @@ PreparedReport prepareReport()
     if (!conf.configured())
         return failed(notConfiguredMessage());
 
-    // Read and cleared here, before the database is reached: a run that fails
-    // later does not print the same document again at the next start.
-    const std::optional<ReportRequest> request = takeReportRequest(ini);
+    // Taken before the document is read: a run that fails later does not
+    // print the same document again at the next start. The clearing write
+    // waits for the disk; the connection is made meanwhile.
+    if (!readReportRequest(ini).acceptable())
+        return failed(negativeIdMessage());
+    std::future<std::optional<ReportRequest>> taking =
+        std::async(std::launch::async, [&ini] { return takeReportRequest(ini); });
+    db::Database database(conf.connection);
+    db::Status opened = database.openApplication();
+    const std::optional<ReportRequest> request = taking.get();
     if (!request)
         return failed(negativeIdMessage());
 
     const auto requestFailed = [](const QString &message) { return failed(message, true); };
-    db::Database database(conf.connection);
     // The document's database straight away: one connection where a server
     // asks for a password each time. The server's catalogue only when that
     // fails, to tell a missing database from the other failures.
-    if (db::Status opened = database.openApplication(); !opened) {
+    if (!opened) {
         if (db::Status server = database.openMaintenance(); !server)
             return requestFailed(server.message());
         const db::Result<bool> exists = database.applicationDatabaseExists();

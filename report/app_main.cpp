@@ -29,24 +29,20 @@ int main(int argc, char **argv)
     if (const auto answered = ostrivo::answerInformationRequest(kRapor, arguments))
         return *answered;
 
-    // The e-mail folders earlier runs left for their mail programs.
-    ostrivo::report::MailFolder::sweepLeftovers();
-
-    const bool mail = ostrivo::report::isMailCommand(arguments);
-    if (mail || ostrivo::report::isPdfCommand(arguments)) {
+    if (ostrivo::report::isMailCommand(arguments) || ostrivo::report::isPdfCommand(arguments)) {
         // No window: fonts and painting only, with or without a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
         ostrivo::useProgramLocale();
-        ostrivo::useProgramFonts();
-        const auto outcome = mail ? ostrivo::report::runMailCommand()
-                                  : ostrivo::report::runPdfCommand(arguments);
+        const auto outcome = ostrivo::report::runWindowlessCommand(arguments);
         QTextStream(outcome.exitCode == 0 ? stdout : stderr) << outcome.line << Qt::endl;
         return outcome.exitCode;
     }
 
+    // The e-mail folders earlier runs left for their mail programs.
+    ostrivo::report::MailFolder::sweepLeftovers();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZQT"));
     // The run ends the program itself, also after its last message box.

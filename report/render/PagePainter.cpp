@@ -1,5 +1,6 @@
 #include "report/render/PagePainter.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -241,6 +242,17 @@ PaintOutcome writePdf(const LaidOutReport &report, const QString &path)
     if (!file.commit())
         return {false, false, file.errorString()};
     return {};
+}
+
+void preparePdfFonts(const LaidOutReport &sample)
+{
+    QBuffer nowhere;
+    QPdfWriter writer(&nowhere);
+    FontCache fonts(&writer);
+    for (const Page &page : sample.pages)
+        for (const Element &e : page.elements)
+            if (e.kind == Element::Kind::Text && !e.text.isEmpty())
+                (void)fonts.get(e.style).metrics.horizontalAdvance(e.text);
 }
 
 } // namespace ostrivo::report

@@ -50,4 +50,9 @@ QString pdfFileName(const LaidOutReport &report);
 // once it is complete: a failure leaves no file, or the old one untouched.
 PaintOutcome writePdf(const LaidOutReport &report, const QString &path);
 
+// Makes the fonts of every text style in `sample` ready at a PDF's resolution,
+// so that a PDF written later in this process finds them loaded. Nothing is
+// written.
+void preparePdfFonts(const LaidOutReport &sample);
+
 } // namespace ostrivo::report

@@ -8,10 +8,10 @@
 #include "shared/db/PostgresDialect.h"
 
 #include "shared/db/Database.h"
+#include "shared/db/LibPq.h"
 
 #include <QHash>
 #include <QSqlRecord>
-#include <libpq-fe.h>
 
 #include <charconv>
 #include <cmath>
@@ -39,27 +39,42 @@ PostgresState &stateOf(Database &db)
     return state;
 }
 
+// libpq's functions; only called once libPqMissing() found them.
+const LibPq &pq()
+{
+    return *libPq(nullptr);
+}
+
+// The refusal when libpq's functions cannot be found.
+std::optional<DbError> libPqMissing(const QString &sql)
+{
+    QString error;
+    if (libPq(&error))
+        return std::nullopt;
+    return DbError{QStringLiteral("libpq yüklenemedi: ") + error, sql};
+}
+
 // The failure of a statement, as the driver would report it: the server's
 // message and SQLSTATE.
 DbError failure(PGconn *connection, const PGresult *result, const QString &sql,
                 const QVariantList &values = {})
 {
-    const char *code = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const char *text = result ? PQresultErrorMessage(result) : nullptr;
-    QString message = QString::fromUtf8(text && *text ? text : PQerrorMessage(connection)).trimmed();
+    const char *code = result ? pq().resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *text = result ? pq().resultErrorMessage(result) : nullptr;
+    QString message = QString::fromUtf8(text && *text ? text : pq().errorMessage(connection)).trimmed();
     return DbError{message, sql, code ? QString::fromLatin1(code) : QString(), values};
 }
 
 void drain(PGconn *connection)
 {
-    while (PGresult *left = PQgetResult(connection))
-        PQclear(left);
+    while (PGresult *left = pq().getResult(connection))
+        pq().clear(left);
 }
 
 // The row of a COPY that the server refused: its CONTEXT says "COPY t, line N".
 int refusedLine(const PGresult *result)
 {
-    const char *context = result ? PQresultErrorField(result, PG_DIAG_CONTEXT) : nullptr;
+    const char *context = result ? pq().resultErrorField(result, PG_DIAG_CONTEXT) : nullptr;
     if (!context)
         return 0;
     const QString text = QString::fromUtf8(context);
@@ -177,15 +192,17 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
     const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
                             .arg(table, columns.join(QStringLiteral(", ")));
     const auto copied = db.runNative(sql, [&](void *handle) -> Result<int> {
+        if (auto missing = libPqMissing(sql))
+            return *missing;
         auto *connection = static_cast<PGconn *>(handle);
-        PGresult *started = PQexec(connection, sql.toUtf8().constData());
-        if (PQresultStatus(started) != PGRES_COPY_IN) {
+        PGresult *started = pq().exec(connection, sql.toUtf8().constData());
+        if (pq().resultStatus(started) != PGRES_COPY_IN) {
             const DbError refused = failure(connection, started, sql);
-            PQclear(started);
+            pq().clear(started);
             drain(connection);
             return refused;
         }
-        PQclear(started);
+        pq().clear(started);
         // Sent in pieces of about 256 KB: the server works while the rest comes.
         constexpr qsizetype kPiece = 256 * 1024;
         QByteArray data;
@@ -199,28 +216,28 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
             }
             data += '\n';
             if (data.size() >= kPiece) {
-                sent = PQputCopyData(connection, data.constData(), int(data.size())) == 1;
+                sent = pq().putCopyData(connection, data.constData(), int(data.size())) == 1;
                 data.clear();
                 if (!sent)
                     break;
             }
         }
         if (sent && !data.isEmpty())
-            sent = PQputCopyData(connection, data.constData(), int(data.size())) == 1;
-        if (PQputCopyEnd(connection, sent ? nullptr : "not sent") != 1)
+            sent = pq().putCopyData(connection, data.constData(), int(data.size())) == 1;
+        if (pq().putCopyEnd(connection, sent ? nullptr : "not sent") != 1)
             sent = false;
-        PGresult *ended = PQgetResult(connection);
-        if (PQresultStatus(ended) != PGRES_COMMAND_OK) {
+        PGresult *ended = pq().getResult(connection);
+        if (pq().resultStatus(ended) != PGRES_COMMAND_OK) {
             const int line = refusedLine(ended);
             const DbError refused = failure(connection, ended, sql,
                                             line > 0 && line <= rows.size() ? rows.at(line - 1)
                                                                             : QVariantList());
-            PQclear(ended);
+            pq().clear(ended);
             drain(connection);
             return refused;
         }
-        const int written = QByteArray(PQcmdTuples(ended)).toInt();
-        PQclear(ended);
+        const int written = QByteArray(pq().cmdTuples(ended)).toInt();
+        pq().clear(ended);
         drain(connection);
         return written;
     });
@@ -283,27 +300,29 @@ Result<RowSet> PostgresDialect::readAll(Database &db, const QString &sql) const
 {
     RowSet rows;
     const auto read = db.runNative(sql, [&](void *handle) -> Result<int> {
+        if (auto missing = libPqMissing(sql))
+            return *missing;
         auto *connection = static_cast<PGconn *>(handle);
-        PGresult *result = PQexec(connection, sql.toUtf8().constData());
-        if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+        PGresult *result = pq().exec(connection, sql.toUtf8().constData());
+        if (pq().resultStatus(result) != PGRES_TUPLES_OK) {
             const DbError refused = failure(connection, result, sql);
-            PQclear(result);
+            pq().clear(result);
             drain(connection);
             return refused;
         }
-        const int columns = PQnfields(result), count = PQntuples(result);
+        const int columns = pq().nfields(result), count = pq().ntuples(result);
         std::vector<Oid> types(columns);
         for (int c = 0; c < columns; ++c)
-            types[c] = PQftype(result, c);
+            types[c] = pq().ftype(result, c);
         rows = RowSet(columns);
         rows.reserve(count);
         for (int r = 0; r < count; ++r)
             for (int c = 0; c < columns; ++c)
-                rows.append(PQgetisnull(result, r, c)
+                rows.append(pq().getisnull(result, r, c)
                                 ? QVariant(nullType(types[c]))
-                                : valueOf(PQgetvalue(result, r, c), PQgetlength(result, r, c),
+                                : valueOf(pq().getvalue(result, r, c), pq().getlength(result, r, c),
                                           types[c]));
-        PQclear(result);
+        pq().clear(result);
         return count;
     });
     if (!read)
@@ -371,16 +390,18 @@ Result<int> PostgresDialect::updateRows(Database &db, const QString &table, cons
     for (QByteArray &text : texts)
         pointers.push_back((text += '}').constData());
     return db.runNative(sql, [&](void *handle) -> Result<int> {
+        if (auto missing = libPqMissing(sql))
+            return *missing;
         auto *connection = static_cast<PGconn *>(handle);
-        PGresult *result = PQexecParams(connection, sql.toUtf8().constData(), int(pointers.size()),
+        PGresult *result = pq().execParams(connection, sql.toUtf8().constData(), int(pointers.size()),
                                         nullptr, pointers.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+        if (pq().resultStatus(result) != PGRES_COMMAND_OK) {
             const DbError refused = failure(connection, result, sql, values);
-            PQclear(result);
+            pq().clear(result);
             return refused;
         }
-        const int touched = QByteArray(PQcmdTuples(result)).toInt();
-        PQclear(result);
+        const int touched = QByteArray(pq().cmdTuples(result)).toInt();
+        pq().clear(result);
         return touched;
     });
 }

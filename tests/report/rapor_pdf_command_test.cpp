@@ -242,7 +242,13 @@ TEST_P(RaporPdfCommandTest, FailuresLeaveNoFileAndEndWithOne)
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(readReportRequest(ini()).ts, 1);
 
+    // A command line without a file is refused before the request is taken.
+    QFile marker(file(QStringLiteral("rp1.rtm")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
     EXPECT_EQ(rapor({QStringLiteral("--pdf")}).exitCode, 2);
+    EXPECT_EQ(readReportRequest(ini()).ts, 1);
+    EXPECT_EQ(logMessages().size(), 2);
 }
 
 // The demo quotation and order e-mailed: the private PDF holds the document,
