@@ -11,14 +11,19 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace ostrivo::masterdata {
 
 namespace {
 
-// Rows written per step of the transfer, between two progress reports.
+// Rows converted between two progress reports while a sheet is read.
 constexpr int kStepRows = 1000;
+// Rows written per statement of the transfer, between two progress reports:
+// few statements (each costs a round trip on a server), yet a bar that moves.
+constexpr int kWriteRows = 5000;
 
 QString cut(const QString &text, int size)
 {
@@ -64,10 +69,16 @@ std::optional<double> importNumber(const QString &text, const QLocale &locale)
 ImportRow importRowFromCells(const QStringList &cells, const QLocale &locale)
 {
     const auto cell = [&](int i) { return i < cells.size() ? cells.at(i).trimmed() : QString(); };
+    // The texts are copied, not shared with the cells: the rows then lie side
+    // by side in memory, whichever reader scattered the cells (every cell of
+    // an .xls comes as a text of its own), and the sheet is not kept alive.
+    const auto text = [&](int i, int size) {
+        return i < cells.size() ? QStringView(cells.at(i)).trimmed().left(size).toString() : QString();
+    };
     ImportRow row;
-    row.CINSI = cut(cell(0), kImportNameSize);
-    row.RENK = cut(cell(1), kImportColourSize);
-    row.KESIT = cut(cell(2), kImportSectionSize);
+    row.CINSI = text(0, kImportNameSize);
+    row.RENK = text(1, kImportColourSize);
+    row.KESIT = text(2, kImportSectionSize);
     double *numbers[] = {&row.FIYAT1, &row.FIYAT2, &row.FIYAT3, &row.ISKONTO};
     for (int i = 0; i < int(ImportNumber::Count); ++i) {
         const QString text = cell(3 + i);
@@ -157,32 +168,62 @@ db::Result<StoredItems> StockImport::storedItems()
     StoredItems items;
     items.reserve(rows->rowCount());
     for (int r = 0; r < rows->rowCount(); ++r) {
-        const QString name = rows->value(r, 1).toString();
-        if (items.contains(name))
+        const qsizetype before = items.size();
+        StoredItem &item = items[rows->value(r, 1).toString()];
+        if (items.size() == before)
             continue;  // the oldest item of a name stored twice
-        items.insert(name, {rows->value(r, 0).toInt(), Currency::fromDouble(rows->value(r, 2).toDouble()),
-                            Currency::fromDouble(rows->value(r, 3).toDouble()),
-                            Currency::fromDouble(rows->value(r, 4).toDouble())});
+        item = {rows->value(r, 0).toInt(), Currency::fromDouble(rows->value(r, 2).toDouble()),
+                Currency::fromDouble(rows->value(r, 3).toDouble()),
+                Currency::fromDouble(rows->value(r, 4).toDouble())};
     }
     return items;
 }
 
-TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
+namespace {
+
+// The texts of the rows as Stoklar keeps them, row by row.
+struct StoredTexts {
+    QList<QString> names, colours, sections;
+};
+
+StoredTexts storedTexts(const QList<ImportRow> &rows)
+{
+    StoredTexts texts;
+    texts.names.reserve(rows.size());
+    texts.colours.reserve(rows.size());
+    texts.sections.reserve(rows.size());
+    for (const ImportRow &row : rows) {
+        texts.names << cut(importName(row.CINSI), kImportNameSize);
+        texts.colours << cut(importName(row.RENK), kImportColourSize);
+        texts.sections << cut(importName(row.KESIT), kImportSectionSize);
+    }
+    return texts;
+}
+
+enum class Plan { Refuse, Add, Update, LeaveOut };
+
+// A new item: the row that adds it, and the last row of its name (its prices).
+struct NewItem {
+    qsizetype first = 0, last = 0;
+};
+
+} // namespace
+
+TransferOutcome StockImport::transfer(QList<ImportRow> &rows,
                                       const std::function<void(int, int)> &progress)
 {
     TransferOutcome outcome;
-    // The rows change only when the transfer succeeds.
-    QList<ImportRow> rows = shown;
-    for (ImportRow &row : rows) {
-        row.CINSI = cut(importName(row.CINSI), kImportNameSize);
-        row.RENK = cut(importName(row.RENK), kImportColourSize);
-        row.KESIT = cut(importName(row.KESIT), kImportSectionSize);
-    }
+    // The rows change only when the transfer succeeds: their texts as stored
+    // are kept apart until then.
+    const StoredTexts texts = storedTexts(rows);
     const int total = int(rows.size());
     report(progress, 0, total);
 
-    enum class Plan { Refuse, Add, Update, LeaveOut };
-    QList<Plan> plan(rows.size(), Plan::Refuse);
+    std::vector<Plan> plan(size_t(rows.size()), Plan::Refuse);
+    const auto prices = [&](qsizetype i) {
+        const ImportRow &row = rows.at(i);
+        return std::array<QVariant, 3>{bindPrice(row.FIYAT1), bindPrice(row.FIYAT2), bindPrice(row.FIYAT3)};
+    };
 
     outcome.status = m_db.transaction([&]() -> db::Status {
         // Colours: the catalog read once, each missing colour added once.
@@ -193,11 +234,13 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
         for (int r = 0; r < known->rowCount(); ++r)
             colours.insert(known->value(r, 0).toString());
         QList<QVariantList> newColours;
-        for (const ImportRow &row : rows)
-            if (!row.hasUnreadNumber() && !row.RENK.isEmpty() && !colours.contains(row.RENK)) {
-                colours.insert(row.RENK);
-                newColours << QVariantList{row.RENK};
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QString &colour = texts.colours.at(i);
+            if (!rows.at(i).hasUnreadNumber() && !colour.isEmpty() && !colours.contains(colour)) {
+                colours.insert(colour);
+                newColours << QVariantList{colour};
             }
+        }
         if (!newColours.isEmpty())
             if (auto added = db::insertRows(m_db, QStringLiteral("Renkler"), {QStringLiteral("RENK")},
                                             newColours);
@@ -210,91 +253,88 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
             m_db, QStringLiteral("SELECT RID, CINSI, FIYAT1, FIYAT2, FIYAT3 FROM Stoklar ORDER BY RID"));
         if (!stored)
             return stored.status();
-        QHash<QString, int> ridOf;
-        QHash<int, int> storedRowOf;  // key -> its row in `stored`
-        ridOf.reserve(stored->rowCount());
+        QHash<QString, int> storedRowOf;  // name -> its newest row in `stored`
         storedRowOf.reserve(stored->rowCount());
-        for (int r = 0; r < stored->rowCount(); ++r) {
-            ridOf.insert(stored->value(r, 1).toString(), stored->value(r, 0).toInt());
-            storedRowOf.insert(stored->value(r, 0).toInt(), r);
-        }
-        // Prices that would be written as they are stored need no UPDATE.
-        const auto unchanged = [&](int rid, const QVariantList &prices) {
-            const int r = storedRowOf.value(rid);
-            for (int p = 0; p < 3; ++p) {
-                const QVariant &old = stored->value(r, 2 + p);
-                if (old.isNull() || old.toDouble() != prices.at(p).toDouble())
-                    return false;
-            }
-            return true;
-        };
+        for (int r = 0; r < stored->rowCount(); ++r)
+            storedRowOf.insert(stored->value(r, 1).toString(), r);
 
         // A new name is added by its first row; later rows of it, and rows of
         // known names, set the prices (the last row wins).
-        QHash<QString, int> newRowOf;  // name -> position in `inserts`
-        QList<QVariantList> inserts;
-        QHash<int, QVariantList> priceOf;  // stored key -> its new prices
-        QList<int> updateOrder;
+        QHash<QString, qsizetype> newItemOf;  // name -> position in `newItems`
+        std::vector<NewItem> newItems;
+        std::vector<qsizetype> priceRowOf(size_t(stored->rowCount()), -1);  // stored row -> row
+        QList<int> updateOrder;  // stored rows, in the order of their first update
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            const ImportRow &row = rows.at(i);
-            if (row.hasUnreadNumber()) {
-                plan[i] = Plan::LeaveOut;
+            if (rows.at(i).hasUnreadNumber()) {
+                plan[size_t(i)] = Plan::LeaveOut;
                 continue;
             }
-            if (row.CINSI.isEmpty())
+            const QString &name = texts.names.at(i);
+            if (name.isEmpty())
                 continue;
-            const QVariantList prices{bindPrice(row.FIYAT1), bindPrice(row.FIYAT2),
-                                      bindPrice(row.FIYAT3)};
-            if (const auto rid = ridOf.constFind(row.CINSI); rid != ridOf.constEnd()) {
-                if (!priceOf.contains(*rid))
-                    updateOrder << *rid;
-                priceOf.insert(*rid, prices);
-                plan[i] = Plan::Update;
-            } else if (const auto at = newRowOf.constFind(row.CINSI); at != newRowOf.constEnd()) {
-                QVariantList &insert = inserts[*at];
-                for (int p = 0; p < 3; ++p)
-                    insert[4 + p] = prices.at(p);
-                plan[i] = Plan::Update;
+            if (const auto r = storedRowOf.constFind(name); r != storedRowOf.constEnd()) {
+                if (priceRowOf[size_t(*r)] < 0)
+                    updateOrder << *r;
+                priceRowOf[size_t(*r)] = i;
+                plan[size_t(i)] = Plan::Update;
+            } else if (const auto at = newItemOf.constFind(name); at != newItemOf.constEnd()) {
+                newItems[size_t(*at)].last = i;
+                plan[size_t(i)] = Plan::Update;
             } else {
-                newRowOf.insert(row.CINSI, int(inserts.size()));
-                inserts << (QVariantList{0, row.CINSI, row.RENK, row.KESIT} + prices
-                            << bindPrice(row.ISKONTO));
-                plan[i] = Plan::Add;
+                newItemOf.insert(name, qsizetype(newItems.size()));
+                newItems.push_back({i, i});
+                plan[size_t(i)] = Plan::Add;
             }
         }
 
         int done = 0;
-        if (!inserts.isEmpty()) {
-            const auto keys = db::drawKeys(m_db, db::KeySeries::Stoklar, int(inserts.size()));
+        if (!newItems.empty()) {
+            const auto keys = db::drawKeys(m_db, db::KeySeries::Stoklar, int(newItems.size()));
             if (!keys)
                 return keys.status();
-            for (qsizetype i = 0; i < inserts.size(); ++i)
-                inserts[i][0] = keys->at(int(i));
+            QList<QVariantList> inserts;
+            inserts.reserve(qsizetype(newItems.size()));
+            for (size_t n = 0; n < newItems.size(); ++n) {
+                const qsizetype first = newItems[n].first;
+                const auto [price1, price2, price3] = prices(newItems[n].last);
+                inserts << QVariantList{keys->at(int(n)), texts.names.at(first), texts.colours.at(first),
+                                        texts.sections.at(first), price1, price2, price3,
+                                        bindPrice(rows.at(first).ISKONTO)};
+            }
             const QStringList columns = {"RID",    "CINSI",  "RENK",   "KESIT",
                                          "FIYAT1", "FIYAT2", "FIYAT3", "ISKONTO"};
-            for (qsizetype first = 0; first < inserts.size(); first += kStepRows) {
+            for (qsizetype first = 0; first < inserts.size(); first += kWriteRows) {
                 if (auto added = db::insertRows(m_db, QStringLiteral("Stoklar"), columns,
-                                                inserts.mid(first, kStepRows));
+                                                inserts.mid(first, kWriteRows));
                     !added)
                     return added;
-                done += int(qMin<qsizetype>(kStepRows, inserts.size() - first));
+                done += int(qMin<qsizetype>(kWriteRows, inserts.size() - first));
                 report(progress, done, total);
             }
         }
+        // Prices that would be written as they are stored need no UPDATE.
         QList<QVariantList> updates;
-        for (int rid : std::as_const(updateOrder))
-            if (const QVariantList prices = priceOf.value(rid); !unchanged(rid, prices))
-                updates << (QVariantList{rid} + prices);
-            else
+        updates.reserve(updateOrder.size());
+        for (int r : std::as_const(updateOrder)) {
+            const std::array<QVariant, 3> written = prices(priceRowOf[size_t(r)]);
+            bool unchanged = true;
+            for (int p = 0; p < 3 && unchanged; ++p) {
+                const QVariant &old = stored->value(r, 2 + p);
+                unchanged = !old.isNull() && old.toDouble() == written[size_t(p)].toDouble();
+            }
+            if (unchanged)
                 ++done;
-        for (qsizetype first = 0; first < updates.size(); first += kStepRows) {
+            else
+                updates << QVariantList{stored->value(r, 0), written[0], written[1], written[2]};
+        }
+        for (qsizetype first = 0; first < updates.size(); first += kWriteRows) {
             auto updated = m_db.dialect().updateRows(
                 m_db, QStringLiteral("Stoklar"), QStringLiteral("RID"),
                 {QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2"), QStringLiteral("FIYAT3")},
-                updates.mid(first, kStepRows));
+                updates.mid(first, kWriteRows));
             if (!updated)
                 return updated.status();
-            done += int(qMin<qsizetype>(kStepRows, updates.size() - first));
+            done += int(qMin<qsizetype>(kWriteRows, updates.size() - first));
             report(progress, qMin(done, total), total);
         }
         return {};
@@ -303,17 +343,21 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
         return outcome;
 
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        switch (plan.at(i)) {
+        ImportRow &row = rows[i];
+        row.CINSI = texts.names.at(i);
+        row.RENK = texts.colours.at(i);
+        row.KESIT = texts.sections.at(i);
+        switch (plan.at(size_t(i))) {
         case Plan::Add:
-            rows[i].DRM = importAddedText();
+            row.DRM = importAddedText();
             ++outcome.added;
             break;
         case Plan::Update:
-            rows[i].DRM = importUpdatedText();
+            row.DRM = importUpdatedText();
             ++outcome.updated;
             break;
         case Plan::Refuse:
-            rows[i].DRM = importFailedText();
+            row.DRM = importFailedText();
             ++outcome.refused;
             break;
         case Plan::LeaveOut:
@@ -321,7 +365,6 @@ TransferOutcome StockImport::transfer(QList<ImportRow> &shown,
             break;
         }
     }
-    shown = rows;
     report(progress, total, total);
     return outcome;
 }

@@ -61,6 +61,16 @@ Currency Currency::fromDouble(double value)
     if (!std::isfinite(value))
         return fromScaled(value * kScale);
 
+    // Most values (prices read from a file or the database) are whole
+    // ten-thousandths: when the nearest whole number of units reads back as
+    // the very same double, that is the answer. Below 1e9 a double's neighbours
+    // lie far closer than a unit, so the shortest decimal form rounds to it too.
+    if (const double scaled = value * kScale; std::abs(scaled) < 1e13) {
+        const double whole = std::nearbyint(scaled);
+        if (whole / kScale == value)
+            return Currency(qint64(whole));
+    }
+
     // Shortest decimal form that reads back as the same double: d.ddddde±x.
     char text[64];
     const auto written = std::to_chars(text, text + sizeof text, value,

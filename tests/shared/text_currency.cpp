@@ -62,6 +62,18 @@ TEST(Currency, DoublesRoundAsTheirDecimalFormReads)
         EXPECT_EQ(Currency::fromDouble(c.value).raw(), c.raw) << c.value;
 }
 
+// Whole ten-thousandths and the doubles just beside them, from small to the
+// largest magnitudes where a double still tells ten-thousandths apart.
+TEST(Currency, DoublesBesideWholeUnitsRoundToThem)
+{
+    for (const qint64 raw : {qint64(1), qint64(3), qint64(123457), qint64(202500), qint64(99999999),
+                             qint64(1234567891234), qint64(9999999999999), qint64(-7), qint64(-987654321)}) {
+        const double value = double(raw) / Currency::kScale;
+        for (const double near : {value, std::nextafter(value, 1e300), std::nextafter(value, -1e300)})
+            EXPECT_EQ(Currency::fromDouble(near).raw(), raw) << raw << " " << near;
+    }
+}
+
 TEST(Currency, OutOfRangeDoublesSaturateAndNanIsZero)
 {
     constexpr qint64 max = std::numeric_limits<qint64>::max();

@@ -17,7 +17,7 @@ class StockImportServiceTest : public EngineTest {};
 
 TEST_P(StockImportServiceTest, ALargeTransferWritesEveryRowAndReportsProgress)
 {
-    constexpr int kStored = 1200, kRows = 2500;
+    constexpr int kStored = 6000, kRows = 12500;
     const auto name = [](int i) { return QStringLiteral("ÜRÜN %1").arg(i); };
     QList<QVariantList> stored;
     for (int i = 0; i < kStored; ++i)
