@@ -8,10 +8,10 @@
 #include "shared/db/PostgresDialect.h"
 
 #include "shared/db/Database.h"
+#include "shared/db/LibPq.h"
 
 #include <QHash>
 #include <QSqlRecord>
-#include <libpq-fe.h>
 
 #include <charconv>
 #include <cmath>
@@ -39,27 +39,41 @@ PostgresState &stateOf(Database &db)
     return state;
 }
 
+// Runs `work` on the driver's libpq connection, as runNative does, with the
+// library's functions (loaded on the first call).
+Result<int> onLibPq(Database &db, const QString &sql,
+                    const std::function<Result<int>(const LibPqApi &pq, PGconn *connection)> &work)
+{
+    return db.runNative(sql, [&](void *handle) -> Result<int> {
+        QString missing;
+        const LibPqApi *pq = libPq(&missing);
+        if (!pq)
+            return DbError{missing, sql};
+        return work(*pq, static_cast<PGconn *>(handle));
+    });
+}
+
 // The failure of a statement, as the driver would report it: the server's
 // message and SQLSTATE.
-DbError failure(PGconn *connection, const PGresult *result, const QString &sql,
+DbError failure(const LibPqApi &pq, PGconn *connection, const PGresult *result, const QString &sql,
                 const QVariantList &values = {})
 {
-    const char *code = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const char *text = result ? PQresultErrorMessage(result) : nullptr;
-    QString message = QString::fromUtf8(text && *text ? text : PQerrorMessage(connection)).trimmed();
+    const char *code = result ? pq.resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *text = result ? pq.resultErrorMessage(result) : nullptr;
+    QString message = QString::fromUtf8(text && *text ? text : pq.errorMessage(connection)).trimmed();
     return DbError{message, sql, code ? QString::fromLatin1(code) : QString(), values};
 }
 
-void drain(PGconn *connection)
+void drain(const LibPqApi &pq, PGconn *connection)
 {
-    while (PGresult *left = PQgetResult(connection))
-        PQclear(left);
+    while (PGresult *left = pq.getResult(connection))
+        pq.clear(left);
 }
 
 // The row of a COPY that the server refused: its CONTEXT says "COPY t, line N".
-int refusedLine(const PGresult *result)
+int refusedLine(const LibPqApi &pq, const PGresult *result)
 {
-    const char *context = result ? PQresultErrorField(result, PG_DIAG_CONTEXT) : nullptr;
+    const char *context = result ? pq.resultErrorField(result, PG_DIAG_CONTEXT) : nullptr;
     if (!context)
         return 0;
     const QString text = QString::fromUtf8(context);
@@ -176,16 +190,15 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
 {
     const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
                             .arg(table, columns.join(QStringLiteral(", ")));
-    const auto copied = db.runNative(sql, [&](void *handle) -> Result<int> {
-        auto *connection = static_cast<PGconn *>(handle);
-        PGresult *started = PQexec(connection, sql.toUtf8().constData());
-        if (PQresultStatus(started) != PGRES_COPY_IN) {
-            const DbError refused = failure(connection, started, sql);
-            PQclear(started);
-            drain(connection);
+    const auto copied = onLibPq(db, sql, [&](const LibPqApi &pq, PGconn *connection) -> Result<int> {
+        PGresult *started = pq.exec(connection, sql.toUtf8().constData());
+        if (pq.resultStatus(started) != PGRES_COPY_IN) {
+            const DbError refused = failure(pq, connection, started, sql);
+            pq.clear(started);
+            drain(pq, connection);
             return refused;
         }
-        PQclear(started);
+        pq.clear(started);
         // Sent in pieces of about 256 KB: the server works while the rest comes.
         constexpr qsizetype kPiece = 256 * 1024;
         QByteArray data;
@@ -199,29 +212,29 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
             }
             data += '\n';
             if (data.size() >= kPiece) {
-                sent = PQputCopyData(connection, data.constData(), int(data.size())) == 1;
+                sent = pq.putCopyData(connection, data.constData(), int(data.size())) == 1;
                 data.clear();
                 if (!sent)
                     break;
             }
         }
         if (sent && !data.isEmpty())
-            sent = PQputCopyData(connection, data.constData(), int(data.size())) == 1;
-        if (PQputCopyEnd(connection, sent ? nullptr : "not sent") != 1)
+            sent = pq.putCopyData(connection, data.constData(), int(data.size())) == 1;
+        if (pq.putCopyEnd(connection, sent ? nullptr : "not sent") != 1)
             sent = false;
-        PGresult *ended = PQgetResult(connection);
-        if (PQresultStatus(ended) != PGRES_COMMAND_OK) {
-            const int line = refusedLine(ended);
-            const DbError refused = failure(connection, ended, sql,
+        PGresult *ended = pq.getResult(connection);
+        if (pq.resultStatus(ended) != PGRES_COMMAND_OK) {
+            const int line = refusedLine(pq, ended);
+            const DbError refused = failure(pq, connection, ended, sql,
                                             line > 0 && line <= rows.size() ? rows.at(line - 1)
                                                                             : QVariantList());
-            PQclear(ended);
-            drain(connection);
+            pq.clear(ended);
+            drain(pq, connection);
             return refused;
         }
-        const int written = QByteArray(PQcmdTuples(ended)).toInt();
-        PQclear(ended);
-        drain(connection);
+        const int written = QByteArray(pq.cmdTuples(ended)).toInt();
+        pq.clear(ended);
+        drain(pq, connection);
         return written;
     });
     if (!copied)
@@ -282,28 +295,27 @@ QMetaType nullType(Oid type)
 Result<RowSet> PostgresDialect::readAll(Database &db, const QString &sql) const
 {
     RowSet rows;
-    const auto read = db.runNative(sql, [&](void *handle) -> Result<int> {
-        auto *connection = static_cast<PGconn *>(handle);
-        PGresult *result = PQexec(connection, sql.toUtf8().constData());
-        if (PQresultStatus(result) != PGRES_TUPLES_OK) {
-            const DbError refused = failure(connection, result, sql);
-            PQclear(result);
-            drain(connection);
+    const auto read = onLibPq(db, sql, [&](const LibPqApi &pq, PGconn *connection) -> Result<int> {
+        PGresult *result = pq.exec(connection, sql.toUtf8().constData());
+        if (pq.resultStatus(result) != PGRES_TUPLES_OK) {
+            const DbError refused = failure(pq, connection, result, sql);
+            pq.clear(result);
+            drain(pq, connection);
             return refused;
         }
-        const int columns = PQnfields(result), count = PQntuples(result);
+        const int columns = pq.nfields(result), count = pq.ntuples(result);
         std::vector<Oid> types(columns);
         for (int c = 0; c < columns; ++c)
-            types[c] = PQftype(result, c);
+            types[c] = pq.ftype(result, c);
         rows = RowSet(columns);
         rows.reserve(count);
         for (int r = 0; r < count; ++r)
             for (int c = 0; c < columns; ++c)
-                rows.append(PQgetisnull(result, r, c)
+                rows.append(pq.getisnull(result, r, c)
                                 ? QVariant(nullType(types[c]))
-                                : valueOf(PQgetvalue(result, r, c), PQgetlength(result, r, c),
+                                : valueOf(pq.getvalue(result, r, c), pq.getlength(result, r, c),
                                           types[c]));
-        PQclear(result);
+        pq.clear(result);
         return count;
     });
     if (!read)
@@ -370,17 +382,16 @@ Result<int> PostgresDialect::updateRows(Database &db, const QString &table, cons
     std::vector<const char *> pointers;
     for (QByteArray &text : texts)
         pointers.push_back((text += '}').constData());
-    return db.runNative(sql, [&](void *handle) -> Result<int> {
-        auto *connection = static_cast<PGconn *>(handle);
-        PGresult *result = PQexecParams(connection, sql.toUtf8().constData(), int(pointers.size()),
+    return onLibPq(db, sql, [&](const LibPqApi &pq, PGconn *connection) -> Result<int> {
+        PGresult *result = pq.execParams(connection, sql.toUtf8().constData(), int(pointers.size()),
                                         nullptr, pointers.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(result) != PGRES_COMMAND_OK) {
-            const DbError refused = failure(connection, result, sql, values);
-            PQclear(result);
+        if (pq.resultStatus(result) != PGRES_COMMAND_OK) {
+            const DbError refused = failure(pq, connection, result, sql, values);
+            pq.clear(result);
             return refused;
         }
-        const int touched = QByteArray(PQcmdTuples(result)).toInt();
-        PQclear(result);
+        const int touched = QByteArray(pq.cmdTuples(result)).toInt();
+        pq.clear(result);
         return touched;
     });
 }
