@@ -2,9 +2,11 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tmain_form.h"
+#include "main/shell/Tuser_login.h"
 #include "main/shell/Wiring.h"
 #include "main/ui/WindowRegistry.h"
 #include "shared/text/ProgramLocale.h"
+#include "shared/ui/AfterFirstPaint.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"
@@ -89,17 +91,17 @@ int runMainProgram(int argc, char **argv)
     Tmain_form *mainForm = &windows.single<Tmain_form>(data, windows);
     QObject::connect(mainForm, &Tmain_form::endRequested, &app, [] { QCoreApplication::exit(0); });
 
-    mainForm->show();
-    QTimer::singleShot(0, mainForm, [mainForm] { mainForm->startSession(); });
     // What the tool area and the sign-in window do not need comes once the
-    // sign-in window is up, before anything else (this timer fires in its
-    // event loop, ahead of its connection to the database): the shipped fonts,
-    // which the print-like windows and the banners ask for by name, and the
-    // windows' icon.
-    QTimer::singleShot(0, &app, [] {
+    // sign-in window is on screen, before its connection to the database: the
+    // shipped fonts, which the print-like windows and the banners ask for by
+    // name, and the windows' icon. Made ready before either is shown, so that
+    // it sees the first paint.
+    ui::AfterFirstPaint programFiles(Tuser_login::staticMetaObject, [] {
         useProgramFonts();
         useProgramIcon(mainProgramIdentity());
     });
+    mainForm->show();
+    QTimer::singleShot(0, mainForm, [mainForm] { mainForm->startSession(); });
     return app.exec();
 }
 
