@@ -7,6 +7,7 @@
 #include "main/ui/WindowRegistry.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/AfterFirstPaint.h"
+#include "shared/ui/LateStandardIcon.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"
@@ -27,7 +28,9 @@ namespace {
 constexpr int kHintWakeUpMs = 20;   // a hint appears this soon after the pointer rests
 constexpr int kHintShownMs = 15000; // and stays this long
 
-class HintTimingStyle : public QProxyStyle {
+// The program's style: hints come quickly, and the tool bars' extension
+// buttons get their picture only when one is drawn.
+class ProgramStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
@@ -35,6 +38,13 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return kHintWakeUpMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return ui::lateStandardIcon(baseStyle(), which);
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 
@@ -72,7 +82,7 @@ int runMainProgram(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Ostrivo"));
     nameProgram(mainProgramIdentity());
     useProgramLocale();
-    QApplication::setStyle(new HintTimingStyle);
+    QApplication::setStyle(new ProgramStyle);
     HintDuration hintDuration;
     app.installEventFilter(&hintDuration);
 
