@@ -7,7 +7,7 @@
 #include "main/ui/WindowRegistry.h"
 #include "shared/text/ProgramLocale.h"
 #include "shared/ui/AfterFirstPaint.h"
-#include "shared/ui/LateStandardIcon.h"
+#include "shared/ui/LateIcon.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"

@@ -1,19 +1,18 @@
-#include "shared/ui/LateStandardIcon.h"
+#include "shared/ui/LateIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 
+#include <utility>
+
 namespace ostrivo::ui {
 
 namespace {
 
-class LateStandardIconEngine : public QIconEngine {
+class LateIconEngine : public QIconEngine {
 public:
-    LateStandardIconEngine(const QStyle *style, QStyle::StandardPixmap which)
-        : m_style(style), m_which(which)
-    {
-    }
+    explicit LateIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -35,32 +34,35 @@ public:
     {
         return icon().availableSizes(mode, state);
     }
-    // Not asked of the style: Qt asks whether a button has an icon before it
-    // draws one, and the standard icons exist.
-    bool isNull() override { return m_asked && m_icon.isNull(); }
-    QString key() const override { return QStringLiteral("LateStandardIcon"); }
-    QIconEngine *clone() const override { return new LateStandardIconEngine(*this); }
+    // Not made for this: Qt asks whether a button has an icon before it draws one.
+    bool isNull() override { return !m_make && m_icon.isNull(); }
+    QString key() const override { return QStringLiteral("LateIcon"); }
+    QIconEngine *clone() const override { return new LateIconEngine(*this); }
 
 private:
     const QIcon &icon()
     {
-        if (!m_asked && m_style)
-            m_icon = m_style->standardIcon(m_which);
-        m_asked = true;
+        if (m_make)
+            m_icon = std::exchange(m_make, {})();
         return m_icon;
     }
 
-    QPointer<const QStyle> m_style;
-    QStyle::StandardPixmap m_which;
-    bool m_asked = false;
+    std::function<QIcon()> m_make;
     QIcon m_icon;
 };
 
 } // namespace
 
+QIcon lateIcon(std::function<QIcon()> make)
+{
+    return QIcon(new LateIconEngine(std::move(make)));
+}
+
 QIcon lateStandardIcon(const QStyle *style, QStyle::StandardPixmap which)
 {
-    return QIcon(new LateStandardIconEngine(style, which));
+    return lateIcon([style = QPointer<const QStyle>(style), which] {
+        return style ? style->standardIcon(which) : QIcon();
+    });
 }
 
 } // namespace ostrivo::ui
