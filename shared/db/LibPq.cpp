@@ -6,16 +6,8 @@ namespace ostrivo::db {
 
 namespace {
 
-struct Loaded {
-    LibPqApi api;
-    QString error;  // empty when every function was found
-};
-
-Loaded load()
+void resolveAll(LateLibrary &library, LibPqApi &a)
 {
-    Loaded loaded;
-    LateLibrary library(QStringLiteral(OSTRIVO_LIBPQ_SONAME));
-    LibPqApi &a = loaded.api;
     library.resolve("PQexec", a.exec);
     library.resolve("PQexecParams", a.execParams);
     library.resolve("PQresultStatus", a.resultStatus);
@@ -33,21 +25,13 @@ Loaded load()
     library.resolve("PQgetisnull", a.getisnull);
     library.resolve("PQgetvalue", a.getvalue);
     library.resolve("PQgetlength", a.getlength);
-    loaded.error = library.error();
-    return loaded;
 }
 
 } // namespace
 
 const LibPqApi *libPq(QString *error)
 {
-    static const Loaded loaded = load();
-    if (!loaded.error.isEmpty()) {
-        if (error)
-            *error = loaded.error;
-        return nullptr;
-    }
-    return &loaded.api;
+    return lateApi<LibPqApi, resolveAll>(OSTRIVO_LIBPQ_SONAME, error);
 }
 
 } // namespace ostrivo::db

@@ -32,4 +32,30 @@ private:
     QString m_error;
 };
 
+// The functions of a library, resolved once into an `Api` struct by
+// `resolveAll(library, api)` on the first call and kept for the program's
+// life; null, with the reason in `error`, when the library or one of its
+// functions cannot be found.
+template <typename Api, void (*resolveAll)(LateLibrary &, Api &)>
+const Api *lateApi(const char *fileName, QString *error)
+{
+    struct Loaded {
+        Api api;
+        QString error;  // empty when every function was found
+    };
+    static const Loaded loaded = [fileName] {
+        Loaded made;
+        LateLibrary library(QString::fromLatin1(fileName));
+        resolveAll(library, made.api);
+        made.error = library.error();
+        return made;
+    }();
+    if (!loaded.error.isEmpty()) {
+        if (error)
+            *error = loaded.error;
+        return nullptr;
+    }
+    return &loaded.api;
+}
+
 } // namespace ostrivo

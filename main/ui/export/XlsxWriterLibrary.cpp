@@ -6,16 +6,8 @@ namespace ostrivo::listexport::detail {
 
 namespace {
 
-struct Loaded {
-    XlsxWriterApi api;
-    QString error;  // empty when every function was found
-};
-
-Loaded load()
+void resolveAll(LateLibrary &library, XlsxWriterApi &a)
 {
-    Loaded loaded;
-    LateLibrary library(QStringLiteral(OSTRIVO_XLSXWRITER_SONAME));
-    XlsxWriterApi &a = loaded.api;
     library.resolve("workbook_new_opt", a.workbookNew);
     library.resolve("workbook_close", a.workbookClose);
     library.resolve("workbook_add_worksheet", a.addWorksheet);
@@ -29,21 +21,13 @@ Loaded load()
     library.resolve("worksheet_write_number", a.writeNumber);
     library.resolve("worksheet_write_datetime", a.writeDatetime);
     library.resolve("lxw_strerror", a.errorText);
-    loaded.error = library.error();
-    return loaded;
 }
 
 } // namespace
 
 const XlsxWriterApi *xlsxWriter(QString *error)
 {
-    static const Loaded loaded = load();
-    if (!loaded.error.isEmpty()) {
-        if (error)
-            *error = loaded.error;
-        return nullptr;
-    }
-    return &loaded.api;
+    return lateApi<XlsxWriterApi, resolveAll>(OSTRIVO_XLSXWRITER_SONAME, error);
 }
 
 } // namespace ostrivo::listexport::detail
