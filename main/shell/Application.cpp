@@ -2,9 +2,12 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/shell/Tmain_form.h"
+#include "main/shell/Tuser_login.h"
 #include "main/shell/Wiring.h"
 #include "main/ui/WindowRegistry.h"
 #include "shared/text/ProgramLocale.h"
+#include "shared/ui/AfterFirstPaint.h"
+#include "shared/ui/LateIcon.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Msg.h"
 #include "shared/ui/Terror_form.h"
@@ -25,7 +28,9 @@ namespace {
 constexpr int kHintWakeUpMs = 20;   // a hint appears this soon after the pointer rests
 constexpr int kHintShownMs = 15000; // and stays this long
 
-class HintTimingStyle : public QProxyStyle {
+// The program's style: hints come quickly, and the tool bars' extension
+// buttons get their picture only when one is drawn.
+class ProgramStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
@@ -33,6 +38,13 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return kHintWakeUpMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return ui::lateStandardIcon(baseStyle(), which);
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 
@@ -70,7 +82,7 @@ int runMainProgram(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Ostrivo"));
     nameProgram(mainProgramIdentity());
     useProgramLocale();
-    QApplication::setStyle(new HintTimingStyle);
+    QApplication::setStyle(new ProgramStyle);
     HintDuration hintDuration;
     app.installEventFilter(&hintDuration);
 
@@ -89,17 +101,17 @@ int runMainProgram(int argc, char **argv)
     Tmain_form *mainForm = &windows.single<Tmain_form>(data, windows);
     QObject::connect(mainForm, &Tmain_form::endRequested, &app, [] { QCoreApplication::exit(0); });
 
-    mainForm->show();
-    QTimer::singleShot(0, mainForm, [mainForm] { mainForm->startSession(); });
     // What the tool area and the sign-in window do not need comes once the
-    // sign-in window is up, before anything else (this timer fires in its
-    // event loop, ahead of its connection to the database): the shipped fonts,
-    // which the print-like windows and the banners ask for by name, and the
-    // windows' icon.
-    QTimer::singleShot(0, &app, [] {
+    // sign-in window is on screen, before its connection to the database: the
+    // shipped fonts, which the print-like windows and the banners ask for by
+    // name, and the windows' icon. Made ready before either is shown, so that
+    // it sees the first paint.
+    ui::AfterFirstPaint programFiles(Tuser_login::staticMetaObject, [] {
         useProgramFonts();
         useProgramIcon(mainProgramIdentity());
     });
+    mainForm->show();
+    QTimer::singleShot(0, mainForm, [mainForm] { mainForm->startSession(); });
     return app.exec();
 }
 

@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,6 +72,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {}
+};
+
+// A menu caption of ToolBar1: opens its menu at once, drawn without the
+// drop-down arrow a tool button with a menu has (a style sheet did this, and
+// made every menu caption go through the style sheet machinery at start).
+class MenuCaption : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.features &= ~QStyleOptionToolButton::HasMenu;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
 };
 
 QFrame *bandEdge(QWidget *parent)
@@ -153,14 +173,12 @@ void Tmain_form::buildMenu(QToolBar *bar)
             const QString id = command.id;
             connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         }
-        auto *button = new QToolButton(bar);
+        auto *button = new MenuCaption(bar);
         button->setObjectName(entry.objectName);
         button->setText(entry.caption);
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
-        // A menu caption, not a drop-down button: no arrow beside the text.
-        button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
         bar->addWidget(button);
     }
 }

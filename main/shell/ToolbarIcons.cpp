@@ -1,5 +1,7 @@
 #include "main/shell/ToolbarIcons.h"
 
+#include "shared/ui/LateIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -165,9 +167,7 @@ void drawGlyph(QPainter &p, ToolbarGlyph glyph)
     }
 }
 
-} // namespace
-
-QIcon toolbarIcon(ToolbarGlyph glyph)
+QIcon drawnIcon(ToolbarGlyph glyph)
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48}) {
@@ -181,6 +181,15 @@ QIcon toolbarIcon(ToolbarGlyph glyph)
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+} // namespace
+
+// Drawn when first shown: the main window's dozen pictures at four sizes were
+// a good part of building it, before the sign-in window.
+QIcon toolbarIcon(ToolbarGlyph glyph)
+{
+    return ui::lateIcon([glyph] { return drawnIcon(glyph); });
 }
 
 } // namespace ostrivo

@@ -107,6 +107,14 @@ void Tuser_login::showEvent(QShowEvent *event)
         prepare();
 }
 
+// A window is painted once it is on screen: the connection starts then.
+void Tuser_login::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (std::exchange(m_connectAfterPaint, false))
+        QTimer::singleShot(0, this, &Tuser_login::connectToDatabase);
+}
+
 void Tuser_login::prepare()
 {
     m_scriptButton->setVisible(m_service.anyUpdateScript());
@@ -119,7 +127,7 @@ void Tuser_login::prepare()
         m_userName->setText(settings.lastUser);
         // The window comes first: loading the database driver and opening the
         // database are not needed to show it, and were most of the wait for it.
-        QTimer::singleShot(0, this, &Tuser_login::connectToDatabase);
+        m_connectAfterPaint = true;
     }
     if (!m_userName->text().isEmpty())
         m_userPass->setFocus();

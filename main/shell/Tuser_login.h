@@ -27,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void prepare();
@@ -41,6 +42,7 @@ private:
     SignInService m_service;
     bool m_signedIn = false;
     bool m_connectionPending = false;
+    bool m_connectAfterPaint = false;  // the window is not on screen yet
     bool m_connecting = false;
     bool m_signInWaiting = false;  // asked for while connecting
     QLineEdit *m_userName;

@@ -1,32 +1,37 @@
 #include "shared/db/LibPq.h"
 
-#include "shared/sys/LoadedLibrary.h"
+#include "shared/sys/LateLibrary.h"
 
 namespace ostrivo::db {
 
-const LibPq *libPq(QString *error)
+namespace {
+
+void resolveAll(LateLibrary &library, LibPqApi &a)
 {
-    static const LoadedApi<LibPq> loaded =
-        loadApi<LibPq>(QStringLiteral(OSTRIVO_LIBPQ_SONAME), [](LoadedLibrary &library, LibPq &a) {
-            library.resolve("PQclear", a.clear)
-                .resolve("PQcmdTuples", a.cmdTuples)
-                .resolve("PQerrorMessage", a.errorMessage)
-                .resolve("PQexec", a.exec)
-                .resolve("PQexecParams", a.execParams)
-                .resolve("PQftype", a.ftype)
-                .resolve("PQgetResult", a.getResult)
-                .resolve("PQgetisnull", a.getisnull)
-                .resolve("PQgetlength", a.getlength)
-                .resolve("PQgetvalue", a.getvalue)
-                .resolve("PQnfields", a.nfields)
-                .resolve("PQntuples", a.ntuples)
-                .resolve("PQputCopyData", a.putCopyData)
-                .resolve("PQputCopyEnd", a.putCopyEnd)
-                .resolve("PQresultErrorField", a.resultErrorField)
-                .resolve("PQresultErrorMessage", a.resultErrorMessage)
-                .resolve("PQresultStatus", a.resultStatus);
-        });
-    return loaded.get(error);
+    library.resolve("PQexec", a.exec);
+    library.resolve("PQexecParams", a.execParams);
+    library.resolve("PQresultStatus", a.resultStatus);
+    library.resolve("PQresultErrorField", a.resultErrorField);
+    library.resolve("PQresultErrorMessage", a.resultErrorMessage);
+    library.resolve("PQerrorMessage", a.errorMessage);
+    library.resolve("PQgetResult", a.getResult);
+    library.resolve("PQclear", a.clear);
+    library.resolve("PQputCopyData", a.putCopyData);
+    library.resolve("PQputCopyEnd", a.putCopyEnd);
+    library.resolve("PQcmdTuples", a.cmdTuples);
+    library.resolve("PQnfields", a.nfields);
+    library.resolve("PQntuples", a.ntuples);
+    library.resolve("PQftype", a.ftype);
+    library.resolve("PQgetisnull", a.getisnull);
+    library.resolve("PQgetvalue", a.getvalue);
+    library.resolve("PQgetlength", a.getlength);
+}
+
+} // namespace
+
+const LibPqApi *libPq(QString *error)
+{
+    return lateApi<LibPqApi, resolveAll>(OSTRIVO_LIBPQ_SONAME, error);
 }
 
 } // namespace ostrivo::db

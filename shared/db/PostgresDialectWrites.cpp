@@ -39,42 +39,41 @@ PostgresState &stateOf(Database &db)
     return state;
 }
 
-// libpq's functions; only called once libPqMissing() found them.
-const LibPq &pq()
+// Runs `work` on the driver's libpq connection, as runNative does, with the
+// library's functions (loaded on the first call).
+Result<int> onLibPq(Database &db, const QString &sql,
+                    const std::function<Result<int>(const LibPqApi &pq, PGconn *connection)> &work)
 {
-    return *libPq(nullptr);
-}
-
-// The refusal when libpq's functions cannot be found.
-std::optional<DbError> libPqMissing(const QString &sql)
-{
-    QString error;
-    if (libPq(&error))
-        return std::nullopt;
-    return DbError{QStringLiteral("libpq yüklenemedi: ") + error, sql};
+    return db.runNative(sql, [&](void *handle) -> Result<int> {
+        QString missing;
+        const LibPqApi *pq = libPq(&missing);
+        if (!pq)
+            return DbError{missing, sql};
+        return work(*pq, static_cast<PGconn *>(handle));
+    });
 }
 
 // The failure of a statement, as the driver would report it: the server's
 // message and SQLSTATE.
-DbError failure(PGconn *connection, const PGresult *result, const QString &sql,
+DbError failure(const LibPqApi &pq, PGconn *connection, const PGresult *result, const QString &sql,
                 const QVariantList &values = {})
 {
-    const char *code = result ? pq().resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const char *text = result ? pq().resultErrorMessage(result) : nullptr;
-    QString message = QString::fromUtf8(text && *text ? text : pq().errorMessage(connection)).trimmed();
+    const char *code = result ? pq.resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *text = result ? pq.resultErrorMessage(result) : nullptr;
+    QString message = QString::fromUtf8(text && *text ? text : pq.errorMessage(connection)).trimmed();
     return DbError{message, sql, code ? QString::fromLatin1(code) : QString(), values};
 }
 
-void drain(PGconn *connection)
+void drain(const LibPqApi &pq, PGconn *connection)
 {
-    while (PGresult *left = pq().getResult(connection))
-        pq().clear(left);
+    while (PGresult *left = pq.getResult(connection))
+        pq.clear(left);
 }
 
 // The row of a COPY that the server refused: its CONTEXT says "COPY t, line N".
-int refusedLine(const PGresult *result)
+int refusedLine(const LibPqApi &pq, const PGresult *result)
 {
-    const char *context = result ? pq().resultErrorField(result, PG_DIAG_CONTEXT) : nullptr;
+    const char *context = result ? pq.resultErrorField(result, PG_DIAG_CONTEXT) : nullptr;
     if (!context)
         return 0;
     const QString text = QString::fromUtf8(context);
@@ -191,18 +190,15 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
 {
     const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
                             .arg(table, columns.join(QStringLiteral(", ")));
-    const auto copied = db.runNative(sql, [&](void *handle) -> Result<int> {
-        if (auto missing = libPqMissing(sql))
-            return *missing;
-        auto *connection = static_cast<PGconn *>(handle);
-        PGresult *started = pq().exec(connection, sql.toUtf8().constData());
-        if (pq().resultStatus(started) != PGRES_COPY_IN) {
-            const DbError refused = failure(connection, started, sql);
-            pq().clear(started);
-            drain(connection);
+    const auto copied = onLibPq(db, sql, [&](const LibPqApi &pq, PGconn *connection) -> Result<int> {
+        PGresult *started = pq.exec(connection, sql.toUtf8().constData());
+        if (pq.resultStatus(started) != PGRES_COPY_IN) {
+            const DbError refused = failure(pq, connection, started, sql);
+            pq.clear(started);
+            drain(pq, connection);
             return refused;
         }
-        pq().clear(started);
+        pq.clear(started);
         // Sent in pieces of about 256 KB: the server works while the rest comes.
         constexpr qsizetype kPiece = 256 * 1024;
         QByteArray data;
@@ -216,29 +212,29 @@ Status PostgresDialect::insertRows(Database &db, const QString &table, const QSt
             }
             data += '\n';
             if (data.size() >= kPiece) {
-                sent = pq().putCopyData(connection, data.constData(), int(data.size())) == 1;
+                sent = pq.putCopyData(connection, data.constData(), int(data.size())) == 1;
                 data.clear();
                 if (!sent)
                     break;
             }
         }
         if (sent && !data.isEmpty())
-            sent = pq().putCopyData(connection, data.constData(), int(data.size())) == 1;
-        if (pq().putCopyEnd(connection, sent ? nullptr : "not sent") != 1)
+            sent = pq.putCopyData(connection, data.constData(), int(data.size())) == 1;
+        if (pq.putCopyEnd(connection, sent ? nullptr : "not sent") != 1)
             sent = false;
-        PGresult *ended = pq().getResult(connection);
-        if (pq().resultStatus(ended) != PGRES_COMMAND_OK) {
-            const int line = refusedLine(ended);
-            const DbError refused = failure(connection, ended, sql,
+        PGresult *ended = pq.getResult(connection);
+        if (pq.resultStatus(ended) != PGRES_COMMAND_OK) {
+            const int line = refusedLine(pq, ended);
+            const DbError refused = failure(pq, connection, ended, sql,
                                             line > 0 && line <= rows.size() ? rows.at(line - 1)
                                                                             : QVariantList());
-            pq().clear(ended);
-            drain(connection);
+            pq.clear(ended);
+            drain(pq, connection);
             return refused;
         }
-        const int written = QByteArray(pq().cmdTuples(ended)).toInt();
-        pq().clear(ended);
-        drain(connection);
+        const int written = QByteArray(pq.cmdTuples(ended)).toInt();
+        pq.clear(ended);
+        drain(pq, connection);
         return written;
     });
     if (!copied)
@@ -299,30 +295,27 @@ QMetaType nullType(Oid type)
 Result<RowSet> PostgresDialect::readAll(Database &db, const QString &sql) const
 {
     RowSet rows;
-    const auto read = db.runNative(sql, [&](void *handle) -> Result<int> {
-        if (auto missing = libPqMissing(sql))
-            return *missing;
-        auto *connection = static_cast<PGconn *>(handle);
-        PGresult *result = pq().exec(connection, sql.toUtf8().constData());
-        if (pq().resultStatus(result) != PGRES_TUPLES_OK) {
-            const DbError refused = failure(connection, result, sql);
-            pq().clear(result);
-            drain(connection);
+    const auto read = onLibPq(db, sql, [&](const LibPqApi &pq, PGconn *connection) -> Result<int> {
+        PGresult *result = pq.exec(connection, sql.toUtf8().constData());
+        if (pq.resultStatus(result) != PGRES_TUPLES_OK) {
+            const DbError refused = failure(pq, connection, result, sql);
+            pq.clear(result);
+            drain(pq, connection);
             return refused;
         }
-        const int columns = pq().nfields(result), count = pq().ntuples(result);
+        const int columns = pq.nfields(result), count = pq.ntuples(result);
         std::vector<Oid> types(columns);
         for (int c = 0; c < columns; ++c)
-            types[c] = pq().ftype(result, c);
+            types[c] = pq.ftype(result, c);
         rows = RowSet(columns);
         rows.reserve(count);
         for (int r = 0; r < count; ++r)
             for (int c = 0; c < columns; ++c)
-                rows.append(pq().getisnull(result, r, c)
+                rows.append(pq.getisnull(result, r, c)
                                 ? QVariant(nullType(types[c]))
-                                : valueOf(pq().getvalue(result, r, c), pq().getlength(result, r, c),
+                                : valueOf(pq.getvalue(result, r, c), pq.getlength(result, r, c),
                                           types[c]));
-        pq().clear(result);
+        pq.clear(result);
         return count;
     });
     if (!read)
@@ -389,19 +382,16 @@ Result<int> PostgresDialect::updateRows(Database &db, const QString &table, cons
     std::vector<const char *> pointers;
     for (QByteArray &text : texts)
         pointers.push_back((text += '}').constData());
-    return db.runNative(sql, [&](void *handle) -> Result<int> {
-        if (auto missing = libPqMissing(sql))
-            return *missing;
-        auto *connection = static_cast<PGconn *>(handle);
-        PGresult *result = pq().execParams(connection, sql.toUtf8().constData(), int(pointers.size()),
+    return onLibPq(db, sql, [&](const LibPqApi &pq, PGconn *connection) -> Result<int> {
+        PGresult *result = pq.execParams(connection, sql.toUtf8().constData(), int(pointers.size()),
                                         nullptr, pointers.data(), nullptr, nullptr, 0);
-        if (pq().resultStatus(result) != PGRES_COMMAND_OK) {
-            const DbError refused = failure(connection, result, sql, values);
-            pq().clear(result);
+        if (pq.resultStatus(result) != PGRES_COMMAND_OK) {
+            const DbError refused = failure(pq, connection, result, sql, values);
+            pq.clear(result);
             return refused;
         }
-        const int touched = QByteArray(pq().cmdTuples(result)).toInt();
-        pq().clear(result);
+        const int touched = QByteArray(pq.cmdTuples(result)).toInt();
+        pq.clear(result);
         return touched;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "shared/db/Database.h"
 #include "shared/db/DatabaseCreator.h"
+#include "shared/db/LibSqlite.h"
 #include "shared/db/Restore.h"
 #include "shared/text/TrOrder.h"
 
@@ -12,8 +13,6 @@
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
-
-#include <sqlite3.h>
 
 namespace ostrivo::db {
 
@@ -54,8 +53,11 @@ int compareTurkishCollation(void *, int aLength, const void *a, int bLength, con
 
 int registerTurkishCollation(void *handle)
 {
-    return sqlite3_create_collation_v2(static_cast<sqlite3 *>(handle), "TURKCE", SQLITE_UTF8,
-                                       nullptr, compareTurkishCollation, nullptr);
+    const SqliteApi *sqlite = libSqlite(nullptr);
+    if (!sqlite)
+        return SQLITE_ERROR;
+    return sqlite->createCollation(static_cast<sqlite3 *>(handle), "TURKCE", SQLITE_UTF8, nullptr,
+                                   compareTurkishCollation, nullptr);
 }
 
 Status SqliteDialect::prepareSession(Database &db) const

@@ -4,9 +4,9 @@
 
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
+#include "shared/db/LibSqlite.h"
 
 #include <QHash>
-#include <sqlite3.h>
 
 namespace ostrivo::db {
 
@@ -14,10 +14,11 @@ namespace {
 
 class SqliteState final : public ConnectionState {
 public:
+    explicit SqliteState(const SqliteApi &sqlite) : m_sqlite(sqlite) {}
     ~SqliteState() override
     {
         for (sqlite3_stmt *statement : std::as_const(m_statements))
-            sqlite3_finalize(statement);
+            m_sqlite.finalize(statement);
     }
 
     // The statement of `sql`, prepared on first use; null when SQLite refused it.
@@ -27,8 +28,8 @@ public:
             return known;
         sqlite3_stmt *prepared = nullptr;
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
-                               &prepared, nullptr)
+        if (m_sqlite.prepare(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                             &prepared, nullptr)
             != SQLITE_OK)
             return nullptr;
         m_statements.insert(sql, prepared);
@@ -36,49 +37,51 @@ public:
     }
 
 private:
+    const SqliteApi &m_sqlite;
     QHash<QString, sqlite3_stmt *> m_statements;
 };
 
-SqliteState &stateOf(Database &db)
+SqliteState &stateOf(Database &db, const SqliteApi &sqlite)
 {
     if (auto *state = dynamic_cast<SqliteState *>(db.connectionState()))
         return *state;
-    auto made = std::make_unique<SqliteState>();
+    auto made = std::make_unique<SqliteState>(sqlite);
     SqliteState &state = *made;
     db.setConnectionState(std::move(made));
     return state;
 }
 
-DbError failure(sqlite3 *handle, const QString &sql, const QVariantList &values = {})
+DbError failure(const SqliteApi &sqlite, sqlite3 *handle, const QString &sql,
+                const QVariantList &values = {})
 {
-    return DbError{QString::fromUtf8(sqlite3_errmsg(handle)), sql,
-                   QString::number(sqlite3_extended_errcode(handle)), values};
+    return DbError{QString::fromUtf8(sqlite.errorMessage(handle)), sql,
+                   QString::number(sqlite.extendedErrorCode(handle)), values};
 }
 
 // Binds a value as QSQLITE binds it: numbers as numbers, everything else as
 // its text.
-int bind(sqlite3_stmt *statement, int index, const QVariant &value)
+int bind(const SqliteApi &sqlite, sqlite3_stmt *statement, int index, const QVariant &value)
 {
     if (value.isNull())
-        return sqlite3_bind_null(statement, index);
+        return sqlite.bindNull(statement, index);
     switch (value.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-        return sqlite3_bind_int64(statement, index, value.toLongLong());
+        return sqlite.bindInt64(statement, index, value.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
-        return sqlite3_bind_double(statement, index, value.toDouble());
+        return sqlite.bindDouble(statement, index, value.toDouble());
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()),
+        return sqlite.bindBlob(statement, index, bytes.constData(), int(bytes.size()),
                                  SQLITE_TRANSIENT);
     }
     default: {
         const QString text = value.toString();
         // UTF-16 as Qt holds it: no conversion, SQLite stores it as UTF-8.
-        return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2),
+        return sqlite.bindText16(statement, index, text.utf16(), int(text.size() * 2),
                                    SQLITE_TRANSIENT);
     }
     }
@@ -90,25 +93,30 @@ Result<int> runPerRow(const SqliteDialect &dialect, Database &db, const QString 
                       const std::function<QVariantList(const QVariantList &)> &order)
 {
     return db.runNative(sql, [&](void *raw) -> Result<int> {
+        QString missing;
+        const SqliteApi *loaded = libSqlite(&missing);
+        if (!loaded)
+            return DbError{missing, sql};
+        const SqliteApi &sqlite = *loaded;
         auto *handle = static_cast<sqlite3 *>(raw);
-        sqlite3_stmt *statement = stateOf(db).statement(handle, sql);
+        sqlite3_stmt *statement = stateOf(db, sqlite).statement(handle, sql);
         if (!statement)
-            return failure(handle, sql);
+            return failure(sqlite, handle, sql);
         int touched = 0;
         for (const QVariantList &given : rows) {
             const QVariantList values = order ? order(given) : given;
             for (int i = 0; i < values.size(); ++i)
-                if (bind(statement, i + 1, dialect.bindable(values.at(i))) != SQLITE_OK)
-                    return failure(handle, sql, values);
-            if (sqlite3_step(statement) != SQLITE_DONE) {
-                const DbError refused = failure(handle, sql, values);
-                sqlite3_reset(statement);
+                if (bind(sqlite, statement, i + 1, dialect.bindable(values.at(i))) != SQLITE_OK)
+                    return failure(sqlite, handle, sql, values);
+            if (sqlite.step(statement) != SQLITE_DONE) {
+                const DbError refused = failure(sqlite, handle, sql, values);
+                sqlite.reset(statement);
                 return refused;
             }
-            sqlite3_reset(statement);
-            touched += sqlite3_changes(handle);
+            sqlite.reset(statement);
+            touched += sqlite.changes(handle);
         }
-        sqlite3_clear_bindings(statement);
+        sqlite.clearBindings(statement);
         return touched;
     });
 }

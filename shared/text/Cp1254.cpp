@@ -1,48 +1,72 @@
 #include "shared/text/Cp1254.h"
 
-#include <QList>
-#include <QStringDecoder>
-#include <QStringEncoder>
-
 namespace ostrivo {
 
 namespace {
-constexpr char kCodePage[] = "windows-1254";
-constexpr char kIcuSubstitute = '\x1A';
 
-// Digests and scrambled values made without the code page would be wrong, not
-// missing: a Qt without the converter cannot run these programs.
-template <typename Converter>
-Converter &checked(Converter &converter)
+// The characters of the bytes 0x80-0xFF. Bytes below 0x80 are ASCII; 0xA0-0xFF
+// are Latin-1 apart from six Turkish letters; the five undefined bytes stand
+// for the control characters of the same number.
+constexpr char16_t kHigh[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x008E, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178,  // 0x98
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // 0xA0
+    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,  // 0xA8
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,  // 0xB8
+    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,  // 0xC0
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,  // 0xC8
+    0x011E, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,  // 0xD0
+    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x0130, 0x015E, 0x00DF,  // 0xD8
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,  // 0xE0
+    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,  // 0xE8
+    0x011F, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,  // 0xF0
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x0131, 0x015F, 0x00FF,  // 0xF8
+};
+
+char byteOf(char16_t character)
 {
-    if (!converter.isValid())
-        qFatal("Qt cannot convert %s text (built without ICU)", kCodePage);
-    return converter;
+    if (character < 0x80)
+        return char(character);
+    if (character >= 0xA0 && character <= 0xFF && kHigh[character - 0x80] == character)
+        return char(character);
+    for (int i = 0; i < 128; ++i) {
+        if (kHigh[i] == character)
+            return char(0x80 + i);
+    }
+    return '?';
 }
+
 } // namespace
 
 QByteArray toCp1254(const QString &text)
 {
-    QStringEncoder encoder(kCodePage);
-    QByteArray out = checked(encoder).encode(text);
-    if (!out.contains(kIcuSubstitute))
-        return out;
-    // ICU writes SUB for a character without a byte; Windows writes '?'. Each
-    // character is one byte, so the character of each SUB is known.
-    const QList<uint> characters = text.toUcs4();
-    if (characters.size() != out.size())
-        return out.replace(kIcuSubstitute, '?');
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (out.at(i) == kIcuSubstitute && characters.at(i) != 0x1A)
-            out[i] = '?';
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A character outside the BMP is one '?', not one per half.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            out += '?';
+            continue;
+        }
+        out += c.isSurrogate() ? '?' : byteOf(c.unicode());
     }
     return out;
 }
 
 QString fromCp1254(const QByteArray &bytes)
 {
-    QStringDecoder decoder(kCodePage);
-    return checked(decoder).decode(bytes);
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *to = out.data();
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        *to++ = QChar(byte < 0x80 ? char16_t(byte) : kHigh[byte - 0x80]);
+    }
+    return out;
 }
 
 } // namespace ostrivo

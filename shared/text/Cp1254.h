@@ -1,8 +1,8 @@
 #pragma once
 // Windows-1254 (Turkish) code page, used wherever bytes must match what Turkish
-// workstations stored: password digests and scrambled settings. Qt converts
-// through ICU (QStringEncoder/QStringDecoder by name), which Qt 6 on Linux is
-// built with.
+// workstations stored: password digests and scrambled settings. Converted
+// from a table of our own: Qt would go through ICU, whose converter data (about
+// 1 MB) was loaded at start only to read the scrambled connection settings.
 #include <QByteArray>
 #include <QString>
 

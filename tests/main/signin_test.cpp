@@ -102,7 +102,8 @@ protected:
     {
         login = std::make_unique<Tuser_login>(*data, *windows);
         login->show();
-        // The connection follows the window's showing.
+        // The connection follows the window's first paint, once it is on screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(login.get()));
         QCoreApplication::processEvents();
         return *login;
     }

@@ -1,5 +1,8 @@
 #include "shared/text/Cp1254.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace ostrivo;
@@ -12,6 +15,22 @@ TEST(Cp1254, EveryByteSurvivesARoundTrip)
     const QString text = fromCp1254(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(toCp1254(text), all);
+}
+
+// The table must give what Qt's ICU converter gives (digests made with it
+// stay valid), byte for byte, both ways.
+TEST(Cp1254, EveryByteAsTheIcuConverterHasIt)
+{
+    QStringDecoder decoder("windows-1254");
+    QStringEncoder encoder("windows-1254");
+    if (!decoder.isValid() || !encoder.isValid())
+        GTEST_SKIP() << "Qt without ICU";
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString character = decoder.decode(byte);
+        EXPECT_EQ(fromCp1254(byte), character) << "byte " << b;
+        EXPECT_EQ(toCp1254(character), encoder.encode(character)) << "byte " << b;
+    }
 }
 
 TEST(Cp1254, BytesAndCharactersMatchBothWays)
@@ -39,9 +58,11 @@ TEST(Cp1254, BytesAndCharactersMatchBothWays)
 TEST(Cp1254, CharactersWithoutAByteBecomeQuestionMarks)
 {
     // Latin-1 letters whose places hold Turkish ones, a control character whose
-    // byte belongs to '€', a CJK character and one outside the BMP.
-    const QString text = QStringLiteral("a\u00D0\u00DD\u00DE\u00F0\u00FD\u00FE\u0080\u4E2D\U0001F600b");
-    EXPECT_EQ(toCp1254(text), QByteArray("a?????????b"));
+    // byte belongs to '€', a CJK character, one outside the BMP, a zero-width
+    // space and a lone surrogate.
+    const QString text = QStringLiteral("a\u00D0\u00DD\u00DE\u00F0\u00FD\u00FE\u0080\u4E2D\U0001F600\u200B")
+                         + QChar(0xD800) + QStringLiteral("b");
+    EXPECT_EQ(toCp1254(text), QByteArray("a???????????b"));
 }
 
 TEST(Cp1254, TurkishText)

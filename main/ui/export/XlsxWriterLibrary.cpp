@@ -1,28 +1,33 @@
 #include "main/ui/export/XlsxWriterLibrary.h"
 
-#include "shared/sys/LoadedLibrary.h"
+#include "shared/sys/LateLibrary.h"
 
 namespace ostrivo::listexport::detail {
 
+namespace {
+
+void resolveAll(LateLibrary &library, XlsxWriterApi &a)
+{
+    library.resolve("workbook_new_opt", a.workbookNew);
+    library.resolve("workbook_close", a.workbookClose);
+    library.resolve("workbook_add_worksheet", a.addWorksheet);
+    library.resolve("workbook_add_format", a.addFormat);
+    library.resolve("format_set_bold", a.setBold);
+    library.resolve("format_set_num_format", a.setNumFormat);
+    library.resolve("worksheet_set_footer", a.setFooter);
+    library.resolve("worksheet_freeze_panes", a.freezePanes);
+    library.resolve("worksheet_set_column", a.setColumn);
+    library.resolve("worksheet_write_string", a.writeString);
+    library.resolve("worksheet_write_number", a.writeNumber);
+    library.resolve("worksheet_write_datetime", a.writeDatetime);
+    library.resolve("lxw_strerror", a.errorText);
+}
+
+} // namespace
+
 const XlsxWriterApi *xlsxWriter(QString *error)
 {
-    static const LoadedApi<XlsxWriterApi> loaded = loadApi<XlsxWriterApi>(
-        QStringLiteral(OSTRIVO_XLSXWRITER_SONAME), [](LoadedLibrary &library, XlsxWriterApi &a) {
-            library.resolve("workbook_new_opt", a.workbookNew)
-                .resolve("workbook_close", a.workbookClose)
-                .resolve("workbook_add_worksheet", a.addWorksheet)
-                .resolve("workbook_add_format", a.addFormat)
-                .resolve("format_set_bold", a.setBold)
-                .resolve("format_set_num_format", a.setNumFormat)
-                .resolve("worksheet_set_footer", a.setFooter)
-                .resolve("worksheet_freeze_panes", a.freezePanes)
-                .resolve("worksheet_set_column", a.setColumn)
-                .resolve("worksheet_write_string", a.writeString)
-                .resolve("worksheet_write_number", a.writeNumber)
-                .resolve("worksheet_write_datetime", a.writeDatetime)
-                .resolve("lxw_strerror", a.errorText);
-        });
-    return loaded.get(error);
+    return lateApi<XlsxWriterApi, resolveAll>(OSTRIVO_XLSXWRITER_SONAME, error);
 }
 
 } // namespace ostrivo::listexport::detail
