@@ -11,14 +11,12 @@ namespace {
 
 const QString kSection = QStringLiteral("SQLConf");
 
-QString text(const IniFile &ini, const char *key, const QString &fallback = QString())
+QString text(const IniValues &ini, const char *key, const QString &fallback = QString())
 {
     return ini.readString(kSection, QLatin1String(key), fallback);
 }
 
-} // namespace
-
-SqlConfEntries readSqlConfEntries(const IniFile &ini)
+SqlConfEntries entriesOf(const IniValues &ini)
 {
     SqlConfEntries e;
     const QString engine = text(ini, "dbengine");
@@ -36,6 +34,14 @@ SqlConfEntries readSqlConfEntries(const IniFile &ini)
     e.connectionType = ini.readInteger(kSection, QStringLiteral("uctype"), 0);
     e.dbpath = text(ini, "dbpath");
     return e;
+}
+
+} // namespace
+
+SqlConfEntries readSqlConfEntries(const IniFile &ini)
+{
+    // One reading: never some connection values new and some old.
+    return entriesOf(ini.snapshot());
 }
 
 bool writeSqlConfEntries(IniFile &ini, const SqlConfEntries &e)
@@ -62,14 +68,15 @@ bool writeConnectionTested(IniFile &ini, bool succeeded)
                            succeeded ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-SqlConf readSqlConf(const IniFile &ini, const QString &programFolder)
+SqlConf readSqlConf(const IniFile &file, const QString &programFolder)
 {
-    const SqlConfEntries e = readSqlConfEntries(ini);
+    const IniValues ini = file.snapshot();
+    const SqlConfEntries e = entriesOf(ini);
     SqlConf conf;
     conf.csts = text(ini, "csts", QStringLiteral("0"));
     conf.refusal = e.refusal;
     conf.datePattern = e.datePattern;
-    conf.lastUser = AppSettings(ini).lastUser();
+    conf.lastUser = AppSettings(file).lastUser();
     ConnectionSettings &c = conf.connection;
     c.engine = e.engine;
     c.server = e.server;

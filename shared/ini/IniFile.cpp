@@ -151,27 +151,49 @@ bool IniFile::exists() const
     return QFile::exists(m_path);
 }
 
+IniValues IniFile::snapshot() const
+{
+    Content content;
+    IniValues values;
+    if (load(m_path, &content))
+        values.m_lines = std::move(content.lines);
+    return values;
+}
+
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    Content content;
-    if (!load(m_path, &content))
-        return defaultValue;
-    const Location at = locate(content.lines, section.trimmed(), key.trimmed());
-    if (at.keyLine < 0)
-        return defaultValue;
-    const QString text = textOf(content.lines.at(at.keyLine));
-    return text.mid(text.indexOf(u'=') + 1);
+    return snapshot().readString(section, key, defaultValue);
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    return snapshot().readInteger(section, key, defaultValue);
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return snapshot().readBool(section, key, defaultValue);
+}
+
+QString IniValues::readString(const QString &section, const QString &key,
+                              const QString &defaultValue) const
+{
+    const Location at = locate(m_lines, section.trimmed(), key.trimmed());
+    if (at.keyLine < 0)
+        return defaultValue;
+    const QString text = textOf(m_lines.at(at.keyLine));
+    return text.mid(text.indexOf(u'=') + 1);
+}
+
+int IniValues::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
     bool ok = false;
     const int value = readString(section, key).trimmed().toInt(&ok);
     return ok ? value : defaultValue;
 }
 
-bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+bool IniValues::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
     bool ok = false;
     const qlonglong value = readString(section, key).trimmed().toLongLong(&ok);

@@ -13,6 +13,7 @@
 // two programs writing at once do not lose each other's keys. The file is left
 // readable and writable by its owner only, since it holds connection
 // credentials.
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 
@@ -36,6 +37,24 @@ private:
     QList<Entry> m_entries;
 };
 
+// The file's keys as they stood at one reading. Values that belong together
+// (a report request, the connection settings) are read from one snapshot, so
+// a write by another program between two keys cannot mix old and new.
+class IniValues
+{
+public:
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue = QString()) const;
+    // Absent or not a whole number (blanks around it allowed): defaultValue.
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    // A whole number other than 0 is true; absent or not a number: defaultValue.
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+
+private:
+    friend class IniFile;
+    QByteArrayList m_lines; // without their '\n'; empty for a missing or unreadable file
+};
+
 class IniFile
 {
 public:
@@ -46,11 +65,12 @@ public:
     QString notWrittenMessage() const;
     bool exists() const;
 
+    // Every key as the file holds it now, in one reading.
+    IniValues snapshot() const;
+    // One key each, from a reading of their own (see IniValues).
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
-    // Absent or not a whole number (blanks around it allowed): defaultValue.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
-    // A whole number other than 0 is true; absent or not a number: defaultValue.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
     // Writes every key of `batch` in one replacement of the file. False, with

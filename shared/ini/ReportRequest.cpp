@@ -84,8 +84,10 @@ bool writeTitleChoice(IniFile &ini, const TitleChoice &choice)
                          .setInteger(kSection, kLetterheads, choice.twoLetterheads ? 2 : 1));
 }
 
-ReportRequest readReportRequest(const IniFile &ini)
+ReportRequest readReportRequest(const IniFile &file)
 {
+    // One reading: never the keys of two requests mixed.
+    const IniValues ini = file.snapshot();
     ReportRequest request;
     request.ts = ini.readInteger(kSection, kTs, -1);
     request.mrid = ini.readInteger(kSection, kMrid, -1);

@@ -1,13 +1,36 @@
 #include "shared/sys/LateLibrary.h"
 
+#include <dlfcn.h>
+
 namespace ostrivo {
 
-LateLibrary::LateLibrary(const QString &fileName) : m_library(fileName)
+namespace {
+
+QString lastLoaderError()
 {
-    m_library.setLoadHints(QLibrary::PreventUnloadHint);
-    m_open = m_library.load();
-    if (!m_open)
-        m_error = m_library.errorString();
+    const char *reason = dlerror();
+    return reason ? QString::fromLocal8Bit(reason) : QString();
+}
+
+} // namespace
+
+// dlopen with the SONAME as it stands: the dynamic linker finds it on its own
+// search path at once (and returns the copy a Qt driver already loaded), where
+// QLibrary would first try the name with its own suffixes in every folder.
+LateLibrary::LateLibrary(const QString &fileName)
+{
+    m_handle = dlopen(fileName.toLocal8Bit().constData(), RTLD_NOW | RTLD_NODELETE);
+    if (!m_handle)
+        m_error = lastLoaderError();
+}
+
+void *LateLibrary::symbol(const char *name)
+{
+    dlerror();
+    void *address = dlsym(m_handle, name);
+    if (!address && m_error.isEmpty())
+        m_error = QStringLiteral("%1: %2").arg(QLatin1String(name), lastLoaderError());
+    return address;
 }
 
 } // namespace ostrivo

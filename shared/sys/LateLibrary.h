@@ -2,7 +2,6 @@
 // A shared library opened when a command first needs it rather than when the
 // program starts, and kept for the program's life so that the functions taken
 // from it stay valid.
-#include <QLibrary>
 #include <QString>
 
 namespace ostrivo {
@@ -11,15 +10,15 @@ class LateLibrary {
 public:
     // Opens the library by its file name (its SONAME): failure is in error().
     explicit LateLibrary(const QString &fileName);
+    LateLibrary(const LateLibrary &) = delete;
+    LateLibrary &operator=(const LateLibrary &) = delete;
 
     // Takes the function `name` into `into`; false (and error() says why) when
     // the library is not open or has no such function.
     template <typename Function>
     bool resolve(const char *name, Function &into)
     {
-        into = m_open ? reinterpret_cast<Function>(m_library.resolve(name)) : nullptr;
-        if (!into && m_error.isEmpty())
-            m_error = m_library.errorString();
+        into = m_handle ? reinterpret_cast<Function>(symbol(name)) : nullptr;
         return into != nullptr;
     }
 
@@ -27,8 +26,10 @@ public:
     const QString &error() const { return m_error; }
 
 private:
-    QLibrary m_library;
-    bool m_open = false;
+    // The function's address, or null with the reason kept in m_error.
+    void *symbol(const char *name);
+
+    void *m_handle = nullptr;  // never closed: resolved functions stay valid
     QString m_error;
 };
 

@@ -130,6 +130,23 @@ TEST_F(IniFileTest, TypedReads)
     EXPECT_TRUE(ini.readBool(QStringLiteral("S"), QStringLiteral("absent"), true));
 }
 
+TEST_F(IniFileTest, ASnapshotKeepsTheKeysAsTheyStoodWhenRead)
+{
+    put("[mrvk]\nts=1\nmrid=10\n");
+    IniFile ini(path());
+    const IniValues before = ini.snapshot();
+    ASSERT_TRUE(ini.write(IniBatch()
+                              .setInteger(QStringLiteral("mrvk"), QStringLiteral("ts"), 2)
+                              .setInteger(QStringLiteral("mrvk"), QStringLiteral("mrid"), 20)));
+    EXPECT_EQ(before.readInteger(QStringLiteral("MRVK"), QStringLiteral("ts"), -1), 1);
+    EXPECT_EQ(before.readInteger(QStringLiteral("mrvk"), QStringLiteral("mrid"), -1), 10);
+    EXPECT_EQ(ini.snapshot().readInteger(QStringLiteral("mrvk"), QStringLiteral("mrid"), -1), 20);
+
+    const IniValues missing = IniFile(m_dir.filePath(QStringLiteral("yok.ini"))).snapshot();
+    EXPECT_EQ(missing.readString(QStringLiteral("mrvk"), QStringLiteral("ts"), QStringLiteral("d")),
+              QStringLiteral("d"));
+}
+
 TEST_F(IniFileTest, TypedWrites)
 {
     IniFile ini(path());
