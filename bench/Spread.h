@@ -57,4 +57,16 @@ inline void printAgainstFloor(QTextStream &out, const QString &what, const Sprea
     out.flush();
 }
 
+// The same line for a floor given for reference, with no goal.
+inline void printBesideFloor(QTextStream &out, const QString &what, const Spread &ours, const Spread &floor)
+{
+    const double ratio = floor.median > 0 ? ours.median / floor.median : 0;
+    out << QStringLiteral("  %1 %2 ms   floor %3 ms   ratio %4 (for reference)\n")
+               .arg(what, -34)
+               .arg(spreadText(ours), 24)
+               .arg(spreadText(floor), 24)
+               .arg(ratio, 0, 'f', 2);
+    out.flush();
+}
+
 } // namespace ostrivo::bench

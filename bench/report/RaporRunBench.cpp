@@ -105,8 +105,10 @@ void runRaporRunBenchmark(QTextStream &out)
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString rapor = bin.filePath(QStringLiteral("Rapor"));
     const QString floorProgram = bin.filePath(QStringLiteral("pdf_floor"));
+    const QString readingFloorProgram = bin.filePath(QStringLiteral("pdf_floor_reading"));
     out << QStringLiteral("\nRapor --pdf of a one-page order read from the database, beside a plain "
-                          "QPdfWriter program; min / median / max of %1, taking turns\n")
+                          "QPdfWriter program (and, for reference, a plain program that reads the order and "
+                          "writes it in the same three faces); min / median / max of %1, taking turns\n")
                .arg(kRepeats);
     forEachEngine(out, [&](db::Database &database, const BenchDatabase &target) {
         const int title = seedOrder(database);
@@ -117,6 +119,17 @@ void runRaporRunBenchmark(QTextStream &out)
         const QString floorPdf = QDir(folder.path()).filePath(QStringLiteral("floor.pdf"));
         const QStringList environment{QStringLiteral("OSTRIVO_HOME=") + folder.path(),
                                       QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+        const db::ConnectionSettings &settings = target.settings();
+        const bool postgres = settings.engine == db::Engine::PostgreSQL;
+        const QStringList readingArguments{QDir(folder.path()).filePath(QStringLiteral("reading.pdf")),
+                                           postgres ? QStringLiteral("--postgresql") : settings.sqliteFile()};
+        QStringList readingEnvironment = environment;
+        if (postgres)
+            readingEnvironment << QStringLiteral("PGHOST=") + settings.host()
+                               << QStringLiteral("PGPORT=%1").arg(settings.port())
+                               << QStringLiteral("PGUSER=") + settings.user
+                               << QStringLiteral("PGPASSWORD=") + settings.password
+                               << QStringLiteral("PGDATABASE=") + settings.database;
         const auto rapor1 = [&] {
             if (!writeReportRequest(ini, ReportRequest::forDocument(DocumentKind::order(), 1, title)))
                 fail(QStringLiteral("request not written"));
@@ -124,13 +137,17 @@ void runRaporRunBenchmark(QTextStream &out)
         };
         rapor1();  // warm-up
         runOnce(floorProgram, {floorPdf}, environment);
-        std::vector<double> ours, floor;
+        runOnce(readingFloorProgram, readingArguments, readingEnvironment);
+        std::vector<double> ours, floor, readingFloor;
         for (int i = 0; i < kRepeats; ++i) {
             ours.push_back(rapor1());
             floor.push_back(runOnce(floorProgram, {floorPdf}, environment));
+            readingFloor.push_back(runOnce(readingFloorProgram, readingArguments, readingEnvironment));
         }
-        printAgainstFloor(out, QStringLiteral("Rapor --pdf, %1").arg(db::engineName(database.engine())),
-                          spreadOf(ours), spreadOf(floor), 1.5);
+        const QString engine = db::engineName(database.engine());
+        printAgainstFloor(out, QStringLiteral("Rapor --pdf, %1").arg(engine), spreadOf(ours), spreadOf(floor), 1.5);
+        printBesideFloor(out, QStringLiteral("  beside a plain reader, %1").arg(engine), spreadOf(ours),
+                         spreadOf(readingFloor));
     });
 }
 
