@@ -256,6 +256,11 @@ bool IniFile::write(const IniBatch &batch)
         if (!storable(entry.section, entry.key, entry.value))
             return false;
     }
+    return change([&batch](const IniValues &) { return batch; });
+}
+
+bool IniFile::change(const std::function<IniBatch(const IniValues &)> &decide)
+{
     // Read, change and replace under the lock: a writer in another program
     // waits, then reads the file with these keys in it.
     QLockFile lock(m_path + QStringLiteral(".lock"));
@@ -265,6 +270,15 @@ bool IniFile::write(const IniBatch &batch)
     Content content;
     if (!load(m_path, &content))
         return false;
+    IniValues current;
+    current.m_lines = content.lines;
+    const IniBatch batch = decide(current);
+    if (batch.entries().isEmpty())
+        return true;
+    for (const IniBatch::Entry &entry : batch.entries()) {
+        if (!storable(entry.section, entry.key, entry.value))
+            return false;
+    }
     for (const IniBatch::Entry &entry : batch.entries())
         apply(content, entry.section, entry.key, entry.value);
     return save(m_path, content);

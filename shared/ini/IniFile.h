@@ -14,6 +14,7 @@
 // readable and writable by its owner only, since it holds connection
 // credentials.
 #include <QByteArrayList>
+#include <functional>
 #include <QList>
 #include <QString>
 
@@ -79,6 +80,11 @@ public:
     // line break in the value, an empty name, '=' in the key, ']' in the
     // section, a key starting like a comment or a section header.
     bool write(const IniBatch &batch);
+    // A read and a write as one: under the lock, `decide` sees the keys as they
+    // stand and returns the batch to write (empty: nothing is written). False,
+    // without calling `decide`, when the lock is not had or the file cannot be
+    // read; false when the batch cannot be stored, as for write().
+    bool change(const std::function<IniBatch(const IniValues &)> &decide);
     // One key: a batch of one.
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);

@@ -84,10 +84,10 @@ bool writeTitleChoice(IniFile &ini, const TitleChoice &choice)
                          .setInteger(kSection, kLetterheads, choice.twoLetterheads ? 2 : 1));
 }
 
-ReportRequest readReportRequest(const IniFile &file)
+namespace {
+
+ReportRequest requestOf(const IniValues &ini)
 {
-    // One reading: never the keys of two requests mixed.
-    const IniValues ini = file.snapshot();
     ReportRequest request;
     request.ts = ini.readInteger(kSection, kTs, -1);
     request.mrid = ini.readInteger(kSection, kMrid, -1);
@@ -101,19 +101,44 @@ ReportRequest readReportRequest(const IniFile &file)
     return request;
 }
 
-std::optional<ReportRequest> takeReportRequest(IniFile &ini)
+// The keys that clear `request`, in one write: no other program finds half a request.
+IniBatch clearing(const ReportRequest &request)
 {
-    const ReportRequest request = readReportRequest(ini);
-    if (!request.acceptable())
-        return std::nullopt;
-    // Cleared in one write, so no other program finds half a request.
     IniBatch cleared = documentKeys(-1, -1, -1, {});
     if (!request.tdt.isEmpty())
         cleared.setString(kSection, kDeliveryDay, QString());
     if (request.rev != 0)
         cleared.setInteger(kSection, kRevision, 0);
-    (void)ini.write(cleared);
-    return request;
+    return cleared;
+}
+
+} // namespace
+
+ReportRequest readReportRequest(const IniFile &ini)
+{
+    // One reading: never the keys of two requests mixed.
+    return requestOf(ini.snapshot());
+}
+
+std::optional<ReportRequest> takeReportRequest(IniFile &ini)
+{
+    // Read and cleared under one hold of the lock, so that a request the
+    // editor writes meanwhile is neither mixed in nor cleared unread.
+    std::optional<ReportRequest> taken;
+    bool decided = false;
+    (void)ini.change([&](const IniValues &values) {
+        decided = true;
+        const ReportRequest request = requestOf(values);
+        if (!request.acceptable())
+            return IniBatch();
+        taken = request;
+        return clearing(request);
+    });
+    if (decided)
+        return taken;
+    // The lock was not had: the request is printed all the same and stays.
+    const ReportRequest request = readReportRequest(ini);
+    return request.acceptable() ? std::optional<ReportRequest>(request) : std::nullopt;
 }
 
 } // namespace ostrivo

@@ -6,7 +6,11 @@
 #include "support/ProgramFolder.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -114,6 +118,47 @@ TEST_F(ReportRequestTest, WritingAndTakingTheRequestAreOneChangeOfTheFileEach)
     EXPECT_EQ(*taken, written);
     EXPECT_FALSE(takeReportRequest(ini).has_value());
     EXPECT_EQ(changes.take(), 0) << "nothing to take: the file is left alone";
+}
+
+// A request the editor writes while Rapor takes the last one waits for the
+// take and is neither mixed into it nor cleared unread.
+TEST_F(ReportRequestTest, ARequestWrittenDuringATakeIsKeptForTheNextRun)
+{
+    ASSERT_TRUE(writeReportRequest(ini, ReportRequest::forDocument(DocumentKind::order(), 7, 1)));
+    std::future<bool> written;
+    std::optional<ReportRequest> taken;
+    ASSERT_TRUE(ini.change([&](const IniValues &values) {
+        written = std::async(std::launch::async, [] {
+            IniFile editor(settingsFilePath());
+            return writeReportRequest(editor, ReportRequest::forDocument(DocumentKind::quotation(), 9, 2));
+        });
+        // The editor's write cannot land before this change is stored.
+        EXPECT_EQ(written.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+        taken = ReportRequest();
+        taken->mrid = values.readInteger(QStringLiteral("mrvk"), QStringLiteral("mrid"), -1);
+        return IniBatch().setInteger(QStringLiteral("mrvk"), QStringLiteral("mrid"), -1);
+    }));
+    ASSERT_TRUE(written.get());
+    EXPECT_EQ(taken->mrid, 7);
+    const auto next = takeReportRequest(ini);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->mrid, 9);
+    EXPECT_EQ(next->ts, DocumentKind::quotation().reportCode());
+}
+
+// With the settings lock held elsewhere the document is still printed; its
+// request stays, as nothing could be written.
+TEST_F(ReportRequestTest, ATakeWithoutTheLockPrintsAndLeavesTheRequest)
+{
+    ASSERT_TRUE(writeReportRequest(ini, ReportRequest::forDocument(DocumentKind::order(), 7, 1)));
+    QLockFile other(settingsFilePath() + QStringLiteral(".lock"));
+    other.setStaleLockTime(0);
+    ASSERT_TRUE(other.lock());
+    const auto taken = takeReportRequest(ini);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->mrid, 7);
+    other.unlock();
+    EXPECT_EQ(readReportRequest(ini).mrid, 7);
 }
 
 TEST_F(ReportRequestTest, DeliveryNoteCarriesItsDayAndIsClearedWithTheRest)
