@@ -252,10 +252,6 @@ IniBatch &IniBatch::setBool(const QString &section, const QString &key, bool val
 
 bool IniFile::write(const IniBatch &batch)
 {
-    for (const IniBatch::Entry &entry : batch.entries()) {
-        if (!storable(entry.section, entry.key, entry.value))
-            return false;
-    }
     return change([&batch](const IniValues &) { return batch; });
 }
 

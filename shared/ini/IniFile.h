@@ -14,9 +14,10 @@
 // readable and writable by its owner only, since it holds connection
 // credentials.
 #include <QByteArrayList>
-#include <functional>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace ostrivo {
 
