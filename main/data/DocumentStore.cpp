@@ -75,11 +75,13 @@ QVariantList changedLineValues(const DocumentLine &l)
             CurrToBind(l.TUTAR)};
 }
 
+} // namespace
+
 // The change time to write: the save's own, unless a save in the same second
 // (or on a workstation whose clock runs ahead) already left that time or a
 // later one; then one second past it. Two saves of a document never leave the
 // same stamp, so a window still holding the older one is always refused.
-QString nextChangeTime(const QString &saveTime, const QString &loadedTime)
+QString DocumentStore::nextChangeTime(const QString &saveTime, const QString &loadedTime)
 {
     const QString pattern = QStringLiteral("dd.MM.yyyy HH:mm:ss");
     const QDateTime wanted = QDateTime::fromString(saveTime, pattern);
@@ -88,8 +90,6 @@ QString nextChangeTime(const QString &saveTime, const QString &loadedTime)
         return saveTime;
     return previous.addSecs(1).toString(pattern);
 }
-
-} // namespace
 
 SaveResult DocumentStore::failed(const db::DbError &error)
 {

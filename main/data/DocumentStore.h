@@ -148,6 +148,9 @@ private:
     // `loaded`, and its values.
     static QString stampGuard();
     static QVariantList stampGuardValues(const DocumentHeader &loaded);
+    // The UPDT_DATE a change made at `saveTime` leaves on a header that
+    // carries `loadedTime`: always later, so no stamp comes back.
+    static QString nextChangeTime(const QString &saveTime, const QString &loadedTime);
     // Why a write guarded by the stamp of `loaded` touched no header: gone,
     // changed (who and when), or, with the stamp unchanged, `otherwise`.
     SaveResult refusedChange(DocumentKind kind, const DocumentHeader &loaded,
@@ -161,6 +164,10 @@ private:
                                  int userRid, const QString &saveTime, QString &stamp,
                                  const QString &condition = {},
                                  const QVariantList &conditionValues = {});
+
+    // Sets the quotation converted into order `orderRid` waiting again,
+    // unlinked, with a stamp after the one it carries.
+    db::Status freeQuotationOf(int orderRid, int userRid, const QString &saveTime);
 
     // First in every change to a stored quotation: its printed or sent
     // version is kept as a revision (QuotationRevisions.cpp).

@@ -8,6 +8,8 @@
 #include "main/documents/QuotationRevisions.h"
 #include "shared/db/Database.h"
 
+#include <QSqlRecord>
+
 namespace ostrivo {
 
 namespace {
@@ -162,6 +164,32 @@ DocumentDeleteCheck DocumentStore::checkDelete(DocumentKind kind, const Document
     return orders.value() > 0 ? DocumentDeleteCheck::LinkedToOrder : DocumentDeleteCheck::Allowed;
 }
 
+db::Status DocumentStore::freeQuotationOf(int orderRid, int userRid, const QString &saveTime)
+{
+    // The quotation the order was made from waits again, free to be converted
+    // anew, instead of pointing at an order that is no more. Its new stamp
+    // follows the one it carries, as every change's does: the clock's time may
+    // be a stamp it had before (a change in the same second, a workstation
+    // whose clock runs behind), which a window loaded then still holds and
+    // would save over every change made since.
+    const auto converted = m_db.rows(
+        QStringLiteral("SELECT RID, UPDT_DATE FROM MTeklif WHERE R_ID = ? AND FDRUMU = ?"),
+        {orderRid, int(DocumentState::Completed)});
+    if (!converted)
+        return converted.status();
+    for (const QSqlRecord &quotation : converted.value()) {
+        const QString stamp = nextChangeTime(saveTime, quotation.value(1).toString());
+        const auto freed = m_db.exec(
+            QStringLiteral("UPDATE MTeklif SET FDRUMU = ?, R_ID = NULL, UPDT_USER = ?, "
+                           "UPDT_DATE = ? WHERE RID = ? AND FDRUMU = ?"),
+            {int(DocumentState::Waiting), userRid, stamp, quotation.value(0),
+             int(DocumentState::Completed)});
+        if (!freed)
+            return freed.status();
+    }
+    return {};
+}
+
 SaveResult DocumentStore::deleteDocument(DocumentKind kind, const DocumentHeader &loaded,
                                          int userRid, const QString &saveTime)
 {
@@ -198,14 +226,7 @@ SaveResult DocumentStore::deleteDocument(DocumentKind kind, const DocumentHeader
                                             QStringLiteral("S_MRID"));
             !gone)
             return gone.status();
-        // The quotation the order was made from waits again, free to be
-        // converted anew, instead of pointing at an order that is no more.
-        return m_db
-            .exec(QStringLiteral("UPDATE MTeklif SET FDRUMU = ?, R_ID = NULL, UPDT_USER = ?, "
-                                 "UPDT_DATE = ? WHERE R_ID = ? AND FDRUMU = ?"),
-                  {int(DocumentState::Waiting), userRid, saveTime, rid,
-                   int(DocumentState::Completed)})
-            .status();
+        return freeQuotationOf(rid, userRid, saveTime);
     });
     if (refused) {
         SaveResult why = refusedChange(kind, loaded, SaveOutcome::Refused);

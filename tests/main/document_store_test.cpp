@@ -255,6 +255,19 @@ TEST_P(DocumentStoreTest, SavesWithinOneSecondAndStateChangesAreNotOverwritten)
                        ConvertOutcome::Converted);
          },
          2},
+        {"converted, and its order deleted again",
+         [&](DocumentStore &there, const LoadedDocument &doc) {
+             const ConvertResult converted =
+                 there.convertToOrder(doc.header, doc.header, doc.lines, ali, second);
+             ASSERT_EQ(converted.outcome, ConvertOutcome::Converted);
+             const DocumentHeader order = there.load(DocumentKind::Order, converted.orderRid)->header;
+             ASSERT_EQ(there.deleteDocument(DocumentKind::Order, order, ali, second).outcome,
+                       SaveOutcome::Saved);
+             EXPECT_EQ(there.load(DocumentKind::Quotation, doc.header.RID)->header.UPDT_DATE.toStdString(),
+                       "03.01.2008 09:30:02")
+                 << "the freed quotation carries a stamp it had before";
+         },
+         1},
     };
     auto other = testDb->open();
     DocumentStore here(*db);
