@@ -203,8 +203,6 @@ db::Result<ReportDocument> loadDeliveryNote(db::Database &database, const Report
     if (!day.isValid())
         return db::DbError{QStringLiteral("Teslimat tarihi okunamadı: ") + request.tdt, QString()};
     ReportDocument document;
-    document.reportKind = request.ts;
-    document.headerRid = request.mrid;
     document.deliveryNote = true;
     document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
     document.documentCaption = QStringLiteral("İrsaliye");
@@ -246,8 +244,6 @@ db::Result<ReportDocument> loadReport(db::Database &database, const ReportReques
         return db::DbError{QStringLiteral("Belge türü tanınmadı: %1").arg(request.ts), QString()};
 
     ReportDocument document;
-    document.reportKind = request.ts;
-    document.headerRid = request.mrid;
     document.layout = request.twoLetterheads() ? LayoutChoice::Two : LayoutChoice::One;
     document.documentCaption =
         kind->isQuotation() ? QStringLiteral("Teklif Fişi") : QStringLiteral("Sipariş Fişi");

@@ -3,7 +3,6 @@
 #include "main/ui/Controls.h"
 #include "shared/text/DisplayFormat.h"
 #include "shared/ui/AmountEdit.h"
-#include "shared/text/Dates.h"
 #include "shared/ui/DateEdit.h"
 #include "shared/ui/EnterAsTab.h"
 #include "shared/ui/Placement.h"

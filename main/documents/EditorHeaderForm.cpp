@@ -5,7 +5,6 @@
 #include "shared/ui/EnterAsTab.h"
 #include "shared/text/TrText.h"
 #include "shared/ui/AmountEdit.h"
-#include "shared/text/Dates.h"
 #include "shared/ui/DateEdit.h"
 #include "ui_Tyeni_teklif_2.h"
 

@@ -16,12 +16,9 @@ const QString kHeaders = QStringLiteral("MTeklifRev");
 const QString kLines = QStringLiteral("DTeklifRev");
 const QString kMarks = QStringLiteral("TeklifIsaret");
 
-QString columnList(const QString &table, const QString &prefix = {})
+QString columnList(const QString &table)
 {
-    QStringList columns = db::tableColumns(table);
-    for (QString &column : columns)
-        column.prepend(prefix);
-    return columns.join(QStringLiteral(", "));
+    return db::tableColumns(table).join(QStringLiteral(", "));
 }
 
 } // namespace

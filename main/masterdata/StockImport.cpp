@@ -8,7 +8,6 @@
 #include "shared/text/TrText.h"
 
 #include <QSet>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,6 @@ public:
 
     // Sets Panel1's text, shows the banner centred and repaints it at once.
     void showMessage(const QString &text) { showText(text); }
-    QString message() const { return text(); }
 };
 
 } // namespace ostrivo

@@ -55,8 +55,6 @@ struct ReportDocument {
     QString numberCaption;    // "Teklif No" / "Sipariş No" / "İrsaliye No"
     QString kindName;         // "Teklif" / "Sipariş" / "İrsaliye", in the preview's title
     QString dateCaption = QStringLiteral("Tarih");  // a delivery note: "Sevk Tarihi"
-    int reportKind = -1;      // the request's ts: 1 quotation, 2 order, 3 delivery note
-    int headerRid = -1;       // the request's mrid: the document (a delivery note: the order)
     Letterhead letterheadA;
     Letterhead letterheadB;   // layout 2 only
 

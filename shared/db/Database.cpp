@@ -242,6 +242,13 @@ Result<std::vector<QSqlRecord>> Database::rows(const QString &sql, const QVarian
     return result;
 }
 
+void *nativeHandle(const QSqlDatabase &connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    return handle.isValid() && handle.constData() ? *static_cast<void *const *>(handle.constData())
+                                                  : nullptr;
+}
+
 Result<int> Database::runNative(const QString &sql,
                                 const std::function<Result<int>(void *handle)> &work)
 {
@@ -249,11 +256,11 @@ Result<int> Database::runNative(const QString &sql,
         return failed(DbError{connected.message(), sql});
     if (auto refused = refusal(sql))
         return failed(*refused);
-    const QVariant handle = connection().driver()->handle();
-    if (!handle.isValid() || !handle.constData())
+    void *const handle = nativeHandle(connection());
+    if (!handle)
         return failed(DbError{QStringLiteral("Veri tabanı sürücüsünün bağlantısı alınamadı."), sql});
     ++m_statements;
-    Result<int> done = work(*static_cast<void *const *>(handle.constData()));
+    Result<int> done = work(handle);
     if (m_observer)
         m_observer(sql);
     if (!done)

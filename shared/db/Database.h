@@ -25,6 +25,10 @@ public:
     virtual ~ConnectionState() = default;
 };
 
+// The driver's own handle of an open connection (PGconn *, sqlite3 *); null
+// when the driver gives none.
+void *nativeHandle(const QSqlDatabase &connection);
+
 class Database {
 public:
     explicit Database(ConnectionSettings settings);
@@ -74,6 +78,18 @@ public:
     // dropped when the connection closes.
     ConnectionState *connectionState() const { return m_connectionState.get(); }
     void setConnectionState(std::unique_ptr<ConnectionState> state);
+    // The state as a T, made from `args` (in place of any other) when the
+    // connection holds none of that type yet.
+    template <class T, class... Args>
+    T &connectionStateAs(Args &&...args)
+    {
+        if (auto *state = dynamic_cast<T *>(m_connectionState.get()))
+            return *state;
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        T &state = *made;
+        setConnectionState(std::move(made));
+        return state;
+    }
 
     // Runs work inside one transaction: committed when it returns success, rolled
     // back otherwise. A call inside another transaction joins it: when the inner

@@ -73,11 +73,8 @@ private:
 // A value as PostgreSQL's text form (what a text parameter or a COPY field
 // holds before escaping); nothing for NULL.
 std::optional<QByteArray> postgresText(const QVariant &value);
-// Appends one field of COPY's text format: backslash, tab, newline and
-// carriage return escaped, \N for NULL.
-void appendCopyField(QByteArray &out, const std::optional<QByteArray> &text);
-// appendCopyField of postgresText(value), numbers written without a text of
-// their own.
+// Appends one field of COPY's text format holding `value` (postgresText,
+// escaped; \N for NULL), numbers written without a text of their own.
 void appendCopyValue(QByteArray &out, const QVariant &value);
 
 // `program` in the newest versioned folder of `root` (root/<version>/bin/program)

@@ -29,16 +29,6 @@ public:
     QHash<QString, QHash<QString, QString>> typesOf;  // table -> column -> type (upper case)
 };
 
-PostgresState &stateOf(Database &db)
-{
-    if (auto *state = dynamic_cast<PostgresState *>(db.connectionState()))
-        return *state;
-    auto made = std::make_unique<PostgresState>();
-    PostgresState &state = *made;
-    db.setConnectionState(std::move(made));
-    return state;
-}
-
 // Runs `work` on the driver's libpq connection, as runNative does, with the
 // library's functions (loaded on the first call).
 Result<int> onLibPq(Database &db, const QString &sql,
@@ -132,6 +122,25 @@ bool appendNumber(QByteArray &out, const QVariant &value)
     return true;
 }
 
+// One field of COPY's text format: backslash, tab, newline and carriage
+// return escaped, \N for NULL.
+void appendCopyField(QByteArray &out, const std::optional<QByteArray> &text)
+{
+    if (!text) {
+        out += "\\N";
+        return;
+    }
+    for (const char c : *text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+
 } // namespace
 
 void appendCopyValue(QByteArray &out, const QVariant &value)
@@ -165,23 +174,6 @@ std::optional<QByteArray> postgresText(const QVariant &value)
     }
     default:
         return value.toString().toUtf8();
-    }
-}
-
-void appendCopyField(QByteArray &out, const std::optional<QByteArray> &text)
-{
-    if (!text) {
-        out += "\\N";
-        return;
-    }
-    for (const char c : *text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
-        }
     }
 }
 
@@ -326,8 +318,9 @@ Result<RowSet> PostgresDialect::readAll(Database &db, const QString &sql) const
 Result<QHash<QString, QString>> PostgresDialect::columnTypes(Database &db, const QString &table) const
 {
     const QString name = table.toUpper();
-    if (const auto known = stateOf(db).typesOf.constFind(name); known != stateOf(db).typesOf.constEnd())
-        return known.value();
+    const auto &known = db.connectionStateAs<PostgresState>().typesOf;
+    if (const auto found = known.constFind(name); found != known.constEnd())
+        return found.value();
     auto types = db.rows(QStringLiteral("SELECT upper(column_name), data_type FROM "
                                         "information_schema.columns WHERE table_name = lower(?) "
                                         "AND table_schema = current_schema()"),
@@ -338,7 +331,7 @@ Result<QHash<QString, QString>> PostgresDialect::columnTypes(Database &db, const
     for (const QSqlRecord &row : types.value())
         typeOf.insert(row.value(0).toString(), row.value(1).toString());
     // Read again on the next connection: the state goes with this one.
-    stateOf(db).typesOf.insert(name, typeOf);
+    db.connectionStateAs<PostgresState>().typesOf.insert(name, typeOf);
     return typeOf;
 }
 

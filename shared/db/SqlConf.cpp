@@ -76,7 +76,7 @@ SqlConf readSqlConf(const IniFile &file, const QString &programFolder)
     conf.csts = text(ini, "csts", QStringLiteral("0"));
     conf.refusal = e.refusal;
     conf.datePattern = e.datePattern;
-    conf.lastUser = AppSettings(file).lastUser();
+    conf.lastUser = AppSettings::lastUser(ini);
     ConnectionSettings &c = conf.connection;
     c.engine = e.engine;
     c.server = e.server;

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace ostrivo::db {
@@ -62,9 +61,8 @@ int registerTurkishCollation(void *handle)
 
 Status SqliteDialect::prepareSession(Database &db) const
 {
-    const QVariant handle = db.connection().driver()->handle();
-    if (!handle.isValid() || !handle.constData()
-        || registerTurkishCollation(*static_cast<void *const *>(handle.constData())) != SQLITE_OK)
+    void *const handle = nativeHandle(db.connection());
+    if (!handle || registerTurkishCollation(handle) != SQLITE_OK)
         return Status::failure(QStringLiteral("Türkçe sıralama veri tabanı bağlantısına eklenemedi."),
                                QStringLiteral("connect"));
     return {};
@@ -153,7 +151,8 @@ Status copyThroughSqlite(const QString &source, const QString &target)
             copied = Status::failure(restore::kUnreadable.arg(source), QStringLiteral("restore"));
         } else {
             // The copy rebuilds the indexes, some of them in the Turkish order.
-            registerTurkishCollation(*static_cast<void *const *>(db.driver()->handle().constData()));
+            if (void *const handle = nativeHandle(db))
+                registerTurkishCollation(handle);
             QSqlQuery query(db);
             if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
                 copied = Status::failure(restore::kDamaged.arg(query.lastError().text()),

@@ -41,16 +41,6 @@ private:
     QHash<QString, sqlite3_stmt *> m_statements;
 };
 
-SqliteState &stateOf(Database &db, const SqliteApi &sqlite)
-{
-    if (auto *state = dynamic_cast<SqliteState *>(db.connectionState()))
-        return *state;
-    auto made = std::make_unique<SqliteState>(sqlite);
-    SqliteState &state = *made;
-    db.setConnectionState(std::move(made));
-    return state;
-}
-
 DbError failure(const SqliteApi &sqlite, sqlite3 *handle, const QString &sql,
                 const QVariantList &values = {})
 {
@@ -99,7 +89,7 @@ Result<int> runPerRow(const SqliteDialect &dialect, Database &db, const QString 
             return DbError{missing, sql};
         const SqliteApi &sqlite = *loaded;
         auto *handle = static_cast<sqlite3 *>(raw);
-        sqlite3_stmt *statement = stateOf(db, sqlite).statement(handle, sql);
+        sqlite3_stmt *statement = db.connectionStateAs<SqliteState>(sqlite).statement(handle, sql);
         if (!statement)
             return failure(sqlite, handle, sql);
         int touched = 0;

@@ -17,7 +17,12 @@ QString listKey(const char *name, SavedList list)
 
 QString AppSettings::lastUser() const
 {
-    return m_file.readString(kSqlConf, QStringLiteral("LUsr"));
+    return lastUser(m_file.snapshot());
+}
+
+QString AppSettings::lastUser(const IniValues &values)
+{
+    return values.readString(kSqlConf, QStringLiteral("LUsr"));
 }
 
 bool AppSettings::setLastUser(const QString &name)

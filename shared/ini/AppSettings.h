@@ -29,8 +29,10 @@ public:
     const IniFile &file() const { return m_file; }
     bool exists() const { return m_file.exists(); }
 
-    // [SQLConf] LUsr: the name last signed in with.
+    // [SQLConf] LUsr: the name last signed in with; the second from a
+    // reading already made.
     QString lastUser() const;
+    static QString lastUser(const IniValues &values);
     bool setLastUser(const QString &name);
 
     // [AYARLAR] BackupDir: the backup folder as chosen, "" when none was.

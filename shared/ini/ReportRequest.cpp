@@ -61,15 +61,17 @@ QDate ReportRequest::deliveryDay() const
 
 bool writeReportRequest(IniFile &ini, const ReportRequest &request)
 {
-    // One write: Rapor never finds half a request.
-    IniBatch batch = documentKeys(request.ts, request.mrid, request.tid, request.totals);
-    if (request.isDeliveryNote())
-        batch.setString(kSection, kDeliveryDay, request.tdt);
-    // A revision left by a request that was never taken must not print in
-    // place of the quotation itself.
-    if (request.rev > 0 || ini.readInteger(kSection, kRevision, 0) != 0)
-        batch.setInteger(kSection, kRevision, request.rev);
-    return ini.write(batch);
+    // One change: Rapor never finds half a request.
+    return ini.change([&request](const IniValues &now) {
+        IniBatch batch = documentKeys(request.ts, request.mrid, request.tid, request.totals);
+        if (request.isDeliveryNote())
+            batch.setString(kSection, kDeliveryDay, request.tdt);
+        // A revision left by a request that was never taken must not print in
+        // place of the quotation itself.
+        if (request.rev > 0 || now.readInteger(kSection, kRevision, 0) != 0)
+            batch.setInteger(kSection, kRevision, request.rev);
+        return batch;
+    });
 }
 
 TitleChoice readTitleChoice(const IniFile &ini)

@@ -234,7 +234,6 @@ struct CellParts {
     double number = 0;
     qint64 index = -1;          // of a shared string; -1 when <v> is empty
     bool badIndex = false;      // a shared-string index that is no number
-    bool plainText = false;     // a number whose text was made from its digits
 };
 
 // The text numberText() gives for a number written as plain decimal digits
@@ -302,10 +301,8 @@ void takeValue(CellParts &cell, QByteArrayView bytes, const QLocale &locale)
     }
     if (cell.type == CellParts::Number && cell.style.kind == NumberStyle::Plain) {
         cell.value = plainDecimalText(trimmed, locale);
-        if (!cell.value.isEmpty()) {
-            cell.plainText = true;
-            return;
-        }
+        if (!cell.value.isEmpty())
+            return;  // the text made from its digits: no number to style
     }
     if (cell.type == CellParts::Number && !trimmed.isEmpty()) {
         cell.number = QByteArray::fromRawData(trimmed.data(), trimmed.size()).toDouble(&cell.hasNumber);
@@ -354,9 +351,8 @@ QString cellText(const CellParts &cell, const QStringList &shared, bool date1904
     if (cell.type == CellParts::Inline)
         return cell.inlineText;
     if (cell.type == CellParts::Number)
-        return cell.hasNumber && !cell.plainText
-                   ? styledNumberText(cell.number, cell.style, date1904, locale)
-                   : cell.value;
+        return cell.hasNumber ? styledNumberText(cell.number, cell.style, date1904, locale)
+                              : cell.value;
     if (cell.type == CellParts::FormulaText)
         return unescapeText(cell.value);  // a formula's text result
     if (cell.type == CellParts::IsoDate)  // an ISO date and time: "2021-01-01 10:10:10"

@@ -459,13 +459,4 @@ bool XmlScanner::readElementBytes(QByteArrayView &bytes)
     return true;
 }
 
-bool XmlScanner::readElementText(QString &text)
-{
-    QByteArrayView bytes;
-    if (!readElementBytes(bytes))
-        return false;
-    text = QString::fromUtf8(bytes);
-    return true;
-}
-
 } // namespace ostrivo::sheet::detail

@@ -43,19 +43,14 @@ public:
     // document is not well formed (errorText).
     Token next();
 
-    // StartElement and EndElement: the local name.
-    QByteArrayView name() const { return m_name; }
+    // StartElement and EndElement: whether the local name is `localName`.
     bool isNamed(QByteArrayView localName) const { return same(m_name, localName); }
     // StartElement: the value of the attribute of that local name, entities
     // resolved; empty when absent. Valid until the next call.
     QByteArrayView attribute(QByteArrayView localName);
-    // Text: the UTF-8 text, entities resolved. Valid until the next call.
-    QByteArrayView textBytes() const { return m_text; }
-    QString text() const { return QString::fromUtf8(m_text); }
     // StartElement: reads to the element's end; the text inside it, that of
-    // inner elements included. False on an error.
-    bool readElementText(QString &text);
-    // The same as UTF-8, valid until the next call.
+    // inner elements included, as UTF-8 valid until the next call. False on an
+    // error.
     bool readElementBytes(QByteArrayView &bytes);
 
     QString errorText() const { return m_error; }

@@ -18,9 +18,4 @@ namespace ostrivo {
 int compareTurkishUtf8(QByteArrayView a, QByteArrayView b);
 int compareTurkish(const QString &a, const QString &b);
 
-// A strict "sorts before", for std::sort and friends.
-struct TurkishLess {
-    bool operator()(const QString &a, const QString &b) const { return compareTurkish(a, b) < 0; }
-};
-
 } // namespace ostrivo

@@ -60,9 +60,4 @@ void Banner::showText(const QString &text)
     showCentredNow(this);
 }
 
-QString Banner::text() const
-{
-    return m_label->text();
-}
-
 } // namespace ostrivo::ui

@@ -35,10 +35,8 @@ public:
     // Sets the text, shows the banner centred and paints it at once, so the text
     // is visible before the caller's work keeps the event loop busy.
     void showText(const QString &text);
-    QString text() const;
 
 protected:
-    QLabel *label() const { return m_label; }
     // The panel's column, for a control below the text.
     QVBoxLayout *panelLayout() const { return m_panelLayout; }
 

@@ -3,7 +3,6 @@
 #include "main/data/TDATALAR.h"
 #include "main/shell/TLock.h"
 #include "main/shell/Tcikis_formu.h"
-#include "main/ui/Tislem_yapiliyordurlan2.h"
 #include "main/shell/Tmain_form.h"
 #include "main/ui/WindowRegistry.h"
 #include "shared/ini/IniFile.h"

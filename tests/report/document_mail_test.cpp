@@ -34,8 +34,6 @@ int mode(const QString &path)
 ReportDocument quotation()
 {
     ReportDocument d;
-    d.reportKind = 1;
-    d.headerRid = 40;
     d.documentCaption = QStringLiteral("Teklif Fişi");
     d.kindName = QStringLiteral("Teklif");
     d.documentNumber = QStringLiteral("12.40");
