@@ -10,30 +10,45 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <optional>
+
 namespace ostrivo {
 
-bool handToRapor(TDATALAR &data, const ReportRequest &request)
+namespace {
+
+const QString kMailFailed = QStringLiteral("E-posta hazırlanamadı.");
+
+// Writes `request` for Rapor and gives Rapor's path; nothing, with the user
+// told, when the settings file could not be written.
+std::optional<QString> writeForRapor(TDATALAR &data, const ReportRequest &request)
 {
     IniFile settings(data.settingsFile());
-    if (!writeReportRequest(settings, request))
-        return false;
-    const QString program = data.programFile(QStringLiteral("Rapor"));
-    if (QFileInfo(program).isFile())
-        ui::Desktop::startDetached(program, {}, data.programFolder());
-    return true;
+    if (!writeReportRequest(settings, request)) {
+        ui::Msg::warn(settings.notWrittenMessage());
+        return std::nullopt;
+    }
+    return data.programFile(QStringLiteral("Rapor"));
 }
 
-bool mailThroughRapor(TDATALAR &data, const ReportRequest &request)
+} // namespace
+
+void handToRapor(TDATALAR &data, const ReportRequest &request)
 {
-    IniFile settings(data.settingsFile());
-    if (!writeReportRequest(settings, request))
-        return false;
-    const QString program = data.programFile(QStringLiteral("Rapor"));
+    const std::optional<QString> program = writeForRapor(data, request);
+    if (program && QFileInfo(*program).isFile())
+        ui::Desktop::startDetached(*program, {}, data.programFolder());
+}
+
+void mailThroughRapor(TDATALAR &data, const ReportRequest &request)
+{
+    const std::optional<QString> found = writeForRapor(data, request);
+    if (!found)
+        return;
+    const QString &program = *found;
     if (!QFileInfo(program).isFile()) {
-        ui::Msg::error(ui::lineBreakFirst(QStringLiteral("E-posta hazırlanamadı.\r\n"
-                                                         "Rapor programı bulunamadı: ")
+        ui::Msg::error(ui::lineBreakFirst(kMailFailed + QStringLiteral("\r\nRapor programı bulunamadı: ")
                                           + program));
-        return true;
+        return;
     }
     // Owned by the application, not the window: closing the editor must not
     // end Rapor halfway.
@@ -50,21 +65,19 @@ bool mailThroughRapor(TDATALAR &data, const ReportRequest &request)
         // Rapor's last words on stderr; anything the platform printed before
         // them is left out.
         const QString output = QString::fromUtf8(rapor->readAllStandardError());
-        const QString heading = QStringLiteral("E-posta hazırlanamadı.");
-        QString text = output.mid(std::max<qsizetype>(0, output.lastIndexOf(heading))).trimmed();
+        QString text = output.mid(std::max<qsizetype>(0, output.lastIndexOf(kMailFailed))).trimmed();
         if (text.isEmpty())
-            text = heading + QStringLiteral("\nRapor yarıda kaldı.");
+            text = kMailFailed + QStringLiteral("\nRapor yarıda kaldı.");
         ui::Msg::error(ui::lineBreakFirst(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
     });
     QObject::connect(rapor, &QProcess::errorOccurred, rapor, [rapor](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         rapor->deleteLater();
-        ui::Msg::error(ui::lineBreakFirst(QStringLiteral("E-posta hazırlanamadı.\r\nRapor başlatılamadı: ")
+        ui::Msg::error(ui::lineBreakFirst(kMailFailed + QStringLiteral("\r\nRapor başlatılamadı: ")
                                           + rapor->errorString()));
     });
     rapor->start();
-    return true;
 }
 
 } // namespace ostrivo

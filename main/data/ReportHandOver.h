@@ -6,12 +6,13 @@ namespace ostrivo {
 class TDATALAR;
 struct ReportRequest;
 
-// False when the settings file could not be written (nothing is started then).
-bool handToRapor(TDATALAR &data, const ReportRequest &request);
+// When the settings file cannot be written the user is told and nothing is
+// started.
+void handToRapor(TDATALAR &data, const ReportRequest &request);
 
 // The same with `Rapor --mail`: the document goes to the mail program as a
 // PDF without a preview. When Rapor cannot do it, its message (the reason and
 // the PDF's path) is shown once it has ended; this call does not wait.
-bool mailThroughRapor(TDATALAR &data, const ReportRequest &request);
+void mailThroughRapor(TDATALAR &data, const ReportRequest &request);
 
 } // namespace ostrivo
