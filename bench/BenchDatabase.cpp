@@ -16,9 +16,8 @@ void fail(const QString &message)
     throw BenchFailure(message.toStdString());
 }
 
-int benchMain(int argc, char **argv, const char *program, void (*run)(QTextStream &out))
+int runStoppingOnFailure(const char *program, void (*run)(QTextStream &out))
 {
-    QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     try {
         run(out);
@@ -28,6 +27,12 @@ int benchMain(int argc, char **argv, const char *program, void (*run)(QTextStrea
         return 1;
     }
     return 0;
+}
+
+int benchMain(int argc, char **argv, const char *program, void (*run)(QTextStream &out))
+{
+    QCoreApplication app(argc, argv);
+    return runStoppingOnFailure(program, run);
 }
 
 BenchDatabase::BenchDatabase(db::Engine engine)

@@ -21,8 +21,10 @@ struct BenchFailure : std::runtime_error {
 };
 [[noreturn]] void fail(const QString &message);
 
-// A benchmark's main: runs `run` with standard output; a BenchFailure is
-// printed under the program's name and ends it with exit code 1.
+// Runs `run` with standard output; a BenchFailure is printed under the
+// program's name and ends it with exit code 1. The application object must exist.
+int runStoppingOnFailure(const char *program, void (*run)(QTextStream &out));
+// A benchmark's main: runStoppingOnFailure under a QCoreApplication.
 int benchMain(int argc, char **argv, const char *program, void (*run)(QTextStream &out));
 
 class BenchDatabase {

@@ -50,6 +50,11 @@ QString linesStatement(int rows)
     return QStringLiteral("lines_%1").arg(rows);
 }
 
+QString copySql(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")));
+}
+
 class SqliteFloor final : public CApiFloor {
 public:
     explicit SqliteFloor(const db::ConnectionSettings &settings) : CApiFloor(db::Engine::SQLite)
@@ -193,7 +198,7 @@ public:
     {
         PGresult *result = PQexec(m_conn, sql.toUtf8().constData());
         if (PQresultStatus(result) != PGRES_TUPLES_OK)
-            finish(result, sql);
+            failWith(result, sql);
         const int rows = PQntuples(result);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < PQnfields(result); ++c)
@@ -251,7 +256,7 @@ protected:
     {
         PGresult *started = PQexec(m_conn, sql.toUtf8().constData());
         if (PQresultStatus(started) != PGRES_COPY_IN)
-            finish(started, sql);
+            failWith(started, sql);
         PQclear(started);
         QByteArray data;
         for (const QVariantList &row : rows) {
@@ -282,15 +287,21 @@ private:
         return out;
     }
 
+    // Stops with the server's message; `result` (which may be null) is cleared.
+    [[noreturn]] void failWith(PGresult *result, const QString &what)
+    {
+        const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result)
+                                                         : PQerrorMessage(m_conn));
+        PQclear(result);
+        fail(QStringLiteral("libpq: %1: %2").arg(what, message.trimmed()));
+    }
+
+    // The outcome of a statement that must have succeeded; `result` is cleared.
     Outcome finish(PGresult *result, const QString &what)
     {
         const ExecStatusType status = PQresultStatus(result);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result)
-                                                             : PQerrorMessage(m_conn));
-            PQclear(result);
-            fail(QStringLiteral("libpq: %1: %2").arg(what, message.trimmed()));
-        }
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            failWith(result, what);
         Outcome outcome;
         outcome.rows = QByteArray(PQcmdTuples(result)).toInt();
         if (PQntuples(result) > 0 && PQnfields(result) > 0)
@@ -370,8 +381,7 @@ void CApiFloor::insertAll(const QString &table, const QStringList &columns,
     execute(m_dialect->beginTransactionSql());
     int written = 0;
     if (m_engine == db::Engine::PostgreSQL) {
-        written = copyRows(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", "))),
-                           rows);
+        written = copyRows(copySql(table, columns), rows);
     } else {
         const QString name = QStringLiteral("insert_") + table;
         prepareOnce(name, db::insertSql(table, columns, 1));
@@ -386,7 +396,7 @@ void CApiFloor::insertAll(const QString &table, const QStringList &columns,
 void CApiFloor::change(int mid, const QList<int> &lineKeys, int round)
 {
     // The columns a change of lines writes (DocumentStore's), key first.
-    const QStringList columns = db::tableColumns(lineTable()).mid(2);
+    const QStringList columns = lineColumns().mid(2);
     const QString stamp = QStringLiteral("c%1").arg(round);
     execute(m_dialect->beginTransactionSql());
     prepareOnce(QStringLiteral("stamp"),
@@ -409,18 +419,18 @@ void CApiFloor::change(int mid, const QList<int> &lineKeys, int round)
             written += run(QStringLiteral("change"), row.mid(1) << row.first()).rows;
     } else {
         // The types of DTeklif's columns, as sql/postgresql/cdb.sql makes them.
-        QStringList assignments, valueRows;
-        for (const QString &column : columns)
+        QStringList assignments, types, valueRows;
+        for (const QString &column : columns) {
             assignments << QStringLiteral("%1 = v.%1").arg(column);
+            const int size = db::columnSize(lineTable(), column);
+            types << (size > 0 ? QStringLiteral("varchar(%1)").arg(size) : QStringLiteral("double precision"));
+        }
         int parameter = 0;
         QVariantList values;
         for (const QVariantList &row : std::as_const(rows)) {
             QStringList casts{QStringLiteral("$%1::integer").arg(++parameter)};
-            for (const QString &column : columns)
-                casts << QStringLiteral("$%1::%2").arg(++parameter).arg(
-                    db::columnSize(lineTable(), column) > 0
-                        ? QStringLiteral("varchar(%1)").arg(db::columnSize(lineTable(), column))
-                        : QStringLiteral("double precision"));
+            for (const QString &type : std::as_const(types))
+                casts << QStringLiteral("$%1::%2").arg(++parameter).arg(type);
             valueRows << u'(' + casts.join(QStringLiteral(", ")) + u')';
             values += row;
         }
@@ -451,9 +461,7 @@ void CApiFloor::saveWith(int lines, bool byCopy)
         rows.reserve(lines);
         for (int i = 0; i < lines; ++i)
             rows << lineValues(firstLine + i, mid, i);
-        const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
-                                .arg(lineTable(), lineColumns().join(QStringLiteral(", ")));
-        expect(Outcome{copyRows(sql, rows), {}}, lines, lineTable());
+        expect(Outcome{copyRows(copySql(lineTable(), lineColumns()), rows), {}}, lines, lineTable());
         execute(QStringLiteral("COMMIT"));
         return;
     }

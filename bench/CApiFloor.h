@@ -1,8 +1,9 @@
 #pragma once
-// The floor under a document save: the statements of the layer's bulk save (both
-// key draws, the header, the lines in the dialect's rows per INSERT, one
-// transaction begun as the dialect begins it) run straight through the engine's
-// C API, on a connection opened beforehand with the layer's session set-up.
+// The floor under a document save: the statements of the layer's save (both key
+// draws, the header, the lines in INSERTs of linesPerInsert lines each, or in one
+// COPY on PostgreSQL, one transaction begun as the dialect begins it) run straight
+// through the engine's C API, on a connection opened beforehand with the layer's
+// session set-up.
 // Every result is checked; any error throws BenchFailure.
 #include "shared/db/ConnectionSettings.h"
 

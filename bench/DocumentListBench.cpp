@@ -5,6 +5,8 @@
 
 #include "bench/BenchDatabase.h"
 #include "bench/DocumentListData.h"
+#include "bench/Resident.h"
+#include "bench/Turns.h"
 
 #include "main/lists/DocumentListModel.h"
 #include "shared/db/Database.h"
@@ -12,15 +14,15 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QTableView>
 
-#include <algorithm>
 #include <malloc.h>
-#include <vector>
+#include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace ostrivo::bench {
 
@@ -71,64 +73,68 @@ private:
     QStringList m_titles;
 };
 
-struct Figures {
-    std::vector<double> list, floor;
-};
-
-double median(std::vector<double> v)
+ListFilter filterOf(const Criterion &criterion)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-ListFilter filterOf(SavedList list, const Criterion &criterion)
-{
-    const FilterOutcome outcome = buildFilter(list, normalised(criterion.criteria));
+    const FilterOutcome outcome = buildFilter(criterion.list, normalised(criterion.criteria));
     if (!outcome.filter)
         fail(QStringLiteral("%1: criteria refused").arg(criterion.name));
     return *outcome.filter;
 }
 
-// Open → painted: a new model and grid, the first page, the grid painted.
-double listRun(db::Database &database, SavedList list, const Criterion &criterion,
-               const ListFilter &filter)
+// Sorts `model` as the criterion says and opens it on `filter`; `view`, when
+// given, is set up and shows the model from before it opens, as in the list window.
+void openSorted(DocumentListModel &model, const Criterion &criterion, const ListFilter &filter,
+                QTableView *view = nullptr)
 {
-    QElapsedTimer timer;
-    timer.start();
-    DocumentListModel model(database, list);
     model.sort(criterion.sort.column, criterion.sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    QTableView view;
-    setUpGrid(view, list);
-    view.setModel(&model);
+    if (view) {
+        setUpGrid(*view, criterion.list);
+        view->setModel(&model);
+    }
     if (db::Status opened = model.open(filter); !opened)
         fail(QStringLiteral("%1: %2").arg(criterion.name, opened.message()));
-    const QPixmap painted = view.grab();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    if (painted.isNull())
-        fail(QStringLiteral("%1: nothing painted").arg(criterion.name));
-    return ms;
 }
 
-double floorRun(const QList<QStringList> &rows, const QStringList &titles, SavedList list)
+// A painted grid and its model, kept past the timed run: taking them down is
+// not part of the figure.
+struct Grid {
+    std::unique_ptr<QAbstractItemModel> model;
+    std::unique_ptr<QTableView> view;
+
+    void takeDown()
+    {
+        view.reset();
+        model.reset();
+    }
+};
+
+// Open → painted: a new model and grid, the first page, the grid painted.
+void listRun(Grid &grid, db::Database &database, const Criterion &criterion, const ListFilter &filter)
 {
-    QElapsedTimer timer;
-    timer.start();
-    ShownRows model(rows, titles);
-    QTableView view;
-    setUpGrid(view, list);
-    view.setModel(&model);
-    const QPixmap painted = view.grab();
-    return painted.isNull() ? 0 : timer.nsecsElapsed() / 1e6;
+    auto model = std::make_unique<DocumentListModel>(database, criterion.list);
+    grid.view = std::make_unique<QTableView>();
+    openSorted(*model, criterion, filter, grid.view.get());
+    grid.model = std::move(model);
+    if (grid.view->grab().isNull())
+        fail(QStringLiteral("%1: nothing painted").arg(criterion.name));
+}
+
+void floorRun(Grid &grid, const QList<QStringList> &rows, const QStringList &titles, SavedList list)
+{
+    grid.model = std::make_unique<ShownRows>(rows, titles);
+    grid.view = std::make_unique<QTableView>();
+    setUpGrid(*grid.view, list);
+    grid.view->setModel(grid.model.get());
+    if (grid.view->grab().isNull())
+        fail(QStringLiteral("floor: nothing painted"));
 }
 
 // The texts of the first page, for the floor.
-QList<QStringList> firstPageTexts(db::Database &database, SavedList list, const Criterion &criterion,
+QList<QStringList> firstPageTexts(db::Database &database, const Criterion &criterion,
                                   const ListFilter &filter, QStringList &titles)
 {
-    DocumentListModel model(database, list);
-    model.sort(criterion.sort.column, criterion.sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (db::Status opened = model.open(filter); !opened)
-        fail(opened.message());
+    DocumentListModel model(database, criterion.list);
+    openSorted(model, criterion, filter);
     titles.clear();
     for (int c = 0; c < model.columnCount(); ++c)
         titles << model.headerData(c, Qt::Horizontal).toString();
@@ -142,47 +148,36 @@ QList<QStringList> firstPageTexts(db::Database &database, SavedList list, const 
     return rows;
 }
 
+// The median time of counting the rows found, on a list opened beforehand.
 double countMs(db::Database &database, SavedList list, const ListFilter &filter)
 {
-    std::vector<double> runs;
-    for (int run = 0; run <= kRuns; ++run) {
-        DocumentListModel model(database, list);
-        if (!model.open(filter))
-            fail(QStringLiteral("count: open failed"));
-        QElapsedTimer timer;
-        timer.start();
-        if (!model.countRows())
-            fail(QStringLiteral("count failed"));
-        if (run > 0)
-            runs.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return median(runs);
+    std::optional<DocumentListModel> model;
+    const QList<Timings> counted = takeTurns(
+        {{QStringLiteral("count"),
+          [&] {
+              if (!model->countRows())
+                  fail(QStringLiteral("count failed"));
+          },
+          [&] {
+              model.emplace(database, list);
+              if (!model->open(filter))
+                  fail(QStringLiteral("count: open failed"));
+          }}},
+        kRuns);
+    return counted.first().median;
 }
 
-QString line(const QString &name, const Figures &f, double count)
+QString line(const QString &name, const Timings &list, const Timings &floor, double ratio, double count)
 {
-    const auto [mn, mx] = std::minmax_element(f.list.begin(), f.list.end());
-    const double ratio = median(f.list) / median(f.floor);
     return QStringLiteral("  %1 %2 %3 %4 %5 %6 %7  %8\n")
         .arg(name, -34)
-        .arg(*mn, 7, 'f', 1)
-        .arg(median(f.list), 7, 'f', 1)
-        .arg(*mx, 7, 'f', 1)
-        .arg(median(f.floor), 7, 'f', 1)
+        .arg(list.min, 7, 'f', 1)
+        .arg(list.median, 7, 'f', 1)
+        .arg(list.max, 7, 'f', 1)
+        .arg(floor.median, 7, 'f', 1)
         .arg(ratio, 6, 'f', 2)
         .arg(count, 7, 'f', 1)
         .arg(ratio <= kGoal ? QStringLiteral("ok") : QStringLiteral("OVER"));
-}
-
-qint64 rssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &row : status.readAll().split('\n'))
-        if (row.startsWith("VmRSS:"))
-            return row.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
 }
 
 void press(QTableView &view, Qt::Key key)
@@ -199,7 +194,7 @@ void scrollFigures(QTextStream &out, db::Database &database, int documents)
     // What filling the tables left on the heap goes back first, so that the
     // figures are the list's.
     malloc_trim(0);
-    const qint64 before = rssKb();
+    const qint64 before = residentKb(getpid());
     auto model = std::make_unique<DocumentListModel>(database, SavedList::Quotations);
     auto view = std::make_unique<QTableView>();
     setUpGrid(*view, SavedList::Quotations);
@@ -222,7 +217,7 @@ void scrollFigures(QTextStream &out, db::Database &database, int documents)
     const double endMs = timer.nsecsElapsed() / 1e6;
     const bool end = current() == 1;
     const qint64 endReads = database.statementCount() - statements;
-    const qint64 atEnd = rssKb();
+    const qint64 atEnd = residentKb(getpid());
 
     timer.restart();
     statements = database.statementCount();
@@ -238,12 +233,12 @@ void scrollFigures(QTextStream &out, db::Database &database, int documents)
         if (row < model->rowCount())
             (void)model->index(row, DocumentListModel::Company).data();
     }
-    const qint64 readThrough = rssKb();
+    const qint64 readThrough = residentKb(getpid());
     view.reset();
     model->close();
     model.reset();
     QApplication::processEvents();
-    const qint64 closed = rssKb();
+    const qint64 closed = residentKb(getpid());
 
     out << QStringLiteral("  Ctrl+End to document 1: %1 presses, %2 ms, %3 statements%4\n")
                .arg(presses).arg(endMs, 0, 'f', 1).arg(endReads)
@@ -275,22 +270,19 @@ void runDocumentListBenchmark(QTextStream &out)
         QString worst;
         double worstRatio = 0;
         for (const Criterion &criterion : benchCriteria()) {
-            const ListFilter filter = filterOf(criterion.list, criterion);
+            const ListFilter filter = filterOf(criterion);
             QStringList titles;
-            const QList<QStringList> rows =
-                firstPageTexts(database, criterion.list, criterion, filter, titles);
-            Figures f;
-            for (int run = 0; run <= kRuns; ++run) {
-                const double list = listRun(database, criterion.list, criterion, filter);
-                const double floor = floorRun(rows, titles, criterion.list);
-                if (run == 0)
-                    continue;
-                f.list.push_back(list);
-                f.floor.push_back(floor);
-            }
-            out << line(criterion.name, f, countMs(database, criterion.list, filter));
+            const QList<QStringList> rows = firstPageTexts(database, criterion, filter, titles);
+            Grid grid;
+            const auto takeDown = [&] { grid.takeDown(); };
+            const QList<Timings> taken = takeTurns(
+                {{QStringLiteral("list"), [&] { listRun(grid, database, criterion, filter); }, takeDown},
+                 {QStringLiteral("floor"), [&] { floorRun(grid, rows, titles, criterion.list); }, takeDown}},
+                kRuns);
+            const double ratio = taken.first().median / taken.last().median;
+            out << line(criterion.name, taken.first(), taken.last(), ratio,
+                        countMs(database, criterion.list, filter));
             out.flush();
-            const double ratio = median(f.list) / median(f.floor);
             if (ratio > worstRatio) {
                 worstRatio = ratio;
                 worst = criterion.name;

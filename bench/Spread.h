@@ -14,12 +14,15 @@ struct Spread {
     double min = 0, median = 0, max = 0;
 };
 
+// Of an even count, the median is the mean of the two middle values.
 inline Spread spreadOf(std::vector<double> values)
 {
     if (values.empty())
         return {};
     std::sort(values.begin(), values.end());
-    return {values.front(), values[values.size() / 2], values.back()};
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {values.front(), median, values.back()};
 }
 
 // Milliseconds spent in `work`.

@@ -1,8 +1,5 @@
 #include "bench/Turns.h"
 
-#include <QElapsedTimer>
-
-#include <algorithm>
 #include <vector>
 
 namespace ostrivo::bench {
@@ -14,21 +11,14 @@ QList<Timings> takeTurns(const QList<Variant> &variants, int rounds)
         for (qsizetype v = 0; v < variants.size(); ++v) {
             if (variants.at(v).before)
                 variants.at(v).before();
-            QElapsedTimer timer;
-            timer.start();
-            variants.at(v).run();
-            const double ms = timer.nsecsElapsed() / 1e6;
+            const double ms = elapsedMs(variants.at(v).run);
             if (round > 0)  // round 0 warms the caches and the server up
                 times[v].push_back(ms);
         }
     }
     QList<Timings> result;
-    for (std::vector<double> &t : times) {
-        std::sort(t.begin(), t.end());
-        const size_t n = t.size();
-        const double median = n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
-        result << Timings{t.front(), median, t.back()};
-    }
+    for (std::vector<double> &t : times)
+        result << spreadOf(std::move(t));
     return result;
 }
 

@@ -4,6 +4,8 @@
 // quiet or busy moment of the machine falls on all of them alike; each is told
 // by its fastest, median and slowest run, and the ratio of the medians stands
 // beside its goal.
+#include "bench/Spread.h"
+
 #include <QList>
 #include <QString>
 #include <QTextStream>
@@ -17,9 +19,7 @@ struct Variant {
     std::function<void()> before = {};   // untimed, before every run (emptying a table …)
 };
 
-struct Timings {
-    double min = 0, median = 0, max = 0;  // ms
-};
+using Timings = Spread;  // ms
 
 // A warm-up round, then `rounds` rounds of every variant once, in order.
 QList<Timings> takeTurns(const QList<Variant> &variants, int rounds = 7);

@@ -4,7 +4,6 @@
 #include "bench/DocumentListBench.h"
 
 #include <QApplication>
-#include <QTextStream>
 
 using namespace ostrivo;
 
@@ -13,13 +12,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTextStream out(stdout);
-    try {
-        bench::runDocumentListBenchmark(out);
-    } catch (const bench::BenchFailure &failure) {
-        out.flush();
-        QTextStream(stderr) << "document_list_bench: " << failure.what() << "\nbenchmark stopped\n";
-        return 1;
-    }
-    return 0;
+    return bench::runStoppingOnFailure("document_list_bench", bench::runDocumentListBenchmark);
 }

@@ -32,11 +32,10 @@ namespace {
 
 constexpr int kRounds = 7;
 
-// Saves one document through Database, one INSERT per line (bulk = false) or
-// the lines in multi-row INSERTs (bulk = true); returns the statements used.
-qint64 saveThroughLayer(db::Database &database, int lines, bool bulk)
+// Saves one document through Database: the lines through db::insertRows
+// (bulk = true) or one INSERT per line (bulk = false).
+void saveThroughLayer(db::Database &database, int lines, bool bulk)
 {
-    const qint64 before = database.statementCount();
     db::Status saved = database.transaction([&]() -> db::Status {
         auto header = db::drawKeys(database, db::KeySeries::MTeklif, 1);
         auto keys = db::drawKeys(database, db::KeySeries::DTeklif, lines);
@@ -60,7 +59,6 @@ qint64 saveThroughLayer(db::Database &database, int lines, bool bulk)
     if (!saved)
         fail(QStringLiteral("save through the layer: %1 [%2]")
                  .arg(saved.message(), saved.error().statement));
-    return database.statementCount() - before;
 }
 
 // The settings that decide whether a commit waits for the disk, as name=value,

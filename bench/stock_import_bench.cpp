@@ -13,6 +13,7 @@
 
 #include "bench/BenchDatabase.h"
 #include "bench/CApiFloor.h"
+#include "bench/StockWorkbook.h"
 #include "bench/Turns.h"
 #include "tests/support/MinimalXls.h"
 
@@ -24,28 +25,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QUrl>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 namespace ostrivo::bench {
 
 namespace {
 
-constexpr int kRows = 20000;
-constexpr int kColours = 50;
-
-QString itemName(int i)
-{
-    return QStringLiteral("KUTU PROFİL %1X%2 NO %3").arg(20 + i % 60).arg(20 + i % 40).arg(i);
-}
-
-QString colourName(int i)
-{
-    return QStringLiteral("RENK %1").arg(i % kColours);
-}
+constexpr int kRows = kStockRows;
+constexpr int kColours = kStockColours;
 
 const QStringList kColumns = {"RID", "CINSI", "RENK", "KESIT", "FIYAT1", "FIYAT2", "FIYAT3", "ISKONTO"};
 
@@ -54,7 +41,7 @@ QList<QVariantList> stockRows(int first, int count)
     QList<QVariantList> rows;
     rows.reserve(count);
     for (int i = first; i < first + count; ++i)
-        rows << QVariantList{i + 1, itemName(i), colourName(i), QStringLiteral("40X40X2"),
+        rows << QVariantList{i + 1, stockItemName(i), stockColourName(i), QStringLiteral("40X40X2"),
                              10.0 + i % 100, 11.0 + i % 100, 12.0 + i % 100, double(i % 20)};
     return rows;
 }
@@ -63,26 +50,7 @@ QList<QVariantList> stockRows(int first, int count)
 // of them is stored (seed), the second half is new.
 void writeWorkbook(const QString &path)
 {
-    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);  // İ -> i, I -> ı
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        fail(QStringLiteral("workbook not created: ") + path);
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    const char *titles[] = {"Stok Adı", "Renk", "Kesit", "Fiyat 1", "Fiyat 2", "Fiyat 3", "İskonto %"};
-    for (int c = 0; c < 7; ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c], nullptr);
-    for (int r = 0; r < kRows; ++r) {
-        const int i = r;
-        worksheet_write_string(sheet, lxw_row_t(r + 1), 0, turkish.toLower(itemName(i)).toUtf8().constData(),
-                               nullptr);
-        worksheet_write_string(sheet, lxw_row_t(r + 1), 1,
-                               turkish.toLower(colourName(i)).toUtf8().constData(), nullptr);
-        worksheet_write_string(sheet, lxw_row_t(r + 1), 2, "40x40x2", nullptr);
-        for (int c = 3; c < 6; ++c)
-            worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), 20.25 + i % 100 + c, nullptr);
-        worksheet_write_number(sheet, lxw_row_t(r + 1), 6, i % 20, nullptr);
-    }
-    if (workbook_close(book) != LXW_NO_ERROR)
+    if (!writeStockWorkbook(path))
         fail(QStringLiteral("workbook not written: ") + path);
 }
 
@@ -92,12 +60,11 @@ void writeRecordXls(const QString &path)
     using namespace test::biff;
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     QByteArray cells;
-    const char *titles[] = {"Stok Adı", "Renk", "Kesit", "Fiyat 1", "Fiyat 2", "Fiyat 3", "İskonto %"};
-    for (int c = 0; c < 7; ++c)
-        cells += record(0x0204, cellHead(0, c) + text16(QString::fromUtf8(titles[c])));
+    for (int c = 0; c < kStockColumns; ++c)
+        cells += record(0x0204, cellHead(0, c) + text16(QString::fromUtf8(kStockTitles[c])));
     for (int i = 0; i < kRows; ++i) {
-        cells += record(0x0204, cellHead(i + 1, 0) + text16(turkish.toLower(itemName(i))));
-        cells += record(0x0204, cellHead(i + 1, 1) + text16(turkish.toLower(colourName(i))));
+        cells += record(0x0204, cellHead(i + 1, 0) + text16(turkish.toLower(stockItemName(i))));
+        cells += record(0x0204, cellHead(i + 1, 1) + text16(turkish.toLower(stockColourName(i))));
         cells += record(0x0204, cellHead(i + 1, 2) + text16(QStringLiteral("40x40x2")));
         for (int c = 3; c < 6; ++c)
             cells += number(i + 1, c, 20.25 + i % 100 + c);
@@ -123,7 +90,7 @@ void seed(db::Database &database)
 {
     QList<QVariantList> colours;
     for (int i = 0; i < kColours / 2; ++i)
-        colours << QVariantList{colourName(i)};
+        colours << QVariantList{stockColourName(i)};
     const db::Status seeded = database.transaction([&]() -> db::Status {
         if (auto done = db::insertRows(database, "Renkler", {"RENK"}, colours); !done)
             return done;
@@ -131,25 +98,6 @@ void seed(db::Database &database)
     });
     if (!seeded)
         fail(QStringLiteral("seeding: ") + seeded.message());
-}
-
-// LibreOffice converting a workbook headless (a profile of its own in
-// `profile`); -1 when it is not installed or fails.
-double libreOfficeMs(const QStringList &arguments, const QString &profile)
-{
-    QProcess office;
-    office.setProgram(QStringLiteral("soffice"));
-    office.setArguments(QStringList{QStringLiteral("--headless"),
-                                    QStringLiteral("-env:UserInstallation=")
-                                        + QUrl::fromLocalFile(profile).toString()}
-                        + arguments);
-    QElapsedTimer timer;
-    timer.start();
-    office.start();
-    if (!office.waitForFinished(300'000) || office.exitStatus() != QProcess::NormalExit
-        || office.exitCode() != 0)
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // Reading the sheet of 20,000 rows (readFirstSheet, the .xls through its
@@ -166,10 +114,7 @@ void compareReading(QTextStream &out, const QString &xlsx, const QTemporaryDir &
                .arg(QStringLiteral("read ms"), 9)
                .arg(QStringLiteral("LibreOffice ms"), 15);
     const QString xls = dir.filePath(QStringLiteral("stok.xls"));
-    if (libreOfficeMs({QStringLiteral("--convert-to"), QStringLiteral("xls"), QStringLiteral("--outdir"),
-                       dir.path(), xlsx},
-                      profile)
-        < 0)
+    if (officeConvertMs(xlsx, QStringLiteral("xls"), dir.path(), profile) < 0)
         out << QStringLiteral("(no LibreOffice: the .xls and the comparison are left out)\n");
     for (const QString &path : {xlsx, xls}) {
         if (!QFile::exists(path))
@@ -180,10 +125,8 @@ void compareReading(QTextStream &out, const QString &xlsx, const QTemporaryDir &
         const double readMs = timer.nsecsElapsed() / 1e6;
         if (!sheet.ok() || sheet.rows.size() != kRows + 1)
             fail(QStringLiteral("reading %1: %2").arg(path, sheet.error));
-        const double officeMs = libreOfficeMs(
-            {QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"),
-             dir.filePath(QStringLiteral("csv")), path},
-            profile);
+        const double officeMs =
+            officeConvertMs(path, QStringLiteral("csv"), dir.filePath(QStringLiteral("csv")), profile);
         out << QStringLiteral("%1 %2 %3\n")
                    .arg(QFileInfo(path).suffix(), -6)
                    .arg(readMs, 9, 'f', 0)

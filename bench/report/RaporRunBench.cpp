@@ -8,7 +8,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/ShippedFonts.h"
 #include "bench/Spawn.h"
-#include "bench/Spread.h"
+#include "bench/Turns.h"
 #include "shared/db/BulkInsert.h"
 #include "shared/db/Database.h"
 #include "shared/db/SqlConf.h"
@@ -86,16 +86,12 @@ void prepareFolder(const QString &folder, const db::ConnectionSettings &settings
     copyShippedFonts(folder);
 }
 
-double runOnce(const QString &program, const QStringList &arguments, const QStringList &environment)
+void runOnce(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
-    int code = -1;
-    const double ms = elapsedMs([&] {
-        const pid_t pid = spawnProgram(program, arguments, environment);
-        code = pid < 0 ? -1 : waitProgram(pid);
-    });
+    const pid_t pid = spawnProgram(program, arguments, environment);
+    const int code = pid < 0 ? -1 : waitProgram(pid);
     if (code != 0)
         fail(QStringLiteral("%1 %2 ended with %3").arg(program, arguments.join(' ')).arg(code));
-    return ms;
 }
 
 } // namespace
@@ -130,24 +126,21 @@ void runRaporRunBenchmark(QTextStream &out)
                                << QStringLiteral("PGUSER=") + settings.user
                                << QStringLiteral("PGPASSWORD=") + settings.password
                                << QStringLiteral("PGDATABASE=") + settings.database;
-        const auto rapor1 = [&] {
-            if (!writeReportRequest(ini, ReportRequest::forDocument(DocumentKind::order(), 1, title)))
-                fail(QStringLiteral("request not written"));
-            return runOnce(rapor, {QStringLiteral("--pdf"), pdf}, environment);
-        };
-        rapor1();  // warm-up
-        runOnce(floorProgram, {floorPdf}, environment);
-        runOnce(readingFloorProgram, readingArguments, readingEnvironment);
-        std::vector<double> ours, floor, readingFloor;
-        for (int i = 0; i < kRepeats; ++i) {
-            ours.push_back(rapor1());
-            floor.push_back(runOnce(floorProgram, {floorPdf}, environment));
-            readingFloor.push_back(runOnce(readingFloorProgram, readingArguments, readingEnvironment));
-        }
+        const QList<Timings> taken = takeTurns(
+            {{QStringLiteral("Rapor --pdf"),
+              [&] { runOnce(rapor, {QStringLiteral("--pdf"), pdf}, environment); },
+              [&] {  // the request, as the print command writes it before starting Rapor
+                  if (!writeReportRequest(ini, ReportRequest::forDocument(DocumentKind::order(), 1, title)))
+                      fail(QStringLiteral("request not written"));
+              }},
+             {QStringLiteral("pdf_floor"), [&] { runOnce(floorProgram, {floorPdf}, environment); }},
+             {QStringLiteral("pdf_floor_reading"),
+              [&] { runOnce(readingFloorProgram, readingArguments, readingEnvironment); }}},
+            kRepeats);
+        const Spread &ours = taken.at(0), &floor = taken.at(1), &readingFloor = taken.at(2);
         const QString engine = db::engineName(database.engine());
-        printAgainstFloor(out, QStringLiteral("Rapor --pdf, %1").arg(engine), spreadOf(ours), spreadOf(floor), 1.5);
-        printBesideFloor(out, QStringLiteral("  beside a plain reader, %1").arg(engine), spreadOf(ours),
-                         spreadOf(readingFloor));
+        printAgainstFloor(out, QStringLiteral("Rapor --pdf, %1").arg(engine), ours, floor, 1.5);
+        printBesideFloor(out, QStringLiteral("  beside a plain reader, %1").arg(engine), ours, readingFloor);
     });
 }
 

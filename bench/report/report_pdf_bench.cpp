@@ -135,12 +135,6 @@ int main(int argc, char **argv)
         bench::printAgainstFloor(out, QStringLiteral("layout + PDF"), bench::spreadOf(totalTimes),
                                  bench::spreadOf(floorTimes), 2.0);
     }
-    try {
-        bench::runRaporRunBenchmark(out);
-    } catch (const bench::BenchFailure &failure) {
-        out.flush();
-        QTextStream(stderr) << "report_bench: " << failure.what() << "\nbenchmark stopped\n";
-        return 1;
-    }
-    return 0;
+    out.flush();
+    return bench::runStoppingOnFailure("report_bench", bench::runRaporRunBenchmark);
 }

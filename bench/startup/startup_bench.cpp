@@ -5,6 +5,7 @@
 // own: a SQLite database made by KZVConfig and the shipped fonts in fonts/,
 // as an installation has them. Needs an X display (DISPLAY); `make bench`
 // gives it one.
+#include "bench/Resident.h"
 #include "bench/Spawn.h"
 #include "bench/ShippedFonts.h"
 #include "bench/Spread.h"
@@ -36,17 +37,6 @@ struct Start {
 {
     QTextStream(stderr) << "startup_bench: " << why << Qt::endl;
     std::exit(1);
-}
-
-double residentMb(pid_t pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
 }
 
 class Display {
@@ -125,7 +115,7 @@ Start startOnce(Display &display, const QString &program, const QStringList &env
         fail(QStringLiteral("cannot start ") + program);
     const bool mapped = display.waitForTitle(20000, [&] {
         start.ms = timer.nsecsElapsed() / 1e6;
-        start.rssMb = residentMb(pid);
+        start.rssMb = ostrivo::bench::residentKb(pid) / 1024.0;
     });
     kill(pid, SIGKILL);
     ostrivo::bench::waitProgram(pid);
