@@ -5,7 +5,7 @@
 
 #include "main/data/TDATALAR.h"
 #include "main/data/global_func.h"
-#include "main/documents/QuotationRevisions.h"
+#include "main/data/QuotationRevisions.h"
 #include "main/documents/Trevizyonlar.h"
 #include "ui_Tyeni_teklif_2.h"
 

@@ -3,7 +3,7 @@
 // grand total), oldest first. "Aç" or a double click opens the chosen one in a
 // view-mode editor, from which it prints as "Rev. N". Shown modally and
 // thrown away.
-#include "main/documents/QuotationRevisions.h"
+#include "main/data/QuotationRevisions.h"
 
 #include <QDialog>
 

@@ -1,31 +1,13 @@
 #pragma once
 // The lines of one open document, private to its editor window: kept in entry
 // order, flagged as stored, new or changed, normalised when the user posts
-// them, and summed into the totals block. Nothing here touches the database;
+// them, and summed into the totals block (computeTotals). Nothing here touches the database;
 // loading and saving are the document store's.
 #include "main/data/DocumentLine.h"
 
 #include <QList>
 
 namespace ostrivo {
-
-// The totals block as the editor shows it. Every amount is the value as
-// displayed, rounded to two decimals (half away from zero), because each total
-// after the net one is computed from the displayed values of the others.
-struct DocumentTotals {
-    Currency gross;     // "Toplam": sum of amounts plus sum of discounts
-    Currency discount;  // "İskonto"
-    Currency vat;       // VAT amount: net × VAT percent / 100
-    Currency net;       // "Net Toplam": sum of line amounts
-    Currency grand;     // "Genel Toplam": displayed VAT + displayed net
-    Currency payment;   // "Alınan Ödeme" as displayed
-    Currency balance;   // "Bakiye": displayed grand total − displayed payment
-};
-
-// The totals of `lines` at `vatPercent` with `payment` received.
-DocumentTotals computeTotals(const QList<DocumentLine> &lines, int vatPercent, Currency payment);
-// An amount rounded as its two-decimal display shows it (half away from zero).
-Currency displayedCents(Currency amount);
 
 class WorkingSet {
 public:

@@ -4,7 +4,7 @@
 // without all its lines, and the next key drawn is one that no row has.
 #include "main/data/Queries.h"
 #include "main/data/DocumentStore.h"
-#include "main/documents/QuotationRevisions.h"
+#include "main/data/QuotationRevisions.h"
 #include "main/masterdata/StockImport.h"
 #include "shared/db/Numbering.h"
 #include "worker/WorkerDocuments.h"

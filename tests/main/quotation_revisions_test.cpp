@@ -2,7 +2,7 @@
 // stored version when a change is saved over it, once per print; the revision
 // goes and comes with the change; deleting the quotation takes its revisions.
 #include "main/data/DocumentStore.h"
-#include "main/documents/QuotationRevisions.h"
+#include "main/data/QuotationRevisions.h"
 #include "main/documents/WorkingSet.h"
 #include "shared/db/Database.h"
 #include "shared/db/Dialect.h"

@@ -29,7 +29,7 @@
 // after the command's Nth statement has run.
 #include "main/deliveries/DeliveryStore.h"
 #include "main/data/DocumentStore.h"
-#include "main/documents/QuotationRevisions.h"
+#include "main/data/QuotationRevisions.h"
 #include "shared/db/Database.h"
 #include "shared/ui/FileChooser.h"
 #include "support/TestDatabase.h"

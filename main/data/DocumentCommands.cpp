@@ -5,7 +5,7 @@
 #include "main/data/DocumentStore.h"
 
 #include "main/data/Queries.h"
-#include "main/documents/QuotationRevisions.h"
+#include "main/data/QuotationRevisions.h"
 #include "shared/db/Database.h"
 
 #include <QSqlRecord>

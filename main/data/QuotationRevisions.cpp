@@ -1,7 +1,6 @@
-#include "main/documents/QuotationRevisions.h"
+#include "main/data/QuotationRevisions.h"
 
 #include "main/data/Queries.h"
-#include "main/documents/WorkingSet.h"
 #include "shared/db/Database.h"
 #include "shared/db/TableLayouts.h"
 
@@ -21,7 +20,31 @@ QString columnList(const QString &table)
     return db::tableColumns(table).join(QStringLiteral(", "));
 }
 
+db::Status mark(db::Database &database, DocumentKind kind, int rid, const QString &column)
+{
+    if (!kind.isQuotation())
+        return {};
+    // The same statement on both engines; the SELECT keeps its WHERE so that
+    // SQLite reads ON CONFLICT as the upsert clause.
+    return database
+        .exec(QStringLiteral("INSERT INTO %1 (RID, %2) SELECT RID, 1 FROM MTeklif "
+                             "WHERE RID = ? ON CONFLICT (RID) DO UPDATE SET %2 = 1")
+                  .arg(kMarks, column),
+              {rid})
+        .status();
+}
+
 } // namespace
+
+db::Status markPrinted(db::Database &database, DocumentKind kind, int rid)
+{
+    return mark(database, kind, rid, QStringLiteral("BASILDI"));
+}
+
+db::Status markSent(db::Database &database, DocumentKind kind, int rid)
+{
+    return mark(database, kind, rid, QStringLiteral("GONDERILDI"));
+}
 
 QuotationRevisions::QuotationRevisions(db::Database &database) : m_db(database) {}
 

@@ -3,14 +3,13 @@
 // printed or sent, the next change saved over it first keeps that version:
 // its header and lines are copied into MTeklifRev/DTeklifRev under the next
 // revision number (1, 2, 3 … per quotation) with who kept it and when, and the
-// mark (shared/db/DocumentMarks.h) is cleared, so the saves after it keep
+// mark (markPrinted / markSent below) is cleared, so the saves after it keep
 // nothing until the quotation is printed or sent again. The copy runs inside the transaction of the change,
 // on the server (INSERT … SELECT), so the revision and the change are kept or
 // lost together. Orders have no revisions: every call on an order does nothing.
 #include "main/data/DocumentStore.h"
 #include "shared/db/DbResult.h"
 #include "shared/docs/DocumentCodes.h"
-#include "shared/db/DocumentMarks.h"
 #include "shared/docs/Revision.h"
 #include "shared/text/Currency.h"
 
@@ -22,6 +21,12 @@ namespace ostrivo {
 namespace db {
 class Database;
 }
+
+// The mark that the stored version of a quotation went out: handed to the
+// report program (printed) or to the mail program (sent). Orders are never
+// marked, nor a quotation that no longer exists; marking twice is marking once.
+db::Status markPrinted(db::Database &database, DocumentKind kind, int rid);
+db::Status markSent(db::Database &database, DocumentKind kind, int rid);
 
 struct RevisionEntry {
     int number = 0;       // REV_NO
