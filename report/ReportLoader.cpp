@@ -79,8 +79,8 @@ struct Source {
         : headerTable(kind.headerTable()), lineTable(kind.lineTable())
     {
         if (revision > 0 && kind.isQuotation()) {
-            headerTable = QStringLiteral("MTeklifRev");
-            lineTable = QStringLiteral("DTeklifRev");
+            headerTable = revisionHeaderTable();
+            lineTable = revisionLineTable();
             revisionCondition = QStringLiteral(" AND REV_NO = ?");
             revisionKeys = {revision};
         }

@@ -127,10 +127,26 @@ db::Result<bool> DocumentStore::exists(DocumentKind kind, int rid)
 
 db::Result<std::optional<DocumentHeader>> DocumentStore::loadHeader(DocumentKind kind, int rid)
 {
-    const auto header = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE RID = ?")
+    return loadHeader(kind, sourceOf(kind), rid);
+}
+
+db::Result<QList<DocumentLine>> DocumentStore::loadLines(DocumentKind kind, int rid)
+{
+    return loadLines(kind, sourceOf(kind), rid);
+}
+
+db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, int rid)
+{
+    return load(kind, sourceOf(kind), rid);
+}
+
+db::Result<std::optional<DocumentHeader>> DocumentStore::loadHeader(DocumentKind kind,
+                                                                    const Source &source, int rid)
+{
+    const auto header = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE RID = ?%3")
                                       .arg(db::tableColumns(kind.headerTable()).join(u','),
-                                           kind.headerTable()),
-                                  {rid});
+                                           source.headerTable, source.condition),
+                                  QVariantList{rid} + source.conditionValues);
     if (!header)
         return header.error();
     if (header->empty())
@@ -138,12 +154,13 @@ db::Result<std::optional<DocumentHeader>> DocumentStore::loadHeader(DocumentKind
     return std::optional<DocumentHeader>(DocumentHeader::fromRecord(header->front()));
 }
 
-db::Result<QList<DocumentLine>> DocumentStore::loadLines(DocumentKind kind, int rid)
+db::Result<QList<DocumentLine>> DocumentStore::loadLines(DocumentKind kind, const Source &source,
+                                                         int rid)
 {
-    const auto rows = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE MID = ? ORDER BY RID")
+    const auto rows = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE MID = ?%3 ORDER BY RID")
                                     .arg(db::tableColumns(kind.lineTable()).join(u','),
-                                         kind.lineTable()),
-                                {rid});
+                                         source.lineTable, source.condition),
+                                QVariantList{rid} + source.conditionValues);
     if (!rows)
         return rows.error();
     QList<DocumentLine> lines;
@@ -153,16 +170,16 @@ db::Result<QList<DocumentLine>> DocumentStore::loadLines(DocumentKind kind, int 
     return lines;
 }
 
-db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, int rid)
+db::Result<LoadedDocument> DocumentStore::load(DocumentKind kind, const Source &source, int rid)
 {
     LoadedDocument document;
-    const auto header = loadHeader(kind, rid);
+    const auto header = loadHeader(kind, source, rid);
     if (!header)
         return header.error();
     if (!header.value())
         return document;
     document.header = *header.value();
-    auto lines = loadLines(kind, rid);
+    auto lines = loadLines(kind, source, rid);
     if (!lines)
         return lines.error();
     document.lines = std::move(lines.value());

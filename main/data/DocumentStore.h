@@ -87,6 +87,16 @@ public:
     db::Result<std::optional<DocumentHeader>> loadHeader(DocumentKind kind, int rid);
     // The lines in stored order, flags 0, MRID = stored RID.
     db::Result<QList<DocumentLine>> loadLines(DocumentKind kind, int rid);
+    // Where a document is read from: by default the tables of its kind; a kept
+    // revision's tables hold the same columns and add a condition (" AND …",
+    // with its values) to both reads.
+    struct Source {
+        QString headerTable, lineTable;
+        QString condition;
+        QVariantList conditionValues;
+    };
+    // As load(), from `source`.
+    db::Result<LoadedDocument> load(DocumentKind kind, const Source &source, int rid);
 
     // A new document of `kind`: header and every line written under freshly
     // drawn keys, with state 1 and the creating user and time. The header's
@@ -134,9 +144,6 @@ public:
     // USERNAME of a user; "" when there is none.
     db::Result<QString> userName(int userRid);
 
-    // USERNAME of the creator and of the last change, into the document.
-    db::Status fillUserNames(LoadedDocument &document);
-
     // A line as DTeklif/DSparis (or a revision's lines) hold it: flags 0, MRID = RID.
     static DocumentLine lineFromRecord(const QSqlRecord &row);
     // The values of a line in the column order of DTeklif/DSparis.
@@ -144,6 +151,12 @@ public:
 
 private:
     static SaveResult failed(const db::DbError &error);
+    // USERNAME of the creator and of the last change, into the document.
+    db::Status fillUserNames(LoadedDocument &document);
+    static Source sourceOf(DocumentKind kind) { return {kind.headerTable(), kind.lineTable(), {}, {}}; }
+    db::Result<std::optional<DocumentHeader>> loadHeader(DocumentKind kind, const Source &source,
+                                                         int rid);
+    db::Result<QList<DocumentLine>> loadLines(DocumentKind kind, const Source &source, int rid);
     // The condition that the header still carries the stamp and state of
     // `loaded`, and its values.
     static QString stampGuard();

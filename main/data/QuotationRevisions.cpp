@@ -11,8 +11,8 @@ namespace ostrivo {
 
 namespace {
 
-const QString kHeaders = QStringLiteral("MTeklifRev");
-const QString kLines = QStringLiteral("DTeklifRev");
+const QString kHeaders = revisionHeaderTable();
+const QString kLines = revisionLineTable();
 const QString kMarks = QStringLiteral("TeklifIsaret");
 
 QString columnList(const QString &table)
@@ -146,26 +146,9 @@ db::Result<QList<RevisionEntry>> QuotationRevisions::list(int rid)
 
 db::Result<LoadedDocument> QuotationRevisions::load(int rid, int number)
 {
-    LoadedDocument document;
-    const auto header = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE RID = ? AND REV_NO = ?")
-                                      .arg(columnList(QStringLiteral("MTeklif")), kHeaders),
-                                  {rid, number});
-    if (!header)
-        return header.error();
-    if (header->empty())
-        return document;
-    document.header = DocumentHeader::fromRecord(header->front());
-    const auto lines = m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE MID = ? AND REV_NO = ? "
-                                                "ORDER BY RID")
-                                     .arg(columnList(QStringLiteral("DTeklif")), kLines),
-                                 {rid, number});
-    if (!lines)
-        return lines.error();
-    for (const QSqlRecord &row : lines.value())
-        document.lines << DocumentStore::lineFromRecord(row);
-    if (db::Status named = DocumentStore(m_db).fillUserNames(document); !named)
-        return named;
-    return document;
+    return DocumentStore(m_db).load(DocumentKind::Quotation,
+                                    {kHeaders, kLines, QStringLiteral(" AND REV_NO = ?"), {number}},
+                                    rid);
 }
 
 db::Status DocumentStore::keepRevision(DocumentKind kind, const DocumentHeader &loaded,
