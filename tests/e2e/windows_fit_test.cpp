@@ -40,7 +40,6 @@
 #include "main/ui/WindowRegistry.h"
 #include "report/ReportBanner.h"
 #include "report/Trepprewxp.h"
-#include "shared/db/ScriptRunner.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Terror_form.h"
 #include "support/CutTexts.h"
@@ -70,9 +69,7 @@ protected:
         test::EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        auto demo = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"));
-        ASSERT_TRUE(demo.ok());
-        ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
+        ASSERT_TRUE(test::loadDemoData(*db));
         data = std::make_unique<TDATALAR>();
         data->setConnectionSettings(testDb->settings());
         ASSERT_TRUE(data->database().openApplication().ok());

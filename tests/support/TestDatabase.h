@@ -59,6 +59,10 @@ inline bool insertsInto(const QString &sql, const QString &table)
            || sql.startsWith(QStringLiteral("COPY ") + table + u' ');
 }
 
+// Runs the demo data (data/demo.sql: user DEMO / demo, companies, stock items,
+// letterheads, documents) on an application database.
+::testing::AssertionResult loadDemoData(db::Database &database);
+
 // Base of every test that runs once per engine. Creates the database in SetUp;
 // without a configured PostgreSQL server the PostgreSQL half is skipped, or fails
 // when CI=true.
