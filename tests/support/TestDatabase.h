@@ -52,10 +52,12 @@ void dropTestDatabase(const db::ConnectionSettings &settings);
 QStringList catalogueColumns(db::Database &database, const QString &table);
 
 // Whether `sql` adds rows to `table`: an INSERT, or the COPY that PostgreSQL's
-// inserts of many rows run (for the failure hook).
+// inserts of many rows run (for the failure hook). The name must end there, so
+// "DTeklif" does not match the inserts into "DTeklifRev".
 inline bool insertsInto(const QString &sql, const QString &table)
 {
-    return sql.startsWith(QStringLiteral("INSERT INTO ") + table)
+    const QString insert = QStringLiteral("INSERT INTO ") + table;
+    return sql.startsWith(insert + u' ') || sql.startsWith(insert + u'(')
            || sql.startsWith(QStringLiteral("COPY ") + table + u' ');
 }
 
