@@ -4,7 +4,6 @@
 #include "main/ModalAnswer.h"
 #include "main/data/TDATALAR.h"
 #include "main/masterdata/Tbasliklar_.h"
-#include "shared/db/ScriptRunner.h"
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ReportRequest.h"
 #include "support/ConnectionIni.h"
@@ -36,9 +35,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(home.isValid() && elsewhere.isValid());
-        auto demo = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"));
-        ASSERT_TRUE(demo.ok());
-        ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
+        ASSERT_TRUE(test::loadDemoData(*db));
         ASSERT_TRUE(test::writeConnectionSettings(home.filePath("ayarlar.ini"), testDb->settings()));
         ASSERT_TRUE(QFile::copy(test::builtProgram(QStringLiteral("rp1.rtm")), home.filePath("rp1.rtm")));
         ASSERT_TRUE(QDir(home.path()).mkpath("data"));

@@ -12,7 +12,6 @@
 #include "main/shell/Wiring.h"
 #include "main/ui/WindowRegistry.h"
 #include "shared/db/PostgresDialect.h"
-#include "shared/db/ScriptRunner.h"
 #include "shared/ini/IniFile.h"
 #include "support/ConnectionIni.h"
 #include "support/ProgramFolder.h"
@@ -91,9 +90,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
         // The demo data: user DEMO / demo, stock items, a letterhead.
-        auto demo = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"));
-        ASSERT_TRUE(demo.ok());
-        ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
+        ASSERT_TRUE(test::loadDemoData(*db));
         ASSERT_TRUE(test::writeConnectionSettings(home.filePath("ayarlar.ini"), testDb->settings()));
         // The report program beside the main program, as installed.
         ASSERT_TRUE(QFile::link(test::builtProgram(QStringLiteral("Rapor")), home.filePath("Rapor")));

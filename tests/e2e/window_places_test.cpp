@@ -5,6 +5,7 @@
 #include "shared/ini/IniFile.h"
 #include "shared/ini/ProgramFolder.h"
 #include "shared/ui/WindowPlaces.h"
+#include "support/EnvironmentValue.h"
 #include "support/ProgramFolder.h"
 
 #include <QApplication>
@@ -16,22 +17,6 @@
 using namespace ostrivo;
 
 namespace {
-
-// Sets an environment variable while it lives.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvironmentValue() { m_had ? void(qputenv(m_name, m_old)) : void(qunsetenv(m_name)); }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 TEST(OtherProgramsPlacesTest, WindowsReopenWhereTheWorkstationUserLeftThem)
 {
@@ -45,7 +30,7 @@ TEST(OtherProgramsPlacesTest, WindowsReopenWhereTheWorkstationUserLeftThem)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);
         test::TestProgramFolder home;
-        const EnvironmentValue user("USER", "kurulum");
+        const test::EnvironmentValue user("USER", "kurulum");
         ui::WindowPlaces places(settingsFilePath(), &ui::WindowPlaces::workstationUser);
         qApp->installEventFilter(&places);
 

@@ -40,21 +40,21 @@
 #include "main/ui/WindowRegistry.h"
 #include "report/ReportBanner.h"
 #include "report/Trepprewxp.h"
-#include "shared/db/ScriptRunner.h"
 #include "shared/ui/ProgramFonts.h"
 #include "shared/ui/Terror_form.h"
 #include "support/CutTexts.h"
+#include "support/EnvironmentValue.h"
 #include "support/ProgramFolder.h"
-#include "support/ProgramRun.h"
 #include "support/RecordingResponder.h"
+#include "support/ShippedFonts.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 using namespace ostrivo;
@@ -63,16 +63,24 @@ namespace {
 
 class WindowsFitTest : public test::EngineTest {
 protected:
-    static void SetUpTestSuite() { useFontsOf(test::builtProgram(QStringLiteral("fonts"))); }
+    // The fonts an installation ships, loaded from a program folder's fonts/
+    // as the programs load them at start. The folder stays while the process
+    // runs: the font database reads the files as it draws.
+    static void SetUpTestSuite()
+    {
+        static QTemporaryDir programFolder;
+        test::copyShippedFonts(programFolder.path());
+        const test::EnvironmentValue home("OSTRIVO_HOME", QFile::encodeName(programFolder.path()));
+        shippedFonts = useProgramFonts();
+    }
 
     void SetUp() override
     {
         test::EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        auto demo = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"));
-        ASSERT_TRUE(demo.ok());
-        ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
+        ASSERT_GT(shippedFonts, 0) << "no font of " OSTRIVO_FONT_DIR " was loaded";
+        ASSERT_TRUE(test::loadDemoData(*db));
         data = std::make_unique<TDATALAR>();
         data->setConnectionSettings(testDb->settings());
         ASSERT_TRUE(data->database().openApplication().ok());
@@ -109,6 +117,7 @@ protected:
         expectWhole(name, window.get());
     }
 
+    inline static int shippedFonts = 0;
     test::TestProgramFolder home;
     test::RecordingResponder responder;
     std::unique_ptr<TDATALAR> data;
@@ -225,7 +234,8 @@ TEST_P(WindowsFitTest, EditorGrowsAndItsGridKeepsWidePricesWhole)
     editor->resize(300, 200);
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->size(), editor->minimumSize());
-    EXPECT_TRUE(test::cutTexts(editor).isEmpty()) << test::describe(test::cutTexts(editor)).toStdString();
+    const QList<test::CutText> cut = test::cutTexts(editor);
+    EXPECT_TRUE(cut.isEmpty()) << test::describe(cut).toStdString();
     expectWholeCells();
     editor->close();
 }

@@ -134,11 +134,8 @@ TEST_P(QuotationRevisionsTest, AChangeNotSavedKeepsNothingAndLeavesTheMark)
 
     // The revision's lines, the quotation's new lines (a COPY on PostgreSQL), its header.
     const std::pair<const char *, std::function<bool(const QString &)>> failures[] = {
-        {"revision lines", [](const QString &sql) { return sql.startsWith("INSERT INTO DTeklifRev"); }},
-        {"new lines",
-         [](const QString &sql) {
-             return sql.startsWith("INSERT INTO DTeklif ") || sql.startsWith("COPY DTeklif ");
-         }},
+        {"revision lines", [](const QString &sql) { return test::insertsInto(sql, "DTeklifRev"); }},
+        {"new lines", [](const QString &sql) { return test::insertsInto(sql, "DTeklif"); }},
         {"header", [](const QString &sql) { return sql.startsWith("UPDATE MTeklif"); }},
     };
     for (const auto &[failing, matches] : failures) {

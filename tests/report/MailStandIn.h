@@ -3,6 +3,8 @@
 // arguments it was given (NUL-separated) and ends with a chosen exit code, and
 // a temporary folder for the mail folders. `environment()` puts both in front
 // for a program started from a test; `Use` does it for this process.
+#include "support/EnvironmentValue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -81,27 +83,14 @@ public:
     class Use {
     public:
         explicit Use(const MailStandIn &standIn)
-            : m_path(qgetenv("PATH")), m_hadTemp(qEnvironmentVariableIsSet("TMPDIR")),
-              m_temp(qgetenv("TMPDIR"))
+            : m_path("PATH", QFile::encodeName(standIn.path())),
+              m_temp("TMPDIR", QFile::encodeName(standIn.tempFolder()))
         {
-            qputenv("PATH", QFile::encodeName(standIn.path()));
-            qputenv("TMPDIR", QFile::encodeName(standIn.tempFolder()));
         }
-        ~Use()
-        {
-            qputenv("PATH", m_path);
-            if (m_hadTemp)
-                qputenv("TMPDIR", m_temp);
-            else
-                qunsetenv("TMPDIR");
-        }
-        Use(const Use &) = delete;
-        Use &operator=(const Use &) = delete;
 
     private:
-        QByteArray m_path;
-        bool m_hadTemp;
-        QByteArray m_temp;
+        EnvironmentValue m_path;
+        EnvironmentValue m_temp;
     };
 
 private:

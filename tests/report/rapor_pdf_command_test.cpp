@@ -5,7 +5,6 @@
 #include "MailStandIn.h"
 #include "ReportFixture.h"
 
-#include "shared/db/ScriptRunner.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
@@ -28,9 +27,7 @@ protected:
         test::ReportFolderTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        auto demo = db::readScriptFile(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql"));
-        ASSERT_TRUE(demo.ok());
-        ASSERT_TRUE(db::runScript(*db, demo.value()).ok());
+        ASSERT_TRUE(test::loadDemoData(*db));
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("data")));
         ASSERT_TRUE(QFile::copy(QStringLiteral(OSTRIVO_SOURCE_DIR "/data/logo.bmp"),
                                 file(QStringLiteral("data/logo.bmp"))));

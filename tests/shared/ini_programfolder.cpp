@@ -1,9 +1,9 @@
 #include "shared/ini/ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ostrivo;
@@ -13,32 +13,15 @@ namespace {
 class ProgramFolderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_hadHome = qEnvironmentVariableIsSet("OSTRIVO_HOME");
-        m_home = qgetenv("OSTRIVO_HOME");
-        qputenv("OSTRIVO_HOME", QFile::encodeName(m_dir.path()));
-    }
-
-    void TearDown() override
-    {
-        if (m_hadHome)
-            qputenv("OSTRIVO_HOME", m_home);
-        else
-            qunsetenv("OSTRIVO_HOME");
-    }
-
     void touch(const QString &relative) const
     {
-        QFile file(m_dir.filePath(relative));
+        QFile file(m_home.filePath(relative));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    QString folder() const { return m_dir.path() + QLatin1Char('/'); }
+    QString folder() const { return m_home.path() + QLatin1Char('/'); }
 
-    QTemporaryDir m_dir;
-    bool m_hadHome = false;
-    QByteArray m_home;
+    test::TestProgramFolder m_home;
 };
 
 } // namespace
@@ -57,7 +40,7 @@ TEST_F(ProgramFolderTest, HomeVariableWinsOverTheExecutableFolder)
 TEST_F(ProgramFolderTest, FilesAreFoundWhateverTheirCase)
 {
     touch(QStringLiteral("Ayarlar.ini"));
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("SQL")));
+    ASSERT_TRUE(QDir(m_home.path()).mkdir(QStringLiteral("SQL")));
     touch(QStringLiteral("SQL/Olustur.sql"));
 
     EXPECT_EQ(programFile(QStringLiteral("ayarlar.ini")), folder() + QStringLiteral("Ayarlar.ini"));

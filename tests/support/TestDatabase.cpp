@@ -35,6 +35,19 @@ QString creationScript(Engine engine)
     return text ? text.value() : QString();
 }
 
+::testing::AssertionResult loadDemoData(db::Database &database)
+{
+    const QString path = QStringLiteral(OSTRIVO_SOURCE_DIR "/data/demo.sql");
+    auto script = db::readScriptFile(path);
+    if (!script)
+        return ::testing::AssertionFailure() << path.toStdString() << ": " << script.message().toStdString();
+    const db::Status ran = db::runScript(database, script.value());
+    if (!ran)
+        return ::testing::AssertionFailure() << "demo data: " << ran.message().toStdString() << " ["
+                                             << ran.error().statement.toStdString() << "]";
+    return ::testing::AssertionSuccess();
+}
+
 TestDatabase::TestDatabase(Engine engine, int quotationStart, int orderStart)
 {
     auto server = serverSettings(engine);

@@ -52,12 +52,18 @@ void dropTestDatabase(const db::ConnectionSettings &settings);
 QStringList catalogueColumns(db::Database &database, const QString &table);
 
 // Whether `sql` adds rows to `table`: an INSERT, or the COPY that PostgreSQL's
-// inserts of many rows run (for the failure hook).
+// inserts of many rows run (for the failure hook). The name must end there, so
+// "DTeklif" does not match the inserts into "DTeklifRev".
 inline bool insertsInto(const QString &sql, const QString &table)
 {
-    return sql.startsWith(QStringLiteral("INSERT INTO ") + table)
+    const QString insert = QStringLiteral("INSERT INTO ") + table;
+    return sql.startsWith(insert + u' ') || sql.startsWith(insert + u'(')
            || sql.startsWith(QStringLiteral("COPY ") + table + u' ');
 }
+
+// Runs the demo data (data/demo.sql: user DEMO / demo, companies, stock items,
+// letterheads, documents) on an application database.
+::testing::AssertionResult loadDemoData(db::Database &database);
 
 // Base of every test that runs once per engine. Creates the database in SetUp;
 // without a configured PostgreSQL server the PostgreSQL half is skipped, or fails
