@@ -283,6 +283,23 @@ TEST_P(DocumentEditorTest, PrintWritesTheRequestAndStartsTheReportProgram)
     EXPECT_EQ(ini.readString("mrvk", "v9"), "Zeki Demir");
     EXPECT_EQ(ini.readInteger("mrvk", "v0", 0), 1);
     EXPECT_EQ(responder.startedPrograms, QList<QStringList>{{home.filePath("Rapor")}});
+
+    // A settings file that cannot be written: the user is told of the title
+    // choice and of the request that were not kept, and Rapor is not started
+    // on the request of the print before.
+    ASSERT_TRUE(QFile::remove(home.filePath("ayarlar.ini")));
+    ASSERT_TRUE(QDir(home.path()).mkdir("ayarlar.ini"));
+    responder.clear();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    test::ModalAnswer again([](QWidget *window) {
+        QTest::mouseClick(window->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    });
+    QTest::keyClick(editor, Qt::Key_F10);
+    EXPECT_EQ(again.seen, "ostrivo::Tslc_title");
+    const QString notWritten = "Ayarlar kaydedilemedi: " + home.filePath("ayarlar.ini");
+    EXPECT_EQ(str(responder.texts().join(" | ")), str(notWritten + " | " + notWritten));
+    EXPECT_TRUE(responder.startedPrograms.isEmpty());
 }
 
 // "E-posta ile Gönder" stands where "Form Yazdır" does and hands the same
